@@ -1,0 +1,99 @@
+#include "listing/phase_listing.hpp"
+
+#include <cmath>
+
+#include "ephemeris/phase_instant.hpp"
+#include "numerics_guard.hpp"
+
+namespace lunari {
+
+const char* const kPhaseNames[4] = {"New moon", "First quarter", "Full moon", "Third quarter"};
+
+namespace {
+
+// Day of the year (0 = start of the year) of the middle of each month,
+// without and with the leap day.
+double mid_month_day(int month, int leap) {
+    switch (month) {
+        case 1: return 15.5;
+        case 2: return 45 + 0.5 * leap;
+        case 3: return 74.5 + leap;
+        case 4: return 105 + leap;
+        case 5: return 135.5 + leap;
+        case 6: return 166 + leap;
+        case 7: return 196.5 + leap;
+        case 8: return 227.5 + leap;
+        case 9: return 258 + leap;
+        case 10: return 288.5 + leap;
+        case 11: return 319 + leap;
+        default: return 349.5 + leap;
+    }
+}
+
+// Months counted from January of year 0, so that months compare across
+// year ends.
+long month_index(const CalendarInstant& when) { return when.year * 12L + (when.month - 1); }
+
+long month_index_of_lunation(double k) { return month_index(calendar_of(phase_instant(k))); }
+
+// Mean lunations per calendar month (30.436875 / 29.530588853 days).
+constexpr double kLunationsPerMonth = 1.0306898;
+
+// Bounds on the searches below. The coarse step brings the new moon within
+// a month or two of its target from any first guess of an accepted year; the
+// bounds only make termination evident.
+constexpr int kMaxCoarseSteps = 16;
+constexpr int kMaxFineSteps = 16;
+// Phases looked at by the walk: the month before plus nine months plus the
+// first phase after, at most five phases a month, with room to spare.
+constexpr int kMaxWalkSteps = 4 * 16 + 5 * (kMaxMonthCount + 2);
+
+}  // namespace
+
+double estimated_start_lunation(int month, int year) {
+    const int month_before = (month + 10) % 12 + 1;
+    const double year_before = month_before == 12 ? year - 1.0 : static_cast<double>(year);
+    // The leap flag is that of the requested year, also for a December
+    // that belongs to the year before.
+    const int leap = (year % 400 == 0 || (year % 4 == 0 && year % 100 != 0)) ? 1 : 0;
+    const double D = mid_month_day(month_before, leap);
+    const double k0 = ((year_before - 1900) + D / 365.2421875) * 12.3685;
+    // Nearest whole lunation, halves going up (a new moon).
+    const double fraction = k0 - std::floor(k0);
+    return fraction >= 0.5 ? std::ceil(k0) : std::floor(k0);
+}
+
+int phase_kind_of(double k) {
+    const double f = k - std::trunc(k);
+    return static_cast<int>((f + 1) * 4) % 4;
+}
+
+PhaseListing list_phases(int month, int year, int month_count) {
+    PhaseListing listing{};
+    const long first = year * 12L + (month - 1);
+    const long end = first + month_count;  // first month not listed
+
+    // Correct the first guess until its new moon falls just before the
+    // first requested month: coarse steps by whole months' worth of
+    // lunations, then single lunations.
+    double k = estimated_start_lunation(month, year);
+    for (int step = 0; step < kMaxCoarseSteps; ++step) {
+        const long off = (first - 1) - month_index_of_lunation(k);
+        if (off >= -1 && off <= 1) break;
+        k += std::nearbyint(static_cast<double>(off) * kLunationsPerMonth);
+    }
+    for (int step = 0; step < kMaxFineSteps && month_index_of_lunation(k) >= first; ++step) k -= 1;
+    for (int step = 0; step < kMaxFineSteps && month_index_of_lunation(k + 1) < first; ++step) k += 1;
+
+    for (int step = 0; step < kMaxWalkSteps; ++step, k += 0.25) {
+        const CalendarInstant when = calendar_of(phase_instant(k));
+        const long index = month_index(when);
+        if (index >= end) break;
+        if (index >= first && listing.count < kMaxListedPhases) {
+            listing.phases[listing.count++] = ListedPhase{when, phase_kind_of(k)};
+        }
+    }
+    return listing;
+}
+
+}  // namespace lunari
