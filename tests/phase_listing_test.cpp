@@ -1,0 +1,142 @@
+#include "listing/phase_listing.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "calendar/calendar_of.hpp"
+#include "ephemeris/phase_instant.hpp"
+#include "support/listing_checks.hpp"
+
+namespace {
+
+using lunari::calendar_of;
+using lunari::list_phases;
+using lunari::phase_instant;
+using lunari::PhaseListing;
+
+std::vector<checks::Line> lines_of(const PhaseListing& listing) {
+    std::vector<checks::Line> lines;
+    for (int i = 0; i < listing.count; ++i) {
+        lines.push_back({listing.phases[i].when, listing.phases[i].kind});
+    }
+    return lines;
+}
+
+std::string show(const std::vector<checks::Line>& lines) {
+    std::string s;
+    for (const checks::Line& l : lines) {
+        const lunari::CalendarInstant& c = l.when;
+        s += std::to_string(c.month) + "/" + std::to_string(c.day) + "/" + std::to_string(c.year) +
+             " " + std::to_string(c.hour) + ":" + std::to_string(c.minute) + ":" +
+             std::to_string(c.second) + " " + std::to_string(l.kind) + "\n";
+    }
+    return s;
+}
+
+// The listing as first designed: the walk starts at the rounded mean-year
+// estimate and compares month numbers only. Between 1900 and 2941 its
+// estimate is close enough that it is right, and the listing must be the
+// same line for line.
+std::vector<checks::Line> month_number_walk(int mm, int yyyy, int n) {
+    const int end_month = (n + mm - 1) % 12 + 1;
+    const int month_before = (mm + 10) % 12 + 1;
+    const double year_before = month_before == 12 ? yyyy - 1 : yyyy;
+    const double leap = (yyyy % 400 == 0 || (yyyy % 4 == 0 && yyyy % 100 != 0)) ? 1 : 0;
+    const double mid[12] = {15.5,       45 + 0.5 * leap, 74.5 + leap,  105 + leap,
+                            135.5 + leap, 166 + leap,     196.5 + leap, 227.5 + leap,
+                            258 + leap,  288.5 + leap,    319 + leap,   349.5 + leap};
+    const double k0 = ((year_before - 1900) + mid[month_before - 1] / 365.2421875) * 12.3685;
+    double k = (k0 - std::trunc(k0) >= 0.5) ? std::ceil(k0) : std::floor(k0);
+    std::vector<checks::Line> lines;
+    for (;;) {
+        const lunari::CalendarInstant c = calendar_of(phase_instant(k));
+        const double f = k - std::trunc(k);
+        const int kind = static_cast<int>((f + 1) * 4) % 4;
+        if (c.month != month_before && c.month != end_month) lines.push_back({c, kind});
+        k += 0.25;
+        if (c.month == end_month) break;
+    }
+    return lines;
+}
+
+TEST(PhaseListing, SameAsTheMonthNumberWalkFrom1900To2941) {
+    int failures = 0;
+    for (int year = 1900; year <= 2941 && failures < 5; ++year) {
+        for (int month = 1; month <= 12; ++month) {
+            for (int count = 0; count <= 9; ++count) {
+                const std::vector<checks::Line> want = month_number_walk(month, year, count);
+                const std::vector<checks::Line> got = lines_of(list_phases(month, year, count));
+                if (show(got) != show(want)) {
+                    ADD_FAILURE() << month << " " << year << " " << count << "\ngot:\n"
+                                  << show(got) << "want:\n" << show(want);
+                    ++failures;
+                }
+            }
+        }
+    }
+}
+
+// Where the estimate has drifted by a phase or more, the listing still
+// holds exactly the requested months.
+TEST(PhaseListing, MendedEdges) {
+    // 3/2942: the third quarter of 3/01 comes first.
+    const PhaseListing march_2942 = list_phases(3, 2942, 1);
+    ASSERT_GE(march_2942.count, 2);
+    EXPECT_EQ(march_2942.phases[0].kind, lunari::kThirdQuarter);
+    EXPECT_EQ(march_2942.phases[0].when.day, 1);
+    EXPECT_EQ(march_2942.phases[1].kind, lunari::kNewMoon);
+    EXPECT_EQ(march_2942.phases[1].when.day, 8);
+    // 1/9999: four phases, from the third quarter of 1/03.
+    const PhaseListing january_9999 = list_phases(1, 9999, 1);
+    ASSERT_EQ(january_9999.count, 4);
+    EXPECT_EQ(january_9999.phases[0].kind, lunari::kThirdQuarter);
+    EXPECT_EQ(january_9999.phases[0].when.day, 3);
+}
+
+struct SweepRange {
+    int first_year;
+    int last_year;
+    int year_step;
+};
+
+void PrintTo(const SweepRange& r, std::ostream* os) {
+    *os << r.first_year << ".." << r.last_year << " every " << r.year_step;
+}
+
+class PhaseListingSweep : public ::testing::TestWithParam<SweepRange> {};
+
+// Every start month of the range, with counts 0, 1 and 9.
+TEST_P(PhaseListingSweep, EveryListingIsSound) {
+    const SweepRange range = GetParam();
+    int failures = 0;
+    for (int year = range.first_year; year <= range.last_year && failures < 5;
+         year += range.year_step) {
+        for (int month = 1; month <= 12; ++month) {
+            for (int count : {0, 1, 9}) {
+                const std::vector<checks::Line> lines = lines_of(list_phases(month, year, count));
+                const std::string fault = checks::listing_fault(lines, month, year, count);
+                if (!fault.empty()) {
+                    ADD_FAILURE() << month << " " << year << " " << count << ": " << fault << "\n"
+                                  << show(lines);
+                    ++failures;
+                }
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Years, PhaseListingSweep,
+    ::testing::Values(SweepRange{1583, 2999, 1}, SweepRange{3000, 4999, 1},
+                      SweepRange{5000, 6999, 1}, SweepRange{7000, 8499, 1},
+                      SweepRange{8500, 9999, 1}, SweepRange{-4712, 1582, 7},
+                      SweepRange{-999999, -4713, 997}, SweepRange{-999999, -999990, 1}),
+    [](const ::testing::TestParamInfo<SweepRange>& param_info) {
+        auto name = [](int y) { return y < 0 ? "minus" + std::to_string(-y) : std::to_string(y); };
+        return name(param_info.param.first_year) + "_to_" + name(param_info.param.last_year);
+    });
+
+}  // namespace

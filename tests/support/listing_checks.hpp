@@ -1,0 +1,76 @@
+// Properties every listing must have, checked against the independent
+// calendar: each line lies in the requested months, the phases come in
+// their cyclic order a quarter lunation apart, and none is missing at either
+// edge of the window.
+#ifndef LUNARI_TESTS_LISTING_CHECKS_HPP
+#define LUNARI_TESTS_LISTING_CHECKS_HPP
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "calendar/calendar_of.hpp"
+#include "support/reference_calendar.hpp"
+
+namespace checks {
+
+// Consecutive phases are 5 to 10 days apart in every accepted year, and
+// the first and last listed phases lie within this many days of the
+// window's edges.
+constexpr double kMinGapDays = 5.0;
+constexpr double kMaxGapDays = 10.0;
+constexpr double kMaxEdgeDays = 9.0;
+
+struct Line {
+    lunari::CalendarInstant when;
+    int kind;  // 0 new moon .. 3 third quarter
+};
+
+inline double instant_of(const lunari::CalendarInstant& c) {
+    return static_cast<double>(reference::civil_day_number(c.year, c.month, c.day)) +
+           (c.hour * 3600 + c.minute * 60 + c.second) / 86400.0;
+}
+
+// Empty when the lines are a sound listing of `count` months from
+// month/year; otherwise what is wrong.
+inline std::string listing_fault(const std::vector<Line>& lines, int month, int year, int count) {
+    std::ostringstream why;
+    const long long first = year * 12LL + (month - 1);
+    const long long end = first + count;
+    const double window_start = static_cast<double>(reference::civil_day_number(year, month, 1));
+    const double window_end = static_cast<double>(
+        reference::civil_day_number(end / 12 - (end % 12 < 0 ? 1 : 0),
+                                    static_cast<int>(((end % 12) + 12) % 12) + 1, 1));
+    if (count == 0 && !lines.empty()) why << "a count of 0 listed " << lines.size() << " lines; ";
+    if (count > 0 && lines.empty()) why << "nothing listed; ";
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const lunari::CalendarInstant& c = lines[i].when;
+        if (!reference::exists(c.year, c.month, c.day)) why << "line " << i << ": no such date; ";
+        const long long index = c.year * 12LL + (c.month - 1);
+        if (index < first || index >= end) why << "line " << i << " outside the months; ";
+        if (c.hour < 0 || c.hour > 23 || c.minute < 0 || c.minute > 59 || c.second < 0 ||
+            c.second > 59) {
+            why << "line " << i << ": bad time; ";
+        }
+        if (i > 0) {
+            if (lines[i].kind != (lines[i - 1].kind + 1) % 4) why << "line " << i << " out of order; ";
+            const double gap = instant_of(c) - instant_of(lines[i - 1].when);
+            if (gap < kMinGapDays || gap > kMaxGapDays) {
+                why << "line " << i << ": " << gap << " days after the previous; ";
+            }
+        }
+    }
+    if (!lines.empty()) {
+        if (instant_of(lines.front().when) - window_start > kMaxEdgeDays) {
+            why << "first line too late (a phase is missing); ";
+        }
+        if (window_end - instant_of(lines.back().when) > kMaxEdgeDays) {
+            why << "last line too early (a phase is missing); ";
+        }
+    }
+    return why.str();
+}
+
+}  // namespace checks
+
+#endif
