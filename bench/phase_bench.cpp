@@ -1,0 +1,39 @@
+// In-process cost of the computation: one phase (instant and calendar
+// date), and whole listings at the ordinary and the extreme inputs.
+#include <benchmark/benchmark.h>
+
+#include "calendar/calendar_of.hpp"
+#include "ephemeris/phase_instant.hpp"
+#include "listing/phase_listing.hpp"
+
+namespace {
+
+void BM_PhaseInstantAndCalendar(benchmark::State& state) {
+    double k = 1237;
+    for (auto _ : state) {
+        const lunari::CalendarInstant c = lunari::calendar_of(lunari::phase_instant(k));
+        benchmark::DoNotOptimize(c);
+        k = k < 1500 ? k + 0.25 : 1237;
+    }
+}
+BENCHMARK(BM_PhaseInstantAndCalendar);
+
+void BM_ListPhases(benchmark::State& state) {
+    const int month = static_cast<int>(state.range(0));
+    const int year = static_cast<int>(state.range(1));
+    const int count = static_cast<int>(state.range(2));
+    for (auto _ : state) {
+        const lunari::PhaseListing listing = lunari::list_phases(month, year, count);
+        benchmark::DoNotOptimize(listing);
+    }
+}
+BENCHMARK(BM_ListPhases)
+    ->ArgNames({"month", "year", "count"})
+    ->Args({12, 2024, 9})
+    ->Args({1, -999999, 9})
+    ->Args({12, 9999, 9})
+    ->Args({1, 2000, 1});
+
+}  // namespace
+
+BENCHMARK_MAIN();

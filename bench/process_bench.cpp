@@ -1,0 +1,114 @@
+// Whole-process cost of lunari beside /bin/true: the median wall time of
+// many runs, and the instruction count under callgrind (repeatable from run
+// to run). Target: at most 1.3 times the wall time and 3 times the
+// instructions of /bin/true.
+//
+//   lunari_process_bench LUNARI [RUNS]
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+constexpr double kMaxWallRatio = 1.3;
+constexpr double kMaxInstructionRatio = 3.0;
+
+int spawn_and_wait(const std::vector<std::string>& command, bool quiet_stderr) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    if (quiet_stderr) posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    std::vector<char*> argv;
+    for (const std::string& a : command) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid;
+    int status = -1;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+        waitpid(pid, &status, 0);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    return status;
+}
+
+double median_wall_us(const std::vector<std::string>& command, int runs) {
+    std::vector<double> times;
+    for (int i = 0; i < runs / 10; ++i) spawn_and_wait(command, true);  // warm the caches
+    for (int i = 0; i < runs; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        spawn_and_wait(command, true);
+        const auto stop = std::chrono::steady_clock::now();
+        times.push_back(std::chrono::duration<double, std::micro>(stop - start).count());
+    }
+    std::nth_element(times.begin(), times.begin() + runs / 2, times.end());
+    return times[static_cast<size_t>(runs / 2)];
+}
+
+// Instructions counted by callgrind, or -1 when valgrind is not there.
+long long instructions(const std::vector<std::string>& command) {
+    std::string line = "valgrind --tool=callgrind --callgrind-out-file=/dev/null";
+    for (const std::string& a : command) line += " '" + a + "'";
+    line += " 2>&1 >/dev/null";
+    std::FILE* pipe = popen(line.c_str(), "r");
+    if (pipe == nullptr) return -1;
+    char buffer[512];
+    long long count = -1;
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
+        std::string text(buffer);
+        const size_t at = text.find("Collected : ");
+        if (at != std::string::npos) count = std::atoll(text.c_str() + at + 12);
+    }
+    pclose(pipe);
+    return count;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s LUNARI [RUNS]\n", argv[0]);
+        return 2;
+    }
+    const std::string lunari = argv[1];
+    const int runs = argc > 2 ? std::max(10, std::atoi(argv[2])) : 2000;
+    const std::vector<std::vector<std::string>> commands = {
+        {"/bin/true"},
+        {lunari, "12", "2024", "9"},
+        {lunari, "1", "-999999", "9"},
+        {lunari, "12", "9999", "9"},
+        {lunari, "1", "2000"},
+    };
+
+    const double base_wall = median_wall_us(commands[0], runs);
+    const long long base_instructions = instructions(commands[0]);
+    std::printf("%-28s %12s %8s %14s %8s\n", "command", "median us", "ratio", "instructions",
+                "ratio");
+    bool met = true;
+    for (const std::vector<std::string>& command : commands) {
+        const double wall = &command == &commands[0] ? base_wall : median_wall_us(command, runs);
+        const long long count =
+            &command == &commands[0] ? base_instructions : instructions(command);
+        std::string name = command[0] == lunari ? "lunari" : command[0];
+        for (size_t i = 1; i < command.size(); ++i) name += " " + command[i];
+        const double wall_ratio = wall / base_wall;
+        const double count_ratio =
+            base_instructions > 0 ? static_cast<double>(count) / static_cast<double>(base_instructions) : 0;
+        std::printf("%-28s %12.1f %8.2f %14lld %8.2f\n", name.c_str(), wall, wall_ratio, count,
+                    count_ratio);
+        if (wall_ratio > kMaxWallRatio || (base_instructions > 0 && count_ratio > kMaxInstructionRatio)) {
+            met = false;
+        }
+    }
+    std::printf("target: wall <= %.1fx, instructions <= %.1fx of /bin/true: %s\n", kMaxWallRatio,
+                kMaxInstructionRatio, met ? "met" : "NOT met");
+    return met ? 0 : 1;
+}
