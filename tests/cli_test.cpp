@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -67,9 +67,6 @@ std::vector<std::filesystem::path> case_files() {
     return files;
 }
 
-const std::regex kPhaseLine(
-    R"(^ ( [1-9]|1[0-2])/(0[1-9]|[12][0-9]|3[01])/(-?[0-9]+) ( [0-9]|1[0-9]|2[0-3]):([0-5][0-9]):([0-5][0-9]) UT  (New moon|First quarter|Full moon|Third quarter)$)");
-
 class Cli : public ::testing::TestWithParam<std::filesystem::path> {};
 
 TEST_P(Cli, ExactOutputAndStatus) {
@@ -87,15 +84,32 @@ TEST_P(Cli, ExactOutputAndStatus) {
     EXPECT_EQ(line, " Selenar");
     std::vector<checks::Line> phases;
     while (std::getline(lines, line)) {
-        std::smatch m;
-        ASSERT_TRUE(std::regex_match(line, m, kPhaseLine)) << "not a phase line: '" << line << "'";
-        const char* names[] = {"New moon", "First quarter", "Full moon", "Third quarter"};
-        const int kind = static_cast<int>(std::find(names, names + 4, m[7].str()) - names);
-        phases.push_back({{std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4]),
-                           std::stoi(m[5]), std::stoi(m[6])},
-                          kind});
+        checks::Line phase{};
+        ASSERT_TRUE(checks::parse_phase_line(line, &phase)) << "not a phase line: '" << line << "'";
+        phases.push_back(phase);
     }
     EXPECT_EQ(checks::listing_fault(phases, c.month, c.year, c.count), "");
+}
+
+// Output that cannot be delivered is a failure, reported by status 1
+// alone.
+TEST(CliOutput, UnwritableOutputEndsWithStatus1) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"1", "2000"}, {"12", "2024", "9"}, {"13", "2000"}, {"--help"}}) {
+        const support::Outcome got =
+            support::run_command(LUNARI_BINARY, args, support::Stdout::kFile, "/dev/full");
+        EXPECT_EQ(got.status, 1) << args[0];
+        EXPECT_EQ(got.err, "") << args[0];
+    }
+}
+
+// A reader that has gone away ends the run at once: by SIGPIPE, or by
+// status 1 where SIGPIPE is ignored. No hang, no core dump.
+TEST(CliOutput, ClosedPipeEndsTheRun) {
+    const support::Outcome got = support::run_command(LUNARI_BINARY, {"12", "2024", "9"},
+                                                      support::Stdout::kClosedPipe);
+    EXPECT_TRUE(got.status == 128 + SIGPIPE || got.status == 1) << got.status;
+    EXPECT_EQ(got.err, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Cli, ::testing::ValuesIn(case_files()),

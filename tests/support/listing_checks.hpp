@@ -5,6 +5,8 @@
 #ifndef LUNARI_TESTS_LISTING_CHECKS_HPP
 #define LUNARI_TESTS_LISTING_CHECKS_HPP
 
+#include <cstdio>
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -29,6 +31,30 @@ struct Line {
 inline double instant_of(const lunari::CalendarInstant& c) {
     return static_cast<double>(reference::civil_day_number(c.year, c.month, c.day)) +
            (c.hour * 3600 + c.minute * 60 + c.second) / 86400.0;
+}
+
+inline const char* const kPhaseNames[4] = {"New moon", "First quarter", "Full moon",
+                                           "Third quarter"};
+
+// Reads one printed phase line (without its newline). True only when the
+// line has exactly the listing format: " %2d/%02d/%d %2d:%02d:%02d UT  NAME".
+inline bool parse_phase_line(const std::string& text, Line* line) {
+    lunari::CalendarInstant c{};
+    char name[32] = {};
+    char rest[32] = {};
+    if (std::sscanf(text.c_str(), " %d/%d/%d %d:%d:%d UT  %31[A-Za-z ]%31s", &c.month, &c.day,
+                    &c.year, &c.hour, &c.minute, &c.second, name, rest) != 7) {
+        return false;
+    }
+    for (int kind = 0; kind < 4; ++kind) {
+        if (std::strcmp(name, kPhaseNames[kind]) != 0) continue;
+        char again[96];
+        std::snprintf(again, sizeof again, " %2d/%02d/%d %2d:%02d:%02d UT  %s", c.month, c.day,
+                      c.year, c.hour, c.minute, c.second, kPhaseNames[kind]);
+        *line = Line{c, kind};
+        return text == again;
+    }
+    return false;
 }
 
 // Empty when the lines are a sound listing of `count` months from

@@ -19,16 +19,26 @@ struct Outcome {
     int status;  // exit status, or 128 + signal number
 };
 
+// Where the program's standard output goes: collected, into a file that is
+// opened for writing (such as /dev/full), or into a pipe nobody reads.
+enum class Stdout { kCollect, kFile, kClosedPipe };
+
 inline Outcome run_command(const std::string& program, const std::vector<std::string>& args,
-                           const char* stdout_path = nullptr) {
+                           Stdout mode = Stdout::kCollect, const char* stdout_path = nullptr) {
     int out_pipe[2], err_pipe[2];
     if (pipe(out_pipe) != 0 || pipe(err_pipe) != 0) return {"", "pipe failed", -1};
+    int closed_pipe[2] = {-1, -1};
+    if (mode == Stdout::kClosedPipe) {
+        if (pipe(closed_pipe) != 0) return {"", "pipe failed", -1};
+        close(closed_pipe[0]);
+    }
     const pid_t pid = fork();
     if (pid < 0) return {"", "fork failed", -1};
     if (pid == 0) {
-        if (stdout_path != nullptr) {
-            const int fd = open(stdout_path, O_WRONLY);
-            dup2(fd, 1);
+        if (mode == Stdout::kFile) {
+            dup2(open(stdout_path, O_WRONLY), 1);
+        } else if (mode == Stdout::kClosedPipe) {
+            dup2(closed_pipe[1], 1);
         } else {
             dup2(out_pipe[1], 1);
         }
@@ -44,6 +54,7 @@ inline Outcome run_command(const std::string& program, const std::vector<std::st
     }
     close(out_pipe[1]);
     close(err_pipe[1]);
+    if (closed_pipe[1] >= 0) close(closed_pipe[1]);
     Outcome outcome{"", "", -1};
     pollfd fds[2] = {{out_pipe[0], POLLIN, 0}, {err_pipe[0], POLLIN, 0}};
     int open_fds = 2;
