@@ -105,7 +105,8 @@ void measure(double k, Tally& tally, std::FILE* points) {
 void report(const char* title, const Tally& tally) {
     const char* names[5] = {"New moon", "First quarter", "Full moon", "Third quarter", "All"};
     std::printf("\n%s\n\n", title);
-    std::printf("| phase | n | TT mean s | TT RMS s | TT max s | UT mean s | UT RMS s | UT max s |\n");
+    std::printf(
+        "| phase | n | TT mean s | TT RMS s | TT max s | UT mean s | UT RMS s | UT max s |\n");
     std::printf("|---|---|---|---|---|---|---|---|\n");
     for (int i = 0; i < 5; ++i) {
         const Stats& a = tally.tt[i];

@@ -101,10 +101,13 @@ int main(int argc, char* argv[]) {
         for (size_t i = 1; i < command.size(); ++i) name += " " + command[i];
         const double wall_ratio = wall / base_wall;
         const double count_ratio =
-            base_instructions > 0 ? static_cast<double>(count) / static_cast<double>(base_instructions) : 0;
+            base_instructions > 0
+                ? static_cast<double>(count) / static_cast<double>(base_instructions)
+                : 0;
         std::printf("%-28s %12.1f %8.2f %14lld %8.2f\n", name.c_str(), wall, wall_ratio, count,
                     count_ratio);
-        if (wall_ratio > kMaxWallRatio || (base_instructions > 0 && count_ratio > kMaxInstructionRatio)) {
+        if (wall_ratio > kMaxWallRatio ||
+            (base_instructions > 0 && count_ratio > kMaxInstructionRatio)) {
             met = false;
         }
     }

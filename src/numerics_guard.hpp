@@ -5,7 +5,8 @@
 #define LUNARI_NUMERICS_GUARD_HPP
 
 #if defined(__FAST_MATH__)
-#error "lunari must not be built with -ffast-math or -Ofast: its output depends on exact IEEE arithmetic"
+#error \
+    "lunari must not be built with -ffast-math or -Ofast: its output depends on exact IEEE arithmetic"
 #endif
 
 #if defined(__FLT_EVAL_METHOD__) && __FLT_EVAL_METHOD__ != 0

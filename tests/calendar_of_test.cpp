@@ -58,13 +58,9 @@ void expect_days_match(long long first, long long last, long long stride) {
     }
 }
 
-TEST(CalendarOf, EveryDayMatchesTheCalendarInForce) {
-    expect_days_match(-1000000, 5400000, 1);
-}
+TEST(CalendarOf, EveryDayMatchesTheCalendarInForce) { expect_days_match(-1000000, 5400000, 1); }
 
-TEST(CalendarOf, SampledDaysBackToAMillionYears) {
-    expect_days_match(-366000000, -1000000, 997);
-}
+TEST(CalendarOf, SampledDaysBackToAMillionYears) { expect_days_match(-366000000, -1000000, 997); }
 
 // The clock time of an instant is its fraction of the day, truncated to
 // the second, in every era.
@@ -74,8 +70,8 @@ TEST(CalendarOf, ClockTimeTruncatesToTheSecond) {
         int hour, minute, second;
     };
     const Case cases[] = {
-        {0.0, 0, 0, 0},         {0.9, 0, 0, 0},         {59.5, 0, 0, 59},
-        {3600.25, 1, 0, 0},     {45296.7, 12, 34, 56},  {86399.5, 23, 59, 59},
+        {0.0, 0, 0, 0},     {0.9, 0, 0, 0},        {59.5, 0, 0, 59},
+        {3600.25, 1, 0, 0}, {45296.7, 12, 34, 56}, {86399.5, 23, 59, 59},
     };
     for (long long z : {-365000000LL, -1000LL, 0LL, 2451545LL, 5373484LL}) {
         for (const Case& t : cases) {

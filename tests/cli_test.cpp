@@ -106,8 +106,8 @@ TEST(CliOutput, UnwritableOutputEndsWithStatus1) {
 // A reader that has gone away ends the run at once: by SIGPIPE, or by
 // status 1 where SIGPIPE is ignored. No hang, no core dump.
 TEST(CliOutput, ClosedPipeEndsTheRun) {
-    const support::Outcome got = support::run_command(LUNARI_BINARY, {"12", "2024", "9"},
-                                                      support::Stdout::kClosedPipe);
+    const support::Outcome got =
+        support::run_command(LUNARI_BINARY, {"12", "2024", "9"}, support::Stdout::kClosedPipe);
     EXPECT_TRUE(got.status == 128 + SIGPIPE || got.status == 1) << got.status;
     EXPECT_EQ(got.err, "");
 }

@@ -45,9 +45,9 @@ std::vector<checks::Line> month_number_walk(int mm, int yyyy, int n) {
     const int month_before = (mm + 10) % 12 + 1;
     const double year_before = month_before == 12 ? yyyy - 1 : yyyy;
     const double leap = (yyyy % 400 == 0 || (yyyy % 4 == 0 && yyyy % 100 != 0)) ? 1 : 0;
-    const double mid[12] = {15.5,       45 + 0.5 * leap, 74.5 + leap,  105 + leap,
-                            135.5 + leap, 166 + leap,     196.5 + leap, 227.5 + leap,
-                            258 + leap,  288.5 + leap,    319 + leap,   349.5 + leap};
+    const double mid[12] = {15.5,         45 + 0.5 * leap, 74.5 + leap,  105 + leap,
+                            135.5 + leap, 166 + leap,      196.5 + leap, 227.5 + leap,
+                            258 + leap,   288.5 + leap,    319 + leap,   349.5 + leap};
     const double k0 = ((year_before - 1900) + mid[month_before - 1] / 365.2421875) * 12.3685;
     double k = (k0 - std::trunc(k0) >= 0.5) ? std::ceil(k0) : std::floor(k0);
     std::vector<checks::Line> lines;
@@ -71,7 +71,8 @@ TEST(PhaseListing, SameAsTheMonthNumberWalkFrom1900To2941) {
                 const std::vector<checks::Line> got = lines_of(list_phases(month, year, count));
                 if (show(got) != show(want)) {
                     ADD_FAILURE() << month << " " << year << " " << count << "\ngot:\n"
-                                  << show(got) << "want:\n" << show(want);
+                                  << show(got) << "want:\n"
+                                  << show(want);
                     ++failures;
                 }
             }

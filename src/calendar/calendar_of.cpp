@@ -45,8 +45,8 @@ CalendarInstant calendar_of(double jd) {
     const double minute_fraction = std::modf(hour_fraction * 60, &minute_whole);
     const double seconds = minute_fraction * 60;
 
-    return CalendarInstant{static_cast<int>(month),       static_cast<int>(day_whole),
-                           static_cast<int>(year),        static_cast<int>(hour_whole),
+    return CalendarInstant{static_cast<int>(month),        static_cast<int>(day_whole),
+                           static_cast<int>(year),         static_cast<int>(hour_whole),
                            static_cast<int>(minute_whole), static_cast<int>(seconds)};
 }
 

@@ -34,7 +34,7 @@ void put(Output& out, const char* text) {
 }
 
 int finish(Output& out, int status) {
-    if (std::fflush(out.stream) == EOF || std::ferror(out.stream)) out.ok = false;
+    if (std::fflush(out.stream) == EOF || std::ferror(out.stream) != 0) out.ok = false;
     return out.ok ? status : kExitWriteError;
 }
 
@@ -47,9 +47,9 @@ int usage(Output& out) {
 void put_phase(Output& out, const ListedPhase& phase) {
     char line[96];
     const CalendarInstant& w = phase.when;
-    const int length = std::snprintf(line, sizeof line, " %2d/%02d/%d %2d:%02d:%02d UT  %s\n",
-                                     w.month, w.day, w.year, w.hour, w.minute, w.second,
-                                     kPhaseNames[phase.kind]);
+    const int length =
+        std::snprintf(line, sizeof line, " %2d/%02d/%d %2d:%02d:%02d UT  %s\n", w.month, w.day,
+                      w.year, w.hour, w.minute, w.second, kPhaseNames[phase.kind]);
     if (length < 0 || static_cast<unsigned>(length) >= sizeof line) {
         out.ok = false;  // cannot happen for the values calendar_of gives
         return;

@@ -11,24 +11,16 @@ const char* const kPhaseNames[4] = {"New moon", "First quarter", "Full moon", "T
 
 namespace {
 
-// Day of the year (0 = start of the year) of the middle of each month,
-// without and with the leap day.
-double mid_month_day(int month, int leap) {
-    switch (month) {
-        case 1: return 15.5;
-        case 2: return 45 + 0.5 * leap;
-        case 3: return 74.5 + leap;
-        case 4: return 105 + leap;
-        case 5: return 135.5 + leap;
-        case 6: return 166 + leap;
-        case 7: return 196.5 + leap;
-        case 8: return 227.5 + leap;
-        case 9: return 258 + leap;
-        case 10: return 288.5 + leap;
-        case 11: return 319 + leap;
-        default: return 349.5 + leap;
-    }
-}
+// Day of the year (0 = start of the year) of the middle of each month: the
+// value of a common year, and how much of the leap day has passed by then.
+struct MidMonthDay {
+    double common_year;
+    double leap_share;
+};
+constexpr MidMonthDay kMidMonthDays[12] = {
+    {15.5, 0},  {45, 0.5},  {74.5, 1}, {105, 1},   {135.5, 1}, {166, 1},
+    {196.5, 1}, {227.5, 1}, {258, 1},  {288.5, 1}, {319, 1},   {349.5, 1},
+};
 
 // Months counted from January of year 0, so that months compare across
 // year ends.
@@ -56,7 +48,8 @@ double estimated_start_lunation(int month, int year) {
     // The leap flag is that of the requested year, also for a December
     // that belongs to the year before.
     const int leap = (year % 400 == 0 || (year % 4 == 0 && year % 100 != 0)) ? 1 : 0;
-    const double D = mid_month_day(month_before, leap);
+    const MidMonthDay& mid = kMidMonthDays[month_before - 1];
+    const double D = mid.common_year + mid.leap_share * leap;
     const double k0 = ((year_before - 1900) + D / 365.2421875) * 12.3685;
     // Nearest whole lunation, halves going up (a new moon).
     const double fraction = k0 - std::floor(k0);
@@ -76,16 +69,21 @@ PhaseListing list_phases(int month, int year, int month_count) {
     // Correct the first guess until its new moon falls just before the
     // first requested month: coarse steps by whole months' worth of
     // lunations, then single lunations.
-    double k = estimated_start_lunation(month, year);
+    double k = estimated_start_lunation(month, year);  // whole: a new moon
     for (int step = 0; step < kMaxCoarseSteps; ++step) {
         const long off = (first - 1) - month_index_of_lunation(k);
         if (off >= -1 && off <= 1) break;
         k += std::nearbyint(static_cast<double>(off) * kLunationsPerMonth);
     }
     for (int step = 0; step < kMaxFineSteps && month_index_of_lunation(k) >= first; ++step) k -= 1;
-    for (int step = 0; step < kMaxFineSteps && month_index_of_lunation(k + 1) < first; ++step) k += 1;
+    for (int step = 0; step < kMaxFineSteps && month_index_of_lunation(k + 1) < first; ++step) {
+        k += 1;
+    }
 
-    for (int step = 0; step < kMaxWalkSteps; ++step, k += 0.25) {
+    // Quarter steps from that new moon; start + 0.25 * step is exact.
+    const double start = k;
+    for (int step = 0; step < kMaxWalkSteps; ++step) {
+        k = start + 0.25 * step;
         const CalendarInstant when = calendar_of(phase_instant(k));
         const long index = month_index(when);
         if (index >= end) break;

@@ -57,7 +57,8 @@ std::vector<std::string> arguments_of(const uint8_t* data, size_t size) {
         for (; at < size && data[at] != 0; ++at) {
             if (data[at] == 1 && at + 1 < size) {
                 const size_t length = static_cast<size_t>(data[at + 1]) + 1;
-                for (size_t d = 0; d < length; ++d) args[i] += static_cast<char>('0' + (d * 7 + length) % 10);
+                for (size_t d = 0; d < length; ++d)
+                    args[i] += static_cast<char>('0' + (d * 7 + length) % 10);
                 ++at;
             } else {
                 args[i] += static_cast<char>(data[at]);
@@ -112,7 +113,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string after = output.substr(sizeof kBanner - 1);
 
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
-        if (after != kUsage || status != 0) fail("help is not the usage text with status 0", output);
+        if (after != kUsage || status != 0)
+            fail("help is not the usage text with status 0", output);
         return 0;
     }
     if (args.size() == 1 && args[0] == "--version") {
@@ -137,7 +139,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         accepted = count >= 0 && count <= 9;
     }
     if (!accepted) {
-        if (after != kUsage || status != 2) fail("rejected without the usage text and status 2", output);
+        if (after != kUsage || status != 2)
+            fail("rejected without the usage text and status 2", output);
         return 0;
     }
     if (status != 0) fail("a listing did not end with status 0", output);

@@ -64,9 +64,8 @@ inline std::string listing_fault(const std::vector<Line>& lines, int month, int 
     const long long first = year * 12LL + (month - 1);
     const long long end = first + count;
     const double window_start = static_cast<double>(reference::civil_day_number(year, month, 1));
-    const double window_end = static_cast<double>(
-        reference::civil_day_number(end / 12 - (end % 12 < 0 ? 1 : 0),
-                                    static_cast<int>(((end % 12) + 12) % 12) + 1, 1));
+    const double window_end = static_cast<double>(reference::civil_day_number(
+        end / 12 - (end % 12 < 0 ? 1 : 0), static_cast<int>(((end % 12) + 12) % 12) + 1, 1));
     if (count == 0 && !lines.empty()) why << "a count of 0 listed " << lines.size() << " lines; ";
     if (count > 0 && lines.empty()) why << "nothing listed; ";
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -79,7 +78,8 @@ inline std::string listing_fault(const std::vector<Line>& lines, int month, int 
             why << "line " << i << ": bad time; ";
         }
         if (i > 0) {
-            if (lines[i].kind != (lines[i - 1].kind + 1) % 4) why << "line " << i << " out of order; ";
+            if (lines[i].kind != (lines[i - 1].kind + 1) % 4)
+                why << "line " << i << " out of order; ";
             const double gap = instant_of(c) - instant_of(lines[i - 1].when);
             if (gap < kMinGapDays || gap > kMaxGapDays) {
                 why << "line " << i << ": " << gap << " days after the previous; ";
