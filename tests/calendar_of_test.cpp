@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "support/data_file.hpp"
 #include "support/reference_calendar.hpp"
 
 namespace {
@@ -21,22 +22,17 @@ std::string show(const CalendarInstant& c) {
 }
 
 TEST(CalendarOf, ReferenceTable) {
-    std::ifstream in(LUNARI_TEST_DATA "/calendar_of.txt");
-    ASSERT_TRUE(in) << "cannot open calendar_of.txt";
-    std::string line;
-    int cases = 0;
-    while (std::getline(in, line)) {
-        line = line.substr(0, line.find('#'));
+    const std::vector<std::string> lines = support::data_lines(LUNARI_TEST_DATA "/calendar_of.txt");
+    ASSERT_FALSE(lines.empty()) << "cannot read calendar_of.txt";
+    for (const std::string& line : lines) {
         std::istringstream fields(line);
         double jd;
         CalendarInstant want{};
-        if (!(fields >> jd)) continue;
-        fields >> want.month >> want.day >> want.year >> want.hour >> want.minute >> want.second;
+        fields >> jd >> want.month >> want.day >> want.year >> want.hour >> want.minute >>
+            want.second;
         ASSERT_TRUE(fields) << "malformed line: " << line;
         EXPECT_EQ(show(calendar_of(jd)), show(want)) << "jd " << line;
-        ++cases;
     }
-    EXPECT_GT(cases, 0);
 }
 
 // Every day from before the year -7000 to after 9999 is the day the

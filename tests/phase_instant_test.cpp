@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "calendar/calendar_of.hpp"
+#include "support/data_file.hpp"
 
 namespace {
 
@@ -15,18 +16,15 @@ using lunari::calendar_of;
 using lunari::phase_instant;
 
 TEST(PhaseInstant, ReferenceValues) {
-    std::ifstream in(LUNARI_TEST_DATA "/phase_instants.txt");
-    ASSERT_TRUE(in) << "cannot open phase_instants.txt";
-    std::string line;
-    int cases = 0;
-    while (std::getline(in, line)) {
-        line = line.substr(0, line.find('#'));
+    const std::vector<std::string> lines =
+        support::data_lines(LUNARI_TEST_DATA "/phase_instants.txt");
+    ASSERT_FALSE(lines.empty()) << "cannot read phase_instants.txt";
+    for (const std::string& line : lines) {
         std::istringstream fields(line);
         double k;
         std::string jd, tolerance;
         int mo, d, y, h, mi, s;
-        if (!(fields >> k)) continue;
-        fields >> jd >> tolerance >> mo >> d >> y >> h >> mi >> s;
+        fields >> k >> jd >> tolerance >> mo >> d >> y >> h >> mi >> s;
         ASSERT_TRUE(fields) << "malformed line: " << line;
         const double got = phase_instant(k);
         if (jd != "-") {
@@ -36,9 +34,7 @@ TEST(PhaseInstant, ReferenceValues) {
         EXPECT_EQ((std::array<int, 6>{c.month, c.day, c.year, c.hour, c.minute, c.second}),
                   (std::array<int, 6>{mo, d, y, h, mi, s}))
             << "k = " << k;
-        ++cases;
     }
-    EXPECT_GT(cases, 0);
 }
 
 // The quarters carry opposite adjustments of 0.0028 days; negative
