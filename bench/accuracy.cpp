@@ -19,7 +19,7 @@
 
 #include <cmath>
 #include <cstdio>
-#include <vector>
+#include <initializer_list>
 
 #include "calendar/calendar_of.hpp"
 #include "ephemeris/phase_instant.hpp"

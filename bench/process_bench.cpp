@@ -93,10 +93,10 @@ int main(int argc, char* argv[]) {
     std::printf("%-28s %12s %8s %14s %8s\n", "command", "median us", "ratio", "instructions",
                 "ratio");
     bool met = true;
-    for (const std::vector<std::string>& command : commands) {
-        const double wall = &command == &commands[0] ? base_wall : median_wall_us(command, runs);
-        const long long count =
-            &command == &commands[0] ? base_instructions : instructions(command);
+    for (size_t c = 0; c < commands.size(); ++c) {
+        const std::vector<std::string>& command = commands[c];
+        const double wall = c == 0 ? base_wall : median_wall_us(command, runs);
+        const long long count = c == 0 ? base_instructions : instructions(command);
         std::string name = command[0] == lunari ? "lunari" : command[0];
         for (size_t i = 1; i < command.size(); ++i) name += " " + command[i];
         const double wall_ratio = wall / base_wall;

@@ -21,7 +21,6 @@
 namespace {
 
 struct CliCase {
-    std::string name;
     std::vector<std::string> args;
     bool has_window = false;
     int month = 0, year = 0, count = 0;
@@ -38,7 +37,6 @@ std::string unescape(std::string text) {
 
 CliCase load_case(const std::filesystem::path& path) {
     CliCase c;
-    c.name = path.stem().string();
     std::ifstream in(path);
     std::string line;
     while (std::getline(in, line)) {
@@ -78,17 +76,10 @@ TEST_P(Cli, ExactOutputAndStatus) {
     EXPECT_EQ(got.err, "");
 
     if (!c.has_window) return;
-    std::istringstream lines(got.out);
-    std::string line;
-    std::getline(lines, line);
-    EXPECT_EQ(line, " Selenar");
-    std::vector<checks::Line> phases;
-    while (std::getline(lines, line)) {
-        checks::Line phase{};
-        ASSERT_TRUE(checks::parse_phase_line(line, &phase)) << "not a phase line: '" << line << "'";
-        phases.push_back(phase);
-    }
-    EXPECT_EQ(checks::listing_fault(phases, c.month, c.year, c.count), "");
+    const std::string banner = " Selenar\n";
+    ASSERT_EQ(got.out.substr(0, banner.size()), banner);
+    EXPECT_EQ(
+        checks::printed_listing_fault(got.out.substr(banner.size()), c.month, c.year, c.count), "");
 }
 
 // Output that cannot be delivered is a failure, reported by status 1

@@ -42,30 +42,36 @@ TEST(PhaseInstant, ReferenceValues) {
 // so -0.25 must be adjusted as a third quarter and -0.75 as a first
 // quarter. Measured against the mean spacing of the surrounding new and
 // full moons, a wrong choice moves a quarter by 0.0056 days.
-TEST(PhaseInstant, NegativeQuartersTakeTheAdjustmentOfTheirPhase) {
-    double first_quarter_excess = 0, third_quarter_excess = 0;
-    int n = 0;
-    for (double base = -5000; base < 5000; base += 1, ++n) {
-        const double nm = phase_instant(base), fm = phase_instant(base + 0.5);
-        const double nm2 = phase_instant(base + 1);
-        first_quarter_excess += phase_instant(base + 0.25) - (nm + fm) / 2;
-        third_quarter_excess += phase_instant(base + 0.75) - (fm + nm2) / 2;
-    }
-    // Averaged over many lunations the periodic terms cancel, leaving the
-    // adjustments: +0.0028 for first quarters, -0.0028 for third quarters.
-    EXPECT_NEAR(first_quarter_excess / n, 0.0028, 0.0015);
-    EXPECT_NEAR(third_quarter_excess / n, -0.0028, 0.0015);
+struct QuarterExcess {
+    double first_quarter;  // base + 0.25 against the mean of base and base + 0.5
+    double third_quarter;  // base + 0.75 against the mean of base + 0.5 and base + 1
+};
 
-    double negative_first = 0, negative_third = 0;
-    n = 0;
-    for (double base = -10000; base < -1; base += 1, ++n) {
+// Mean over the whole lunations base in [from, to). Averaged over many
+// lunations the periodic terms cancel, leaving the adjustments: +0.0028
+// for first quarters, -0.0028 for third quarters.
+QuarterExcess mean_quarter_excess(double from, double to) {
+    QuarterExcess sum{0, 0};
+    int n = 0;
+    for (int i = 0; from + i < to; ++i, ++n) {
+        const double base = from + i;
         const double nm = phase_instant(base), fm = phase_instant(base + 0.5);
         const double nm2 = phase_instant(base + 1);
-        negative_first += phase_instant(base + 0.25) - (nm + fm) / 2;   // k ends in .75
-        negative_third += phase_instant(base + 0.75) - (fm + nm2) / 2;  // k ends in .25
+        sum.first_quarter += phase_instant(base + 0.25) - (nm + fm) / 2;
+        sum.third_quarter += phase_instant(base + 0.75) - (fm + nm2) / 2;
     }
-    EXPECT_NEAR(negative_first / n, 0.0028, 0.0015);
-    EXPECT_NEAR(negative_third / n, -0.0028, 0.0015);
+    return {sum.first_quarter / n, sum.third_quarter / n};
+}
+
+TEST(PhaseInstant, NegativeQuartersTakeTheAdjustmentOfTheirPhase) {
+    const QuarterExcess around_1900 = mean_quarter_excess(-5000, 5000);
+    EXPECT_NEAR(around_1900.first_quarter, 0.0028, 0.0015);
+    EXPECT_NEAR(around_1900.third_quarter, -0.0028, 0.0015);
+
+    // Negative k only: the first quarters end in .75, the third in .25.
+    const QuarterExcess negative = mean_quarter_excess(-10000, -1);
+    EXPECT_NEAR(negative.first_quarter, 0.0028, 0.0015);
+    EXPECT_NEAR(negative.third_quarter, -0.0028, 0.0015);
 }
 
 // Consecutive phases stay in order, 5 to 10 days apart, from a million

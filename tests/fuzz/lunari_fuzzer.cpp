@@ -84,24 +84,6 @@ std::string run(const std::vector<std::string>& args, int* status) {
     return output;
 }
 
-void check_listing(const std::string& output, int month, int year, int count) {
-    std::vector<checks::Line> lines;
-    size_t at = sizeof kBanner - 1;
-    while (at < output.size()) {
-        const size_t end = output.find('\n', at);
-        if (end == std::string::npos) fail("unterminated line", output);
-        const std::string line = output.substr(at, end - at + 1);
-        at = end + 1;
-        checks::Line phase{};
-        if (!checks::parse_phase_line(line.substr(0, line.size() - 1), &phase)) {
-            fail("not a phase line of the listing format", output);
-        }
-        lines.push_back(phase);
-    }
-    const std::string fault = checks::listing_fault(lines, month, year, count);
-    if (!fault.empty()) fail(fault.c_str(), output);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -144,6 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     if (status != 0) fail("a listing did not end with status 0", output);
-    check_listing(output, month, year, count);
+    const std::string fault = checks::printed_listing_fault(after, month, year, count);
+    if (!fault.empty()) fail(fault.c_str(), output);
     return 0;
 }

@@ -64,8 +64,9 @@ inline std::string listing_fault(const std::vector<Line>& lines, int month, int 
     const long long first = year * 12LL + (month - 1);
     const long long end = first + count;
     const double window_start = static_cast<double>(reference::civil_day_number(year, month, 1));
-    const double window_end = static_cast<double>(reference::civil_day_number(
-        end / 12 - (end % 12 < 0 ? 1 : 0), static_cast<int>(((end % 12) + 12) % 12) + 1, 1));
+    const long long end_year = reference::floor_div(end, 12);
+    const double window_end = static_cast<double>(
+        reference::civil_day_number(end_year, static_cast<int>(end - end_year * 12) + 1, 1));
     if (count == 0 && !lines.empty()) why << "a count of 0 listed " << lines.size() << " lines; ";
     if (count > 0 && lines.empty()) why << "nothing listed; ";
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -95,6 +96,24 @@ inline std::string listing_fault(const std::vector<Line>& lines, int month, int 
         }
     }
     return why.str();
+}
+
+// Empty when `text`, the output after the banner, is newline-ended phase
+// lines of the listing format that make a sound listing of `count` months
+// from month/year; otherwise what is wrong.
+inline std::string printed_listing_fault(const std::string& text, int month, int year, int count) {
+    std::vector<Line> lines;
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = text.find('\n', at);
+        if (end == std::string::npos) return "unterminated line";
+        Line phase{};
+        if (!parse_phase_line(text.substr(at, end - at), &phase)) {
+            return "not a phase line: '" + text.substr(at, end - at) + "'";
+        }
+        lines.push_back(phase);
+        at = end + 1;
+    }
+    return listing_fault(lines, month, year, count);
 }
 
 }  // namespace checks

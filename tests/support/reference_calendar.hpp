@@ -39,20 +39,24 @@ static_assert(day_number(1582, 10, 4, false) == 2299160);
 static_assert(day_number(1582, 10, 15, true) == 2299161);
 static_assert(day_number(2000, 1, 1, true) == 2451545);
 
+// Whether the Gregorian calendar is in force on a date: from 15 October
+// 1582 on.
+constexpr bool in_gregorian(long long y, int m, int d) {
+    return y > 1582 || (y == 1582 && (m > 10 || (m == 10 && d >= 15)));
+}
+
 // Whether a date exists in the calendar in force: the Julian calendar
 // before 15 October 1582, the Gregorian from then on (5 to 14 October 1582
 // do not exist).
 constexpr bool exists(long long y, int m, int d) {
     if (m < 1 || m > 12 || d < 1) return false;
-    const bool gregorian = y > 1582 || (y == 1582 && (m > 10 || (m == 10 && d >= 15)));
     if (y == 1582 && m == 10 && d > 4 && d < 15) return false;
-    return d <= month_length(y, m, gregorian);
+    return d <= month_length(y, m, in_gregorian(y, m, d));
 }
 
 // Day number of a date of the calendar in force.
 constexpr long long civil_day_number(long long y, int m, int d) {
-    const bool gregorian = y > 1582 || (y == 1582 && (m > 10 || (m == 10 && d >= 15)));
-    return day_number(y, m, d, gregorian);
+    return day_number(y, m, d, in_gregorian(y, m, d));
 }
 
 }  // namespace reference
