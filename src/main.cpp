@@ -1,6 +1,13 @@
-// lunari MM YYYY [N]: the moon's principal phases in N months from MM/YYYY.
+// lunari [OPTION]... MM YYYY [N]: the moon's principal phases in N months
+// from MM/YYYY.
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 
-#include "listing/lunari.hpp"
+#include "cli/lunari.hpp"
 
-int main(int argc, char* argv[]) { return lunari::run_lunari(argc, argv, stdout); }
+int main(int argc, char* argv[]) {
+    const lunari::Environment environment{std::getenv("TZ"), std::getenv("SOURCE_DATE_EPOCH"),
+                                          static_cast<long long>(std::time(nullptr))};
+    return lunari::run_lunari(argc, argv, stdout, stderr, environment);
+}

@@ -1,8 +1,10 @@
 // End to end: the built lunari against the command lines of tests/cli.
 //
 // Each .case file holds one command line ("arg TEXT" lines, in order; \t
-// stands for a tab), the exact exit status and, after the line "output",
-// the exact standard output. A "window MM YYYY N" line names the months an
+// stands for a tab), optional "env NAME=VALUE" (or "env NAME" to unset)
+// lines for its environment, the exact exit status, optional "err TEXT"
+// lines giving the exact standard error line by line (else it must be
+// empty) and, after the line "output", the exact standard output. A "window MM YYYY N" line names the months an
 // accepted command line asks for; every phase line printed must then have
 // the listing format and lie in those months.
 #include <gtest/gtest.h>
@@ -22,6 +24,8 @@ namespace {
 
 struct CliCase {
     std::vector<std::string> args;
+    std::vector<std::string> environment;
+    std::string err;
     bool has_window = false;
     int month = 0, year = 0, count = 0;
     int status = -1;
@@ -47,6 +51,8 @@ CliCase load_case(const std::filesystem::path& path) {
             break;
         }
         if (line.rfind("arg ", 0) == 0) c.args.push_back(unescape(line.substr(4)));
+        if (line.rfind("env ", 0) == 0) c.environment.push_back(unescape(line.substr(4)));
+        if (line.rfind("err ", 0) == 0) c.err += unescape(line.substr(4)) + "\n";
         if (line.rfind("window ", 0) == 0) {
             std::istringstream(line.substr(7)) >> c.month >> c.year >> c.count;
             c.has_window = true;
@@ -70,10 +76,12 @@ class Cli : public ::testing::TestWithParam<std::filesystem::path> {};
 TEST_P(Cli, ExactOutputAndStatus) {
     const CliCase c = load_case(GetParam());
     ASSERT_NE(c.status, -1) << "no status in " << GetParam();
-    const support::Outcome got = support::run_command(LUNARI_BINARY, c.args);
+    const support::Outcome got = support::run_command(LUNARI_BINARY, c.args,
+                                                      support::Stdout::kCollect, nullptr,
+                                                      c.environment);
     EXPECT_EQ(got.out, c.output);
     EXPECT_EQ(got.status, c.status);
-    EXPECT_EQ(got.err, "");
+    EXPECT_EQ(got.err, c.err);
 
     if (!c.has_window) return;
     const std::string banner = " Selenar\n";

@@ -1,8 +1,11 @@
 #include "listing/phase_listing.hpp"
 
 #include <cmath>
+#include <cstring>
 
+#include "ephemeris/delta_t.hpp"
 #include "ephemeris/phase_instant.hpp"
+#include "ephemeris/precise_phase.hpp"
 #include "numerics_guard.hpp"
 
 namespace lunari {
@@ -22,11 +25,44 @@ constexpr MidMonthDay kMidMonthDays[12] = {
     {196.5, 1}, {227.5, 1}, {258, 1},  {288.5, 1}, {319, 1},   {349.5, 1},
 };
 
+constexpr double kSecondsPerDay = 86400.0;
+constexpr long long kUnixEpochDay = 2440588;  // day number of 1970-01-01
+
 // Months counted from January of year 0, so that months compare across
 // year ends.
 long month_index(const CalendarInstant& when) { return when.year * 12L + (when.month - 1); }
 
-long month_index_of_lunation(double k) { return month_index(calendar_of(phase_instant(k))); }
+// One phase dated under the rule.
+struct DatedPhase {
+    CalendarInstant when;
+    double jd;
+    ZoneOffset offset;
+};
+
+DatedPhase date_phase(double k, const ListingRule& rule) {
+    const double tt =
+        rule.model == PhaseModel::kPrecise ? precise_phase_instant(k) : phase_instant(k);
+    const double jd =
+        rule.scale == TimeScale::kUniversal ? tt - delta_t_seconds(tt) / kSecondsPerDay : tt;
+    DatedPhase dated{rule.calendar == CalendarKind::kProlepticGregorian ? gregorian_calendar_of(jd)
+                                                                        : calendar_of(jd),
+                     jd, ZoneOffset{0, ""}};
+    if (rule.zone != nullptr) {
+        // Whole seconds of UT, as printed: the zone moves the printed
+        // clock by whole seconds, so a zone never changes the seconds digit.
+        const CalendarInstant& w = dated.when;
+        const long long day = day_number_of(jd);
+        const long long ut_seconds = (day - kUnixEpochDay) * 86400LL + w.hour * 3600LL +
+                                     w.minute * 60LL + w.second;
+        dated.offset = rule.zone->offset_at(ut_seconds, rule.zone->context);
+        dated.when = shifted_instant(w, day, dated.offset.seconds, rule.calendar);
+    }
+    return dated;
+}
+
+long month_index_of_lunation(double k, const ListingRule& rule) {
+    return month_index(date_phase(k, rule).when);
+}
 
 // Mean lunations per calendar month (30.436875 / 29.530588853 days).
 constexpr double kLunationsPerMonth = 1.0306898;
@@ -36,9 +72,9 @@ constexpr double kLunationsPerMonth = 1.0306898;
 // bounds only make termination evident.
 constexpr int kMaxCoarseSteps = 16;
 constexpr int kMaxFineSteps = 16;
-// Phases looked at by the walk: the month before plus nine months plus the
-// first phase after, at most five phases a month, with room to spare.
-constexpr int kMaxWalkSteps = 4 * 16 + 5 * (kMaxMonthCount + 2);
+// Phases looked at by the walk: the month before plus the months listed
+// plus the first phase after, at most five phases a month, with room to spare.
+constexpr int max_walk_steps(int month_count) { return 4 * 16 + 5 * (month_count + 2); }
 
 }  // namespace
 
@@ -61,8 +97,9 @@ int phase_kind_of(double k) {
     return static_cast<int>((f + 1) * 4) % 4;
 }
 
-PhaseListing list_phases(int month, int year, int month_count) {
-    PhaseListing listing{};
+int list_phases(int month, int year, int month_count, const ListingRule& rule,
+                ListedPhase* phases, int capacity) {
+    int count = 0;
     const long first = year * 12L + (month - 1);
     const long end = first + month_count;  // first month not listed
 
@@ -71,26 +108,44 @@ PhaseListing list_phases(int month, int year, int month_count) {
     // lunations, then single lunations.
     double k = estimated_start_lunation(month, year);  // whole: a new moon
     for (int step = 0; step < kMaxCoarseSteps; ++step) {
-        const long off = (first - 1) - month_index_of_lunation(k);
+        const long off = (first - 1) - month_index_of_lunation(k, rule);
         if (off >= -1 && off <= 1) break;
         k += std::nearbyint(static_cast<double>(off) * kLunationsPerMonth);
     }
-    for (int step = 0; step < kMaxFineSteps && month_index_of_lunation(k) >= first; ++step) k -= 1;
-    for (int step = 0; step < kMaxFineSteps && month_index_of_lunation(k + 1) < first; ++step) {
+    for (int step = 0; step < kMaxFineSteps && month_index_of_lunation(k, rule) >= first; ++step) {
+        k -= 1;
+    }
+    for (int step = 0; step < kMaxFineSteps && month_index_of_lunation(k + 1, rule) < first;
+         ++step) {
         k += 1;
     }
 
     // Quarter steps from that new moon; start + 0.25 * step is exact.
     const double start = k;
-    for (int step = 0; step < kMaxWalkSteps; ++step) {
+    const int steps = max_walk_steps(month_count);
+    for (int step = 0; step < steps; ++step) {
         k = start + 0.25 * step;
-        const CalendarInstant when = calendar_of(phase_instant(k));
-        const long index = month_index(when);
+        const DatedPhase dated = date_phase(k, rule);
+        const long index = month_index(dated.when);
         if (index >= end) break;
-        if (index >= first && listing.count < kMaxListedPhases) {
-            listing.phases[listing.count++] = ListedPhase{when, phase_kind_of(k)};
+        if (index >= first && count < capacity) {
+            ListedPhase& listed = phases[count++];
+            listed.when = dated.when;
+            listed.kind = phase_kind_of(k);
+            listed.k = k;
+            listed.jd = dated.jd;
+            listed.utc_offset = dated.offset.seconds;
+            std::memcpy(listed.zone_abbreviation, dated.offset.abbreviation,
+                        sizeof listed.zone_abbreviation);
         }
     }
+    return count;
+}
+
+PhaseListing list_phases(int month, int year, int month_count) {
+    PhaseListing listing{};
+    listing.count =
+        list_phases(month, year, month_count, kClassicRule, listing.phases, kMaxListedPhases);
     return listing;
 }
 

@@ -7,10 +7,16 @@
 // together). It stops at the first phase dated at or after the month that
 // follows the last requested month. The walk is a few dozen phases for
 // every accepted start, however far from 1900.
+//
+// The same walk serves every mode. A ListingRule says where the instants
+// come from (the classic series or the precise theory), in which time scale
+// they are dated, in which zone, and in which calendar; the dates the
+// window is judged by are the dates that will be printed.
 #ifndef LUNARI_LISTING_PHASE_LISTING_HPP
 #define LUNARI_LISTING_PHASE_LISTING_HPP
 
 #include "calendar/calendar_of.hpp"
+#include "calendar/civil_calendar.hpp"
 
 namespace lunari {
 
@@ -20,19 +26,69 @@ inline constexpr int kMinYear = -999999;  // the series stays sound well beyond
 inline constexpr int kMaxYear = 9999;
 inline constexpr int kMinMonthCount = 0;  // 0 lists nothing
 inline constexpr int kMaxMonthCount = 9;
+// Months a machine-readable listing may cover: a century.
+inline constexpr int kMaxMachineMonthCount = 1200;
 
 // Nine consecutive months span at most 275 days and consecutive phases are
 // more than 5.5 days apart at every accepted year, so at most 50 phases.
 inline constexpr int kMaxListedPhases = 56;
+
+// Room enough for the phases of `month_count` months (five a month, and a
+// few more), for sizing the buffer list_phases fills.
+constexpr int listed_phase_capacity(int month_count) { return 5 * month_count + 8; }
 
 enum PhaseKind { kNewMoon = 0, kFirstQuarter = 1, kFullMoon = 2, kThirdQuarter = 3 };
 
 // Names by PhaseKind.
 extern const char* const kPhaseNames[4];
 
+// Where the instants come from.
+enum class PhaseModel {
+    kClassicSeries,  // the classical series: minutes, dynamical time
+    kPrecise,        // the true phases from the lunar and solar theories
+};
+
+// The time scale the instants are dated in.
+enum class TimeScale {
+    kSeries,       // as the model gives it, unconverted (TT), as the classic listing prints it
+    kTerrestrial,  // TT
+    kUniversal,    // UT = TT - Delta T
+};
+
+inline constexpr int kZoneAbbreviationSize = 16;
+
+// The offset from UT of a zone's civil time, and its abbreviation.
+struct ZoneOffset {
+    long seconds;  // east of Greenwich positive
+    char abbreviation[kZoneAbbreviationSize];
+};
+
+// The zone's offset in force at an instant given in whole seconds of UT
+// since 1970-01-01 00:00:00. The listing calls it for each phase it dates.
+struct OffsetRule {
+    ZoneOffset (*offset_at)(long long ut_seconds, const void* context);
+    const void* context;
+};
+
+struct ListingRule {
+    PhaseModel model;
+    TimeScale scale;
+    const OffsetRule* zone;  // nullptr: the time scale's own clock
+    CalendarKind calendar;
+};
+
+// The classic listing: classical series, unconverted, no zone, Julian
+// calendar before 15 October 1582.
+inline constexpr ListingRule kClassicRule{PhaseModel::kClassicSeries, TimeScale::kSeries, nullptr,
+                                          CalendarKind::kJulianGregorian};
+
 struct ListedPhase {
-    CalendarInstant when;
-    int kind;  // PhaseKind
+    CalendarInstant when;  // the date and time printed: in the rule's zone and calendar
+    int kind;              // PhaseKind
+    double k;              // lunation number
+    double jd;             // Julian day of the instant in the rule's time scale, before any zone
+    long utc_offset;       // seconds added to reach `when`; 0 without a zone
+    char zone_abbreviation[kZoneAbbreviationSize];  // "" without a zone
 };
 
 struct PhaseListing {
@@ -50,7 +106,17 @@ double estimated_start_lunation(int month, int year);
 // The phase kind of a lunation number that is a multiple of 0.25.
 int phase_kind_of(double k);
 
-// Pure. Preconditions: month, year and month_count within the limits above.
+// The phases of `month_count` months from `month`/`year` under `rule`,
+// written to phases[0..n) in time order; returns n. Stops, without
+// overflowing, at `capacity`.
+// Pure when the rule's offset function is. Preconditions: month and year
+// within the limits above, 0 <= month_count <= kMaxMachineMonthCount, the
+// precise model only within its years, capacity >= listed_phase_capacity(month_count).
+int list_phases(int month, int year, int month_count, const ListingRule& rule,
+                ListedPhase* phases, int capacity);
+
+// The classic listing. Pure. Preconditions: month, year and month_count
+// within the limits above (month_count at most kMaxMonthCount).
 PhaseListing list_phases(int month, int year, int month_count);
 
 }  // namespace lunari

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "listing/lunari.hpp"
+#include "cli/lunari.hpp"
 #include "support/listing_checks.hpp"
 
 namespace {

@@ -8,7 +8,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace support {
@@ -23,8 +25,12 @@ struct Outcome {
 // opened for writing (such as /dev/full), or into a pipe nobody reads.
 enum class Stdout { kCollect, kFile, kClosedPipe };
 
+// Environment changes for the program: NAME=VALUE sets, NAME alone unsets.
+using EnvironmentChanges = std::vector<std::string>;
+
 inline Outcome run_command(const std::string& program, const std::vector<std::string>& args,
-                           Stdout mode = Stdout::kCollect, const char* stdout_path = nullptr) {
+                           Stdout mode = Stdout::kCollect, const char* stdout_path = nullptr,
+                           const EnvironmentChanges& environment = {}) {
     int out_pipe[2], err_pipe[2];
     if (pipe(out_pipe) != 0 || pipe(err_pipe) != 0) return {"", "pipe failed", -1};
     int closed_pipe[2] = {-1, -1};
@@ -43,6 +49,14 @@ inline Outcome run_command(const std::string& program, const std::vector<std::st
             dup2(out_pipe[1], 1);
         }
         dup2(err_pipe[1], 2);
+        for (const std::string& change : environment) {
+            const std::size_t equals = change.find('=');
+            if (equals == std::string::npos) {
+                unsetenv(change.c_str());
+            } else {
+                setenv(change.substr(0, equals).c_str(), change.substr(equals + 1).c_str(), 1);
+            }
+        }
         close(out_pipe[0]);
         close(err_pipe[0]);
         std::vector<char*> argv;

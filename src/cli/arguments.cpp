@@ -1,4 +1,4 @@
-#include "listing/arguments.hpp"
+#include "cli/arguments.hpp"
 
 #include <climits>
 

@@ -1,6 +1,6 @@
 // Reading the command line's numbers.
-#ifndef LUNARI_LISTING_ARGUMENTS_HPP
-#define LUNARI_LISTING_ARGUMENTS_HPP
+#ifndef LUNARI_CLI_ARGUMENTS_HPP
+#define LUNARI_CLI_ARGUMENTS_HPP
 
 namespace lunari {
 

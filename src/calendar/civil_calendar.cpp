@@ -1,0 +1,82 @@
+#include "calendar/civil_calendar.hpp"
+
+#include <cmath>
+
+#include "numerics_guard.hpp"
+
+namespace lunari {
+
+namespace {
+
+constexpr long long floor_div(long long a, long long b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
+}
+
+// Day number of 1 March of year 0 in each calendar.
+constexpr long long kGregorianMarchZero = 1721120;  // 1 March of year 0 (Gregorian)
+constexpr long long kJulianMarchZero = 1721118;     // 1 March of year 0 (Julian)
+
+// Years of 400 (Gregorian) or 4 (Julian) years start on 1 March; within
+// them the months from March have lengths that (153 m + 2) / 5 counts.
+void gregorian_date(long long day, int* year, int* month, int* day_of_month) {
+    const long long z = day - kGregorianMarchZero;
+    const long long era = floor_div(z, 146097);
+    const long long doe = z - era * 146097;                                  // [0, 146096]
+    const long long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;  // [0, 399]
+    const long long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);           // [0, 365]
+    const long long mp = (5 * doy + 2) / 153;                                // [0, 11]
+    *day_of_month = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+    *month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    *year = static_cast<int>(era * 400 + yoe + (*month <= 2 ? 1 : 0));
+}
+
+void julian_date(long long day, int* year, int* month, int* day_of_month) {
+    const long long z = day - kJulianMarchZero;
+    const long long era = floor_div(z, 1461);
+    const long long doe = z - era * 1461;           // [0, 1460]
+    const long long yoe = (doe - doe / 1460) / 365;  // [0, 3]
+    const long long doy = doe - 365 * yoe;           // [0, 365]
+    const long long mp = (5 * doy + 2) / 153;
+    *day_of_month = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+    *month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    *year = static_cast<int>(era * 4 + yoe + (*month <= 2 ? 1 : 0));
+}
+
+}  // namespace
+
+long long day_number_of(double jd) { return static_cast<long long>(std::floor(jd + 0.5)); }
+
+void date_of_day(long long day, CalendarKind calendar, int* year, int* month, int* day_of_month) {
+    if (calendar == CalendarKind::kProlepticGregorian ||
+        day >= static_cast<long long>(kGregorianFirstDay)) {
+        gregorian_date(day, year, month, day_of_month);
+    } else {
+        julian_date(day, year, month, day_of_month);
+    }
+}
+
+CalendarInstant gregorian_calendar_of(double jd) {
+    // The clock time is calendar_of's, so that both calendars print the
+    // same time of day for the same instant; only the date differs.
+    CalendarInstant when = calendar_of(jd);
+    const long long day = day_number_of(jd);
+    if (day >= static_cast<long long>(kGregorianFirstDay)) return when;
+    gregorian_date(day, &when.year, &when.month, &when.day);
+    return when;
+}
+
+CalendarInstant shifted_instant(const CalendarInstant& when, long long day, long seconds,
+                                CalendarKind calendar) {
+    constexpr long long kSecondsPerDay = 86400;
+    const long long clock = when.hour * 3600LL + when.minute * 60LL + when.second + seconds;
+    const long long carry = floor_div(clock, kSecondsPerDay);
+    const long long rest = clock - carry * kSecondsPerDay;
+    CalendarInstant moved{};
+    date_of_day(day + carry, calendar, &moved.year, &moved.month, &moved.day);
+    moved.hour = static_cast<int>(rest / 3600);
+    moved.minute = static_cast<int>(rest / 60 % 60);
+    moved.second = static_cast<int>(rest % 60);
+    return moved;
+}
+
+}  // namespace lunari

@@ -1,0 +1,40 @@
+// Calendar dates of whole day numbers, and instants moved by whole seconds.
+//
+// A day number is floor(JD + 0.5): the Julian day of the day's noon, so day
+// 0 is 1 January 4713 BC (Julian) and day 2451545 is 1 January 2000.
+// Integer arithmetic only, after the algorithms of days-from-civil /
+// civil-from-days in a year that begins on 1 March.
+#ifndef LUNARI_CALENDAR_CIVIL_CALENDAR_HPP
+#define LUNARI_CALENDAR_CIVIL_CALENDAR_HPP
+
+#include "calendar/calendar_of.hpp"
+
+namespace lunari {
+
+// Which calendar dates are written in.
+enum class CalendarKind {
+    kJulianGregorian,     // Julian before 15 October 1582, Gregorian from then on
+    kProlepticGregorian,  // Gregorian throughout, as ISO 8601 requires
+};
+
+// Day number of the instant jd, as calendar_of counts it. Pure.
+// Precondition: |jd| < kCalendarJulianDayLimit.
+long long day_number_of(double jd);
+
+// Year, month and day of a day number. Pure. Precondition: |day| < 1e9.
+void date_of_day(long long day, CalendarKind calendar, int* year, int* month, int* day_of_month);
+
+// Date and time of jd in the proleptic Gregorian calendar, with the clock
+// time exactly as calendar_of gives it. Pure.
+// Precondition: |jd| < kCalendarJulianDayLimit.
+CalendarInstant gregorian_calendar_of(double jd);
+
+// The instant `when` of day number `day`, moved by `seconds` (either sign):
+// the clock time carries into the date, which is written in `calendar`.
+// Pure. Precondition: |seconds| < 1e6, |day| < 1e9.
+CalendarInstant shifted_instant(const CalendarInstant& when, long long day, long seconds,
+                                CalendarKind calendar);
+
+}  // namespace lunari
+
+#endif

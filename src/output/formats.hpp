@@ -1,0 +1,53 @@
+// The output formats: one writer each, all over the same listed phases.
+//
+//   classic  the banner, then " M/DD/YYYY HH:MM:SS UT  Name" lines
+//   iso      "YYYY-MM-DDTHH:MM:SSZ Name" lines (ISO 8601)
+//   json     one JSON object a line (JSON Lines, RFC 8259)
+//   ics      an iCalendar file (RFC 5545), CRLF lines folded at 75 octets
+#ifndef LUNARI_OUTPUT_FORMATS_HPP
+#define LUNARI_OUTPUT_FORMATS_HPP
+
+#include <cstddef>
+
+#include "listing/phase_listing.hpp"
+#include "output/output.hpp"
+
+namespace lunari {
+
+enum class Format { kClassic, kIso, kJson, kIcs };
+
+// What every writer needs to know beyond the phases themselves.
+struct FormatContext {
+    TimeScale scale;        // TT prints "TT" and no zone designator
+    bool zoned;             // the phases are in a zone's civil time
+    bool precise;           // from the precise theory (for the JSON "model")
+    long long dtstamp;      // iCalendar DTSTAMP, seconds since 1970-01-01 UTC
+    const char* version;    // for the iCalendar PRODID
+};
+
+// The format named `name` ("classic", "iso", "json", "ics"); false if none.
+bool format_named(const char* name, Format* format);
+
+// The Brown lunation number of the lunation a phase belongs to (lunation 1
+// began with the new moon of 1923 January 17).
+long brown_lunation(double k);
+
+// ISO 8601 text of a listed phase's instant: the proleptic Gregorian date,
+// expanded (sign and six digits) outside the years 0000-9999; "Z" in UT,
+// the offset with a zone, nothing in TT. Returns the length written.
+// Precondition: size >= 96.
+int format_iso_instant(const ListedPhase& phase, const FormatContext& context, char* text,
+                       std::size_t size);
+
+// Writes one content line of an iCalendar file: CRLF ended, folded so that
+// no line exceeds 75 octets (a fold never splits a UTF-8 sequence).
+void put_ics_line(Output& out, const char* line);
+
+void write_classic(Output& out, const ListedPhase* phases, int count, const FormatContext& context);
+void write_iso(Output& out, const ListedPhase* phases, int count, const FormatContext& context);
+void write_json(Output& out, const ListedPhase* phases, int count, const FormatContext& context);
+void write_ics(Output& out, const ListedPhase* phases, int count, const FormatContext& context);
+
+}  // namespace lunari
+
+#endif

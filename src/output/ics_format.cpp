@@ -1,0 +1,83 @@
+#include <cstdio>
+#include <cstring>
+
+#include "calendar/civil_calendar.hpp"
+#include "output/formats.hpp"
+
+namespace lunari {
+
+namespace {
+
+constexpr std::size_t kMaxLineOctets = 75;  // RFC 5545, 3.1, without the CRLF
+
+const char* const kUidKinds[4] = {"new-moon", "first-quarter", "full-moon", "third-quarter"};
+
+void format_utc(const CalendarInstant& w, char* text, std::size_t size) {
+    std::snprintf(text, size, "%04d%02d%02dT%02d%02d%02dZ", w.year, w.month, w.day, w.hour,
+                  w.minute, w.second);
+}
+
+CalendarInstant utc_of_unix_seconds(long long seconds) {
+    const long long days = seconds >= 0 ? seconds / 86400 : -((-seconds + 86399) / 86400);
+    const CalendarInstant midnight{1, 1, 1970, 0, 0, 0};
+    return shifted_instant(midnight, 2440588 + days, static_cast<long>(seconds - days * 86400),
+                           CalendarKind::kProlepticGregorian);
+}
+
+}  // namespace
+
+void put_ics_line(Output& out, const char* line) {
+    const std::size_t length = std::strlen(line);
+    std::size_t at = 0;
+    // The first line holds 75 octets, each continuation a blank and 74.
+    std::size_t room = kMaxLineOctets;
+    while (length - at > room) {
+        std::size_t cut = at + room;
+        // Never split a UTF-8 sequence: back up over continuation bytes.
+        while (cut > at + 1 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;
+        char piece[kMaxLineOctets + 4];
+        const std::size_t n = cut - at;
+        std::memcpy(piece, line + at, n);
+        std::memcpy(piece + n, "\r\n ", 4);  // and the NUL
+        put(out, piece);
+        at = cut;
+        room = kMaxLineOctets - 1;
+    }
+    put(out, line + at);
+    put(out, "\r\n");
+}
+
+void write_ics(Output& out, const ListedPhase* phases, int count, const FormatContext& context) {
+    char line[160];
+    put_ics_line(out, "BEGIN:VCALENDAR");
+    put_ics_line(out, "VERSION:2.0");
+    std::snprintf(line, sizeof line, "PRODID:-//lunari developers//lunari %s//EN",
+                  context.version);
+    put_ics_line(out, line);
+    put_ics_line(out, "CALSCALE:GREGORIAN");
+    put_ics_line(out, "METHOD:PUBLISH");
+    put_ics_line(out, "X-WR-CALNAME:Moon phases");
+    char stamp[32];
+    format_utc(utc_of_unix_seconds(context.dtstamp), stamp, sizeof stamp);
+    for (int i = 0; i < count; ++i) {
+        const ListedPhase& phase = phases[i];
+        char start[32];
+        format_utc(gregorian_calendar_of(phase.jd), start, sizeof start);
+        put_ics_line(out, "BEGIN:VEVENT");
+        std::snprintf(line, sizeof line, "UID:lunation-%ld-%s@lunari", brown_lunation(phase.k),
+                      kUidKinds[phase.kind]);
+        put_ics_line(out, line);
+        std::snprintf(line, sizeof line, "DTSTAMP:%s", stamp);
+        put_ics_line(out, line);
+        std::snprintf(line, sizeof line, "DTSTART:%s", start);
+        put_ics_line(out, line);
+        put_ics_line(out, "DURATION:PT0S");
+        std::snprintf(line, sizeof line, "SUMMARY:%s", kPhaseNames[phase.kind]);
+        put_ics_line(out, line);
+        put_ics_line(out, "TRANSP:TRANSPARENT");
+        put_ics_line(out, "END:VEVENT");
+    }
+    put_ics_line(out, "END:VCALENDAR");
+}
+
+}  // namespace lunari

@@ -1,0 +1,45 @@
+#include <cstdio>
+#include <cstdlib>
+
+#include "output/formats.hpp"
+
+namespace lunari {
+
+int format_iso_instant(const ListedPhase& phase, const FormatContext& context, char* text,
+                       std::size_t size) {
+    const CalendarInstant& w = phase.when;
+    char year[24];
+    if (w.year >= 0 && w.year <= 9999) {
+        std::snprintf(year, sizeof year, "%04d", w.year);
+    } else {
+        std::snprintf(year, sizeof year, "%c%06d", w.year < 0 ? '-' : '+', std::abs(w.year));
+    }
+    char designator[48] = "";
+    if (context.zoned) {
+        const long offset = std::labs(phase.utc_offset);
+        const char sign = phase.utc_offset < 0 ? '-' : '+';
+        const long h = offset / 3600, m = offset / 60 % 60, s = offset % 60;
+        if (s != 0) {
+            std::snprintf(designator, sizeof designator, "%c%02ld:%02ld:%02ld", sign, h, m, s);
+        } else {
+            std::snprintf(designator, sizeof designator, "%c%02ld:%02ld", sign, h, m);
+        }
+    } else if (context.scale != TimeScale::kTerrestrial) {
+        designator[0] = 'Z';
+        designator[1] = '\0';
+    }
+    return std::snprintf(text, size, "%s-%02d-%02dT%02d:%02d:%02d%s", year, w.month, w.day, w.hour,
+                         w.minute, w.second, designator);
+}
+
+void write_iso(Output& out, const ListedPhase* phases, int count, const FormatContext& context) {
+    for (int i = 0; i < count; ++i) {
+        char instant[96];
+        format_iso_instant(phases[i], context, instant, sizeof instant);
+        char line[128];
+        std::snprintf(line, sizeof line, "%s %s\n", instant, kPhaseNames[phases[i].kind]);
+        put(out, line);
+    }
+}
+
+}  // namespace lunari

@@ -1,0 +1,23 @@
+// Writing to an output stream, with every failure remembered.
+#ifndef LUNARI_OUTPUT_OUTPUT_HPP
+#define LUNARI_OUTPUT_OUTPUT_HPP
+
+#include <cstdio>
+
+namespace lunari {
+
+// Output stays sound only if every write and the final flush succeed.
+struct Output {
+    std::FILE* stream;
+    bool ok;
+};
+
+// Writes text (NUL-terminated) unless an earlier write failed.
+void put(Output& out, const char* text);
+
+// Flushes; true when every write and the flush succeeded.
+bool finish(Output& out);
+
+}  // namespace lunari
+
+#endif
