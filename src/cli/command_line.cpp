@@ -185,17 +185,21 @@ CommandLine read_with_options(int argc, const char* const argv[], CommandLine li
             case 'h': help = true; break;
             case kVersionOption: version = true; break;
             case ':':
-                if (optopt != 0) return fail(line, "option requires an argument -- '%c'", optopt);
-                quote(argv[optind - 1], quoted, sizeof quoted);
-                return fail(line, "option '%s' requires an argument", quoted);
-            default:
-                if (optopt != 0) {
-                    const char letter[2] = {static_cast<char>(optopt), '\0'};
-                    quote(letter, quoted, sizeof quoted);
-                    return fail(line, "invalid option -- '%s'", quoted);
+                quote(argv[before], quoted, sizeof quoted);
+                if (std::strncmp(argv[before], "--", 2) == 0) {
+                    return fail(line, "option '%s' requires an argument", quoted);
                 }
-                quote(argv[optind - 1], quoted, sizeof quoted);
-                return fail(line, "unrecognized option '%s'", quoted);
+                return fail(line, "option requires an argument -- '%c'", optopt);
+            default: {
+                // A long option unknown, or given a value it does not take.
+                if (std::strncmp(argv[before], "--", 2) == 0) {
+                    quote(argv[before], quoted, sizeof quoted);
+                    return fail(line, "unrecognized option '%s'", quoted);
+                }
+                const char letter[2] = {static_cast<char>(optopt), '\0'};
+                quote(letter, quoted, sizeof quoted);
+                return fail(line, "invalid option -- '%s'", quoted);
+            }
         }
     }
     if (help) {
