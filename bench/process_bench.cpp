@@ -1,7 +1,9 @@
 // Whole-process cost of lunari beside /bin/true: the median wall time of
 // many runs, and the instruction count under callgrind (repeatable from run
-// to run). Target: at most 1.3 times the wall time and 3 times the
-// instructions of /bin/true.
+// to run). Targets: the classic listing at most 1.3 times the wall time and
+// 3 times the instructions of /bin/true; the precise and zoned listings of
+// nine months at most 1.3 times the wall time; the century-long calendars
+// are reported only.
 //
 //   lunari_process_bench LUNARI [RUNS]
 #include <fcntl.h>
@@ -80,17 +82,29 @@ int main(int argc, char* argv[]) {
     }
     const std::string lunari = argv[1];
     const int runs = argc > 2 ? std::max(10, std::atoi(argv[2])) : 2000;
-    const std::vector<std::vector<std::string>> commands = {
-        {"/bin/true"},
-        {lunari, "12", "2024", "9"},
-        {lunari, "1", "-999999", "9"},
-        {lunari, "12", "9999", "9"},
-        {lunari, "1", "2000"},
+    enum Target { kReportOnly, kWall, kWallAndInstructions };
+    struct Command {
+        std::vector<std::string> words;
+        Target target;
     };
+    const std::vector<Command> list = {
+        {{"/bin/true"}, kWallAndInstructions},
+        {{lunari, "12", "2024", "9"}, kWallAndInstructions},
+        {{lunari, "1", "-999999", "9"}, kWallAndInstructions},
+        {{lunari, "12", "9999", "9"}, kWallAndInstructions},
+        {{lunari, "1", "2000"}, kWallAndInstructions},
+        {{lunari, "--precise", "12", "2024", "9"}, kWall},
+        {{lunari, "--precise", "--tt", "1", "-1000", "9"}, kWall},
+        {{lunari, "--zone=Europe/Berlin", "12", "2024", "9"}, kWall},
+        {{lunari, "--format=ics", "1", "2000", "1200"}, kReportOnly},
+        {{lunari, "--precise", "--format=ics", "1", "2000", "1200"}, kReportOnly},
+    };
+    std::vector<std::vector<std::string>> commands;
+    for (const Command& c : list) commands.push_back(c.words);
 
     const double base_wall = median_wall_us(commands[0], runs);
     const long long base_instructions = instructions(commands[0]);
-    std::printf("%-28s %12s %8s %14s %8s\n", "command", "median us", "ratio", "instructions",
+    std::printf("%-50s %12s %8s %14s %8s\n", "command", "median us", "ratio", "instructions",
                 "ratio");
     bool met = true;
     for (size_t c = 0; c < commands.size(); ++c) {
@@ -104,14 +118,16 @@ int main(int argc, char* argv[]) {
             base_instructions > 0
                 ? static_cast<double>(count) / static_cast<double>(base_instructions)
                 : 0;
-        std::printf("%-28s %12.1f %8.2f %14lld %8.2f\n", name.c_str(), wall, wall_ratio, count,
+        std::printf("%-50s %12.1f %8.2f %14lld %8.2f\n", name.c_str(), wall, wall_ratio, count,
                     count_ratio);
-        if (wall_ratio > kMaxWallRatio ||
-            (base_instructions > 0 && count_ratio > kMaxInstructionRatio)) {
+        if (list[c].target != kReportOnly && wall_ratio > kMaxWallRatio) met = false;
+        if (list[c].target == kWallAndInstructions && base_instructions > 0 &&
+            count_ratio > kMaxInstructionRatio) {
             met = false;
         }
     }
-    std::printf("target: wall <= %.1fx, instructions <= %.1fx of /bin/true: %s\n", kMaxWallRatio,
-                kMaxInstructionRatio, met ? "met" : "NOT met");
+    std::printf("targets: wall <= %.1fx (classic, precise and zoned), instructions <= %.1fx "
+                "(classic) of /bin/true: %s\n",
+                kMaxWallRatio, kMaxInstructionRatio, met ? "met" : "NOT met");
     return met ? 0 : 1;
 }
