@@ -3,7 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include "calendar/calendar_of.hpp"
+#include "ephemeris/elongation.hpp"
 #include "ephemeris/phase_instant.hpp"
+#include "ephemeris/precise_phase.hpp"
 #include "listing/phase_listing.hpp"
 
 namespace {
@@ -17,6 +19,27 @@ void BM_PhaseInstantAndCalendar(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PhaseInstantAndCalendar);
+
+// One precise phase: the search from the classical series, a few steps on
+// the leading terms and one on the full truncated theory.
+void BM_PrecisePhaseInstant(benchmark::State& state) {
+    double k = 1237;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(lunari::precise_phase_instant(k));
+        k = k < 1500 ? k + 0.25 : 1237;
+    }
+}
+BENCHMARK(BM_PrecisePhaseInstant);
+
+// One evaluation of the elongation from the full truncated theory (Moon and Sun).
+void BM_ElongationFullTheory(benchmark::State& state) {
+    double tt = 2460000.5;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(lunari::elongation(tt, lunari::SeriesExtent::kFull));
+        tt = tt < 2470000.5 ? tt + 7.38 : 2460000.5;
+    }
+}
+BENCHMARK(BM_ElongationFullTheory);
 
 void BM_ListPhases(benchmark::State& state) {
     const int month = static_cast<int>(state.range(0));

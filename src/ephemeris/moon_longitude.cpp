@@ -1,0 +1,74 @@
+#include "ephemeris/moon_longitude.hpp"
+
+#include "ephemeris/ecliptic_precession.hpp"
+#include "ephemeris/elp_mpp02_tables.hpp"
+#include "ephemeris/sine_series.hpp"
+#include "numerics_guard.hpp"
+
+namespace lunari {
+namespace {
+
+constexpr double kJ2000 = 2451545.0;
+constexpr double kDaysPerCentury = 36525.0;
+constexpr double kArcsecond = 4.84813681109535993589914102357947975e-6;  // radians
+constexpr double kLightKilometresPerDay = 299792.458 * 86400.0;
+
+// Terms of the leading series, per power of t (multiples of 4).
+constexpr int kLeadingTerms[4] = {64, 8, 4, 0};
+constexpr int kRateTerms = 32;  // of the t^0 series, for the rate
+
+int block_count(int n, SeriesExtent extent) {
+    const int all = elp::kLongitudeBegin[n + 1] - elp::kLongitudeBegin[n];
+    if (extent == SeriesExtent::kFull) return all;
+    return kLeadingTerms[n] < all ? kLeadingTerms[n] : all;
+}
+
+// The longitude series (arcseconds) at t centuries.
+double longitude_series(double t, SeriesExtent extent) {
+    double sum = 0.0;
+    double power = 1.0;
+    for (int n = 0; n < 4; ++n) {
+        const int b = elp::kLongitudeBegin[n];
+        const double* const c[5] = {elp::kLongitudeC0 + b, elp::kLongitudeC1 + b,
+                                    elp::kLongitudeC2 + b, elp::kLongitudeC3 + b,
+                                    elp::kLongitudeC4 + b};
+        sum +=
+            power * sum_sines_quartic(elp::kLongitudeAmplitude + b, c, block_count(n, extent), t);
+        power *= t;
+    }
+    return sum;
+}
+
+}  // namespace
+
+LongitudeRate moon_longitude(double tt, SeriesExtent extent) {
+    const double t_now = (tt - kJ2000) / kDaysPerCentury;
+
+    // Rate (radians per day) from W1 and the largest periodic terms.
+    const double* const c[5] = {elp::kLongitudeC0, elp::kLongitudeC1, elp::kLongitudeC2,
+                                elp::kLongitudeC3, elp::kLongitudeC4};
+    const double w1_rate =
+        elp::kW1[1] +
+        t_now * (2.0 * elp::kW1[2] + t_now * (3.0 * elp::kW1[3] + t_now * (4.0 * elp::kW1[4])));
+    const double rate =
+        (w1_rate +
+         sum_sines_quartic_rate(elp::kLongitudeAmplitude, c, kRateTerms, t_now) * kArcsecond) /
+        kDaysPerCentury;
+
+    // Light time from the largest distance terms.
+    const double* const d[5] = {elp::kDistanceC0, elp::kDistanceC1, elp::kDistanceC2,
+                                elp::kDistanceC3, elp::kDistanceC4};
+    const double distance =
+        sum_sines_quartic(elp::kDistanceAmplitude, d, elp::kDistanceCount, t_now);
+    const double light_time = distance / kLightKilometresPerDay;  // days
+
+    const double t = (tt - light_time - kJ2000) / kDaysPerCentury;
+    const double w1 =
+        elp::kW1[0] + t * (elp::kW1[1] + t * (elp::kW1[2] + t * (elp::kW1[3] + t * elp::kW1[4])));
+    const double v = w1 + longitude_series(t, extent) * kArcsecond;
+    const EclipticPoint j2000 = elp_point_to_j2000(v, t);
+    const double lon_j2000 = j2000.longitude + kIcrsOriginLongitude * kArcsecond;
+    return LongitudeRate{ecliptic_longitude_of_date(lon_j2000, j2000.latitude, t), rate};
+}
+
+}  // namespace lunari

@@ -1,0 +1,46 @@
+// moon_longitude: the Moon's geocentric apparent ecliptic longitude on the
+// mean ecliptic and equinox of date, without nutation, and its rate.
+//
+// Source: ELP/MPP02 with the parameters fitted to DE405/DE406 (Chapront &
+// Francou 2003), truncated as stated in elp_mpp02_tables.cpp: V = W1 + the
+// longitude series, on the mean ecliptic of date from the departure point of
+// J2000; carried to the ecliptic of J2000 by the theory's own rotation
+// (Laskar's P, Q), then to the equinox of date by the IAU 2006 precession
+// (ecliptic_precession.hpp).
+//
+// Frame: the DE405 fit refers ELP/MPP02 to the ICRS; the origin of its
+// longitudes is the ICRS origin, which lies kIcrsOriginLongitude east of
+// the dynamical mean equinox of J2000 along the ecliptic (Chapront,
+// Chapront-Touze & Francou 2002, A&A 387, 700). That offset is added so
+// that the longitude counts from the dynamical equinox, as VSOP87 does.
+//
+// Apparent: the longitude at the time the light left, t - r/c (the Moon's
+// light time, about 1.3 s, 0.7 arcsecond), from the series' largest
+// distance terms. Annual aberration and nutation are left out: they move
+// the Moon and the Sun alike and cancel in their difference (the Sun's own
+// apparent displacement is applied in sun_longitude).
+//
+// The rate comes from the derivative of the largest terms (relative error
+// about 1e-4): good for Newton steps, not for positions.
+//
+// Limits: the truncated series keeps the Moon within about 0.01 arcsecond
+// of the full theory in 1900-2100 and about an arcsecond at -1000 and 3000;
+// the theory itself is fitted over a few millennia about the present.
+#ifndef LUNARI_EPHEMERIS_MOON_LONGITUDE_HPP
+#define LUNARI_EPHEMERIS_MOON_LONGITUDE_HPP
+
+#include "ephemeris/series_extent.hpp"
+
+namespace lunari {
+
+// Longitude of the ICRS origin on the ecliptic from the dynamical mean
+// equinox of J2000, arcseconds (Chapront, Chapront-Touze & Francou 2002).
+inline constexpr double kIcrsOriginLongitude = 0.05542;
+
+// tt: Julian day (TT, taken as TDB). Pure. Precondition: tt within
+// 5000 years of J2000.
+LongitudeRate moon_longitude(double tt, SeriesExtent extent);
+
+}  // namespace lunari
+
+#endif

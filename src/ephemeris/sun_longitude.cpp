@@ -1,0 +1,69 @@
+#include "ephemeris/sun_longitude.hpp"
+
+#include "ephemeris/ecliptic_precession.hpp"
+#include "ephemeris/sine_series.hpp"
+#include "ephemeris/vsop87_earth_tables.hpp"
+#include "numerics_guard.hpp"
+
+namespace lunari {
+namespace {
+
+constexpr double kJ2000 = 2451545.0;
+constexpr double kDaysPerMillennium = 365250.0;
+constexpr double kArcsecond = 4.84813681109535993589914102357947975e-6;  // radians
+constexpr double kPi = 3.141592653589793;
+constexpr double kAberrationArcsec = -20.4898;  // times 1/R (au)
+
+// Terms of the leading longitude series, per power of tau (multiples of 4).
+constexpr int kLeadingTerms[6] = {16, 8, 4, 4, 0, 0};
+constexpr int kRadiusTerms = 4;  // of the tau^0 series, for the aberration (1e-4)
+constexpr int kRateTerms = 8;    // of the tau^0 series, for the rate
+
+int block_count(const int* begin, int n, int limit) {
+    const int all = begin[n + 1] - begin[n];
+    return limit < all ? limit : all;
+}
+
+// A VSOP87 coordinate: sum over n of tau^n times the nth block.
+double coordinate(const int* begin, const double* a, const double* s, const double* f,
+                  const int* limits, double tau) {
+    double sum = 0.0;
+    for (int n = 5; n >= 0; --n) {
+        const int b = begin[n];
+        sum = sum * tau +
+              sum_sines_linear(a + b, s + b, f + b, block_count(begin, n, limits[n]), tau);
+    }
+    return sum;
+}
+
+}  // namespace
+
+LongitudeRate sun_longitude(double tt, SeriesExtent extent) {
+    using namespace vsop87;
+    const double tau = (tt - kJ2000) / kDaysPerMillennium;
+    constexpr int kAll[6] = {1 << 30, 1 << 30, 1 << 30, 1 << 30, 1 << 30, 1 << 30};
+    const int* limits = extent == SeriesExtent::kFull ? kAll : kLeadingTerms;
+    const double l = coordinate(kLongitudeBegin, kLongitudeAmplitude, kLongitudePhase,
+                                kLongitudeFrequency, limits, tau);
+    const double b = coordinate(kLatitudeBegin, kLatitudeAmplitude, kLatitudePhase,
+                                kLatitudeFrequency, kAll, tau);
+    constexpr int kRadiusLimits[6] = {kRadiusTerms, 0, 0, 0, 0, 0};
+    const double r = coordinate(kRadiusBegin, kRadiusAmplitude, kRadiusPhase, kRadiusFrequency,
+                                kRadiusLimits, tau);
+
+    // d/dtau of the tau^0 block's largest terms plus the tau^1 block's largest.
+    double rate = 0.0;
+    for (int i = kLongitudeBegin[0]; i < kLongitudeBegin[0] + kRateTerms; ++i) {
+        rate += kLongitudeAmplitude[i] * kLongitudeFrequency[i] *
+                series_sine(kLongitudePhase[i] + kLongitudeFrequency[i] * tau + 0.5 * kPi);
+    }
+    const int b1 = kLongitudeBegin[1];
+    rate += sum_sines_linear(kLongitudeAmplitude + b1, kLongitudePhase + b1,
+                             kLongitudeFrequency + b1, block_count(kLongitudeBegin, 1, 4), tau);
+
+    const double t = tau * 10.0;  // centuries
+    const double geocentric = l + kPi + kAberrationArcsec / r * kArcsecond;
+    return LongitudeRate{ecliptic_longitude_of_date(geocentric, -b, t), rate / kDaysPerMillennium};
+}
+
+}  // namespace lunari

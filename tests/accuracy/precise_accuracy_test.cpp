@@ -1,0 +1,142 @@
+// The precise phase instant against the Swiss Ephemeris.
+//
+// The truth: the TT instant at which the Moon's apparent geocentric
+// longitude minus the Sun's (SEFLG_SWIEPH, the compressed JPL ephemeris
+// files, true equinox of date) is 0, 90, 180 or 270 degrees, solved by
+// Newton's method to about ten microseconds.
+//
+// Every phase from 1900 to 2100: error RMS <= 0.05 s, |error| <= 0.2 s,
+// the printed (truncated) second the truth's for at least 95 % of the
+// phases and never more than one second off. The phases of the first year
+// of every century from kPreciseFirstYear to kPreciseLastYear: |error| <= 5 s.
+//
+//   lunari_precise_accuracy_test [EPHEMERIS_DIR]
+//
+// Prints the figures; exits 1 when a goal is missed, 77 when the ephemeris
+// files cannot serve the positions.
+#include <swephexp.h>
+
+#include <cmath>
+#include <cstdio>
+
+#include "calendar/calendar_of.hpp"
+#include "ephemeris/phase_instant.hpp"
+#include "ephemeris/precise_phase.hpp"
+
+namespace {
+
+constexpr double kSecondsPerDay = 86400.0;
+constexpr double kSolveToleranceDays = 1e-10;
+constexpr int kMaxSolveSteps = 20;
+constexpr double kLunationsPerYear = 12.3685;
+
+// Goals, seconds.
+constexpr double kModernRmsLimit = 0.05;
+constexpr double kModernMaxLimit = 0.2;
+constexpr double kIdenticalSecondShare = 0.95;
+constexpr double kCenturyMaxLimit = 5.0;
+
+int g_fallbacks = 0;
+
+double swe_elongation(double tt) {
+    double moon[6], sun[6];
+    char error[256];
+    if ((swe_calc(tt, SE_MOON, SEFLG_SWIEPH, moon, error) & SEFLG_SWIEPH) == 0) ++g_fallbacks;
+    if ((swe_calc(tt, SE_SUN, SEFLG_SWIEPH, sun, error) & SEFLG_SWIEPH) == 0) ++g_fallbacks;
+    return moon[0] - sun[0];
+}
+
+double true_phase(double guess, double target) {
+    auto offset = [target](double tt) {
+        return std::remainder(swe_elongation(tt) - target, 360.0);
+    };
+    double t = guess;
+    for (int step = 0; step < kMaxSolveSteps; ++step) {
+        const double f = offset(t);
+        const double rate = (offset(t + 1e-5) - offset(t - 1e-5)) / 2e-5;
+        const double dt = f / rate;
+        t -= dt;
+        if (std::fabs(dt) < kSolveToleranceDays) break;
+    }
+    return t;
+}
+
+int kind_of(double k) {
+    const double f = k - std::trunc(k);
+    return static_cast<int>((f + 1) * 4) % 4;
+}
+
+struct Stats {
+    int n = 0;
+    int identical = 0;
+    int off_more_than_one = 0;
+    double sum = 0, sum_squares = 0, max_abs = 0;
+    void add(double error, double computed, double truth) {
+        ++n;
+        sum += error;
+        sum_squares += error * error;
+        max_abs = std::fmax(max_abs, std::fabs(error));
+        const lunari::CalendarInstant a = lunari::calendar_of(computed);
+        const lunari::CalendarInstant b = lunari::calendar_of(truth);
+        if (a.year == b.year && a.month == b.month && a.day == b.day && a.hour == b.hour &&
+            a.minute == b.minute && a.second == b.second) {
+            ++identical;
+        }
+        const double printed_a = std::floor(computed * kSecondsPerDay + 0.5 * kSecondsPerDay);
+        const double printed_b = std::floor(truth * kSecondsPerDay + 0.5 * kSecondsPerDay);
+        if (std::fabs(printed_a - printed_b) > 1.0) ++off_more_than_one;
+    }
+    double rms() const { return n > 0 ? std::sqrt(sum_squares / n) : 0.0; }
+    double mean() const { return n > 0 ? sum / n : 0.0; }
+};
+
+// Every phase whose true instant falls in years first..last (TT).
+Stats measure_years(int first, int last) {
+    Stats stats;
+    const double k_first = std::floor((first - 1900) * kLunationsPerYear) - 2;
+    const double k_last = std::ceil((last + 1 - 1900) * kLunationsPerYear) + 2;
+    for (double k = k_first; k <= k_last; k += 0.25) {
+        const double truth = true_phase(lunari::phase_instant(k), 90.0 * kind_of(k));
+        const int year = lunari::calendar_of(truth).year;
+        if (year < first || year > last) continue;
+        const double computed = lunari::precise_phase_instant(k);
+        stats.add((computed - truth) * kSecondsPerDay, computed, truth);
+    }
+    return stats;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    swe_set_ephe_path(argc > 1 ? argv[1] : "/usr/share/libswe/ephe");
+    bool ok = true;
+
+    const Stats modern = measure_years(1900, 2100);
+    std::printf("Precise instant minus true instant (TT), seconds.\n\n");
+    std::printf(
+        "1900-2100: %d phases, mean %+.4f, RMS %.4f, max %.4f, printed second "
+        "identical %.2f %%, more than 1 s off: %d\n",
+        modern.n, modern.mean(), modern.rms(), modern.max_abs, 100.0 * modern.identical / modern.n,
+        modern.off_more_than_one);
+    if (modern.rms() > kModernRmsLimit || modern.max_abs > kModernMaxLimit ||
+        modern.identical < kIdenticalSecondShare * modern.n || modern.off_more_than_one > 0) {
+        std::printf("FAIL: 1900-2100 misses its goals\n");
+        ok = false;
+    }
+
+    std::printf("\n| century's first year | n | mean s | RMS s | max s |\n|---|---|---|---|---|\n");
+    for (int year = lunari::kPreciseFirstYear; year <= lunari::kPreciseLastYear; year += 100) {
+        const Stats c = measure_years(year, year);
+        std::printf("| %d | %d | %+.3f | %.3f | %.3f |\n", year, c.n, c.mean(), c.rms(), c.max_abs);
+        if (c.max_abs > kCenturyMaxLimit) {
+            std::printf("FAIL: %d misses its goal\n", year);
+            ok = false;
+        }
+    }
+    swe_close();
+    if (g_fallbacks > 0) {
+        std::printf("skipped: %d positions did not come from the ephemeris files\n", g_fallbacks);
+        return 77;
+    }
+    return ok ? 0 : 1;
+}
