@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# cpack -G DEB builds a package holding the binary and the gzipped man page,
-# in section utils, with no dependencies (the binary is static).
-#   deb_test.sh BUILD_DIR
+# cpack -G DEB builds a package holding the binary, the gzipped man page, the
+# shell completions, a machine-readable copyright file and the gzipped
+# changelog, in section utils, with no dependencies (the binary is static).
+#   deb_test.sh BUILD_DIR CHANGELOG_MD
 set -euo pipefail
-build=$1
+build=$1 changelog=$2
 command -v dpkg-deb > /dev/null || { echo "dpkg-deb is not installed"; exit 77; }
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
@@ -12,12 +13,60 @@ cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" > "$out/cpack.log" 2>
 deb=$(ls "$out"/*.deb)
 contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')
 fail() { echo "$1"; echo "$contents"; dpkg-deb -f "$deb"; exit 1; }
-grep -qx './usr/bin/lunari' <<< "$contents" || fail "no /usr/bin/lunari"
-grep -qx './usr/share/man/man1/lunari.1.gz' <<< "$contents" || fail "no gzipped man page"
+for file in usr/bin/lunari \
+            usr/share/man/man1/lunari.1.gz \
+            usr/share/bash-completion/completions/lunari \
+            usr/share/zsh/vendor-completions/_lunari \
+            usr/share/fish/vendor_completions.d/lunari.fish \
+            usr/share/doc/lunari/copyright \
+            usr/share/doc/lunari/changelog.gz; do
+  grep -qx "./$file" <<< "$contents" || fail "no /$file"
+done
 grep -q '\.1$' <<< "$contents" && fail "an uncompressed man page"
+grep -qx './usr/share/doc/lunari/changelog' <<< "$contents" && fail "an uncompressed changelog"
 [[ "$(dpkg-deb -f "$deb" Package)" == lunari ]] || fail "wrong package name"
 [[ "$(dpkg-deb -f "$deb" Section)" == utils ]] || fail "wrong section"
 [[ -z "$(dpkg-deb -f "$deb" Depends)" ]] || fail "unexpected dependencies"
-dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/man/man1/lunari.1.gz | gzip -t ||
-  fail "the man page is not valid gzip"
+
+root=$out/root
+dpkg-deb -x "$deb" "$root"
+gzip -t "$root/usr/share/man/man1/lunari.1.gz" || fail "the man page is not valid gzip"
+
+# The changelog: the text of CHANGELOG.md, gzipped without name or time
+# stamp (bytes 4 to 7 of the header, the modification time, are zero).
+gz=$root/usr/share/doc/lunari/changelog.gz
+cmp -s <(gzip -dc "$gz") "$changelog" || fail "changelog.gz is not CHANGELOG.md"
+[[ "$(od -An -tx1 -j3 -N5 "$gz" | tr -d ' \n')" == 0000000000 ]] ||
+  fail "changelog.gz carries a name or a time stamp"
+
+# The copyright file, as copyright-format 1.0: the Format line first, a
+# Files: * stanza, a stanza for the generated tables, every Files stanza with
+# its Copyright and License fields, and a stand-alone MIT licence text.
+copyright=$root/usr/share/doc/lunari/copyright
+head -n 1 "$copyright" |
+  grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+  fail "copyright does not begin with the copyright-format 1.0 Format line"
+problems=$(awk '
+  function close_stanza() {
+    if (files && !(has_copyright && has_license)) print "a Files stanza without Copyright or License: " files
+    files = ""; has_copyright = 0; has_license = 0
+  }
+  /^[ \t]*$/ { close_stanza(); next }
+  /^Files: / { files = substr($0, 8); if (files == "*") star = 1 }
+  /^[ \t]+src\/ephemeris\/delta_t_table\.cpp$/ && files != "" { delta_t = 1 }
+  /^Files: .*src\/ephemeris\/\*_tables\.cpp/ { tables = 1 }
+  /^Copyright: / { has_copyright = 1 }
+  /^License: / { has_license = 1; if (!files && $2 == "MIT") mit_text = 1 }
+  /^[^ \t]/ && !/^[A-Za-z-]+:( |$)/ { print "not a field: " $0 }
+  END {
+    close_stanza()
+    if (!star) print "no Files: * stanza"
+    if (!tables) print "no Files stanza for src/ephemeris/*_tables.cpp"
+    if (!delta_t) print "no Files stanza for src/ephemeris/delta_t_table.cpp"
+    if (!mit_text) print "no stand-alone License: MIT paragraph"
+  }' "$copyright")
+[[ -z $problems ]] || fail "copyright: $problems"
+for source in ELP/MPP02 VSOP87 'astronomia 4.3.0' IERS USNO; do
+  grep -q "$source" "$copyright" || fail "copyright does not name $source"
+done
 echo "package $(basename "$deb") is sound"

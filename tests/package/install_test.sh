@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# cmake --install into a fresh prefix puts bin/lunari and
-# share/man/man1/lunari.1 there, and the installed binary runs.
+# cmake --install into a fresh prefix puts bin/lunari, share/man/man1/lunari.1,
+# the bash, zsh and fish completions, the copyright file and the changelog
+# there, and the installed binary runs.
 #   install_test.sh BUILD_DIR EXPECTED_OUTPUT_CASE
 set -euo pipefail
 build=$1 case_file=$2
@@ -8,7 +9,18 @@ prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" > /dev/null
 test -x "$prefix/bin/lunari" || { echo "no bin/lunari"; exit 1; }
-test -f "$prefix/share/man/man1/lunari.1" || { echo "no share/man/man1/lunari.1"; exit 1; }
+for file in share/man/man1/lunari.1 \
+            share/bash-completion/completions/lunari \
+            share/zsh/vendor-completions/_lunari \
+            share/fish/vendor_completions.d/lunari.fish \
+            share/doc/lunari/copyright \
+            share/doc/lunari/changelog; do
+  test -s "$prefix/$file" || { echo "no $file"; exit 1; }
+done
+grep -q '^complete -F _lunari lunari$' "$prefix/share/bash-completion/completions/lunari" ||
+  { echo "the bash completion does not register itself for lunari"; exit 1; }
+head -n 1 "$prefix/share/zsh/vendor-completions/_lunari" | grep -qx '#compdef lunari' ||
+  { echo "the zsh completion does not start with #compdef lunari"; exit 1; }
 expected=$(sed '1,/^output$/d' "$case_file")
 actual=$("$prefix/bin/lunari" 1 2000)
 if [[ "$actual" != "$expected" ]]; then

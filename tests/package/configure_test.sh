@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# A fresh configure and build of lunari alone in a temporary directory, and
+# a run of the binary it gives:
+#   without_test_libraries  GoogleTest and Google Benchmark hidden from
+#                           find_package: the configure says which Debian
+#                           packages bring the tests and the benchmarks, the
+#                           build needs neither, and the test step fails
+#                           loudly instead of passing with nothing run;
+#   sanitizer_flags         -fsanitize=address in CMAKE_CXX_FLAGS and
+#                           CMAKE_EXE_LINKER_FLAGS: the static link is turned
+#                           off, and the sanitized binary runs.
+# Either way `lunari 1 2000` must print the listing of EXPECTED_OUTPUT_CASE.
+#   configure_test.sh MODE SOURCE_DIR EXPECTED_OUTPUT_CASE CXX GENERATOR OUTER_SANITIZED
+set -euo pipefail
+mode=$1 source=$2 case_file=$3 cxx=$4 generator=$5 outer_sanitized=$6
+if [[ $outer_sanitized == 1 ]]; then
+  echo "skipped in a sanitized build: the plain build runs this fresh build"
+  exit 77
+fi
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "configure_test $mode: $1"; [[ -f $work/log ]] && tail -n 40 "$work/log"; exit 1; }
+
+common=(-S "$source" -B "$work/build" -G "$generator" -DCMAKE_CXX_COMPILER="$cxx"
+        -DCMAKE_BUILD_TYPE=Release -DLUNARI_WARNINGS_AS_ERRORS=ON)
+case $mode in
+  without_test_libraries)
+    # Tests and benchmarks stay on, so their optional find_package is what
+    # is exercised; only the lunari target is built.
+    cmake "${common[@]}" -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON \
+      -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON > "$work/log" 2>&1 || fail "configure failed"
+    grep -q 'libgtest-dev' "$work/log" || fail "no message naming libgtest-dev"
+    grep -q 'libbenchmark-dev' "$work/log" || fail "no message naming libbenchmark-dev"
+    ;;
+  sanitizer_flags)
+    cmake "${common[@]}" -DBUILD_TESTING=OFF -DLUNARI_BUILD_BENCHMARKS=OFF \
+      -DCMAKE_CXX_FLAGS=-fsanitize=address -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address \
+      > "$work/log" 2>&1 || fail "configure failed"
+    grep -q 'LUNARI_STATIC' "$work/log" || fail "no message that the static link is off"
+    ;;
+  *) echo "unknown mode $mode"; exit 2 ;;
+esac
+
+jobs=$(nproc 2> /dev/null || echo 2)
+cmake --build "$work/build" --target lunari --parallel "$jobs" >> "$work/log" 2>&1 ||
+  fail "build failed"
+binary=$work/build/lunari
+
+if [[ $mode == sanitizer_flags ]]; then
+  # The sanitizer runtime is really in: a shared libasan, not a static PIE.
+  readelf -d "$binary" | grep -q 'NEEDED.*libasan' || fail "the binary does not load libasan"
+fi
+
+expected=$(sed '1,/^output$/d' "$case_file")
+status=0
+actual=$("$binary" 1 2000 2>&1) || status=$?
+((status == 0)) || fail "lunari 1 2000 ended with status $status: $actual"
+[[ $actual == "$expected" ]] || fail "lunari 1 2000 printed:
+$actual"
+
+if [[ $mode == without_test_libraries ]]; then
+  # The test step of such a build must not pass with only the package tests.
+  ctest_status=0
+  ctest --test-dir "$work/build" -R '^gtest_missing$' --output-on-failure > "$work/ctest.log" 2>&1 ||
+    ctest_status=$?
+  ((ctest_status != 0)) || { cat "$work/ctest.log"; fail "ctest passed without GoogleTest"; }
+  grep -q 'GoogleTest (Debian libgtest-dev) is needed for the tests' "$work/ctest.log" ||
+    { cat "$work/ctest.log"; fail "ctest failed without naming libgtest-dev"; }
+fi
+echo "fresh $mode build of lunari printed the listing of 1 2000"
