@@ -1,8 +1,8 @@
 """Shared by the format tests: running lunari, reading its output, and the
 calendar arithmetic the checks need, written here independently of lunari.
 
-Julian days: JD 1721424.5 is 0001-01-01T00:00 of the proleptic Gregorian
-calendar (Python's date ordinal 1). Years outside 1..9999 are brought into
+Julian days: JD 1721425.5 is 0001-01-01T00:00 of the proleptic Gregorian
+calendar (Python's date ordinal 1; JD 2451544.5 is 2000-01-01T00:00). Years outside 1..9999 are brought into
 range by whole 400-year Gregorian cycles of 146097 days.
 """
 
@@ -15,9 +15,9 @@ SKIP = 77
 PHASE_NAMES = ["New moon", "First quarter", "Full moon", "Third quarter"]
 JSON_PHASE_NAMES = ["new moon", "first quarter", "full moon", "third quarter"]
 UTC = datetime.timezone.utc
-# Julian day of 0001-01-01T00:00 (proleptic Gregorian), minus one day for
-# Python's ordinals counting from 1.
-ORDINAL_EPOCH_JD = 1721424.5 - 1
+# Julian day of 0001-01-01T00:00 (proleptic Gregorian), less one day for
+# Python's ordinals, which count that day as 1.
+ORDINAL_EPOCH_JD = 1721424.5
 # The printed second is the instant truncated; allow for the rounding of a
 # double Julian day: a few units in the last place (40 microseconds near
 # JD 2.4e6, 5 milliseconds near year -999999), and never less than 2 ms.
