@@ -114,6 +114,7 @@ if [[ -f /usr/share/zoneinfo/Europe/Berlin ]]; then
   check "Europe/Berlin"         lunari --zone = Europe/Berl
   check "--zone=Europe/Berlin"  lunari --zone=Europe/Berl
   _lunari_load_zones
+  # shellcheck disable=SC2154 # set by _lunari_load_zones
   if grep -qE '^(posix|right)/|\.tab$|^leapseconds$|^tzdata\.zi$|^posixrules$|^localtime$' <<< "$_lunari_zones"; then
     echo "FAIL the system's zone list holds files that are not zones"
     failed=$((failed + 1))
