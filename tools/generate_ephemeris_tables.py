@@ -75,6 +75,12 @@ def select(block, threshold, span, power):
     return kept
 
 
+def large_count(rows, limit):
+    """Terms of amplitude >= limit at the head of a sorted block, rounded up to LANES."""
+    n = sum(1 for row in rows if abs(row[0]) >= limit)
+    return min(len(rows), (n + LANES - 1) // LANES * LANES)
+
+
 def pad(rows, width):
     while len(rows) % LANES:
         rows.append([0.0] * width)
@@ -126,6 +132,8 @@ def write_moon(package, out_dir, threshold, span):
         rows += kept
         begin.append(len(rows))
     lines.append("extern const int kLongitudeBegin[5] = {%s};" % ", ".join(str(b) for b in begin))
+    lines.append("// t^0 terms of 1 arcsecond and more (the rest are summed with the shorter sine).")
+    lines.append("extern const int kLongitudeLargeCount = %d;" % large_count(rows[:begin[1]], 1.0))
     for j, name in enumerate(["kLongitudeAmplitude", "kLongitudeC0", "kLongitudeC1",
                               "kLongitudeC2", "kLongitudeC3", "kLongitudeC4"]):
         emit_array(lines, name, [r[j] for r in rows])
@@ -174,6 +182,10 @@ def write_earth(package, out_dir, threshold, span):
             rows += kept
             begin.append(len(rows))
         lines.append("extern const int k%sBegin[7] = {%s};" % (name, ", ".join(str(b) for b in begin)))
+        if key == "L":
+            lines.append("// tau^0 terms of 5e-6 rad (1 arcsecond) and more.")
+            lines.append("extern const int kLongitudeLargeCount = %d;"
+                         % large_count(rows[:begin[1]], 5.0e-6))
         emit_array(lines, "k%sAmplitude" % name, [r[0] for r in rows])
         emit_array(lines, "k%sPhase" % name,
                    [r[1] + math.pi / 2 if r[0] != 0.0 else 0.0 for r in rows])
@@ -187,7 +199,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("package", nargs="?", default=DEFAULT_PACKAGE)
     parser.add_argument("--out", default=os.path.join(root, "src", "ephemeris"))
-    parser.add_argument("--moon-arcsec", type=float, default=0.001)
+    parser.add_argument("--moon-arcsec", type=float, default=0.0007)
     parser.add_argument("--moon-span", type=float, default=10.0)
     parser.add_argument("--sun-rad", type=float, default=1.0e-8)
     parser.add_argument("--sun-span", type=float, default=1.0)

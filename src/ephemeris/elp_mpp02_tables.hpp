@@ -14,7 +14,8 @@
 
 namespace lunari::elp {
 
-extern const double kW1[5];  // the Moon's mean longitude, radians, polynomial in t
+extern const double kW1[5];             // the Moon's mean longitude, radians, polynomial in t
+extern const int kLongitudeLargeCount;  // t^0 terms of an arcsecond and more
 extern const int kLongitudeBegin[5];
 extern const double kLongitudeAmplitude[];
 extern const double kLongitudeC0[];

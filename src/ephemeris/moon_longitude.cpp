@@ -14,8 +14,10 @@ constexpr double kArcsecond = 4.84813681109535993589914102357947975e-6;  // radi
 constexpr double kLightKilometresPerDay = 299792.458 * 86400.0;
 
 // Terms of the leading series, per power of t (multiples of 4).
-constexpr int kLeadingTerms[4] = {64, 8, 4, 0};
-constexpr int kRateTerms = 32;  // of the t^0 series, for the rate
+constexpr int kLeadingTerms[4] = {64, 0, 0, 0};
+// Terms of the t^0 series for the rate, and distance terms, full and leading.
+constexpr int kRateTerms[2] = {64, 16};
+constexpr int kLeadingDistanceTerms = 4;
 
 int block_count(int n, SeriesExtent extent) {
     const int all = elp::kLongitudeBegin[n + 1] - elp::kLongitudeBegin[n];
@@ -23,20 +25,30 @@ int block_count(int n, SeriesExtent extent) {
     return kLeadingTerms[n] < all ? kLeadingTerms[n] : all;
 }
 
-// The longitude series (arcseconds) at t centuries.
+// The longitude series (arcseconds) at t centuries. The t^0 terms below an
+// arcsecond and the Poisson terms (at most 1.7 arcseconds a century) take
+// the shorter sine; the t^0 terms below an arcsecond also drop the t^3 and
+// t^4 terms of their arguments.
 double longitude_series(double t, SeriesExtent extent) {
-    double sum = 0.0;
-    double power = 1.0;
-    for (int n = 0; n < 4; ++n) {
-        const int b = elp::kLongitudeBegin[n];
-        const double* const c[5] = {elp::kLongitudeC0 + b, elp::kLongitudeC1 + b,
-                                    elp::kLongitudeC2 + b, elp::kLongitudeC3 + b,
-                                    elp::kLongitudeC4 + b};
-        sum +=
-            power * sum_sines_quartic(elp::kLongitudeAmplitude + b, c, block_count(n, extent), t);
-        power *= t;
+    const double* const c[5] = {elp::kLongitudeC0, elp::kLongitudeC1, elp::kLongitudeC2,
+                                elp::kLongitudeC3, elp::kLongitudeC4};
+    const double* const a = elp::kLongitudeAmplitude;
+    if (extent == SeriesExtent::kLeading) {
+        return sum_sines_quartic(a, c, block_count(0, extent), t);
     }
-    return sum;
+    const int large = elp::kLongitudeLargeCount;
+    const double* const small[5] = {c[0] + large, c[1] + large, c[2] + large, c[3] + large,
+                                    c[4] + large};
+    const double periodic =
+        sum_sines_quartic(a, c, large, t) +
+        sum_small_sines_quadratic(a + large, small, block_count(0, extent) - large, t);
+    double poisson = 0.0;
+    for (int n = 3; n >= 1; --n) {
+        const int b = elp::kLongitudeBegin[n];
+        const double* const cb[5] = {c[0] + b, c[1] + b, c[2] + b, c[3] + b, c[4] + b};
+        poisson = (poisson + sum_small_sines_quartic(a + b, cb, block_count(n, extent), t)) * t;
+    }
+    return periodic + poisson;
 }
 
 }  // namespace
@@ -50,16 +62,18 @@ LongitudeRate moon_longitude(double tt, SeriesExtent extent) {
     const double w1_rate =
         elp::kW1[1] +
         t_now * (2.0 * elp::kW1[2] + t_now * (3.0 * elp::kW1[3] + t_now * (4.0 * elp::kW1[4])));
-    const double rate =
-        (w1_rate +
-         sum_sines_quartic_rate(elp::kLongitudeAmplitude, c, kRateTerms, t_now) * kArcsecond) /
-        kDaysPerCentury;
+    const double rate = (w1_rate + sum_sines_quartic_rate(
+                                       elp::kLongitudeAmplitude, c,
+                                       kRateTerms[extent == SeriesExtent::kFull ? 0 : 1], t_now) *
+                                       kArcsecond) /
+                        kDaysPerCentury;
 
     // Light time from the largest distance terms.
     const double* const d[5] = {elp::kDistanceC0, elp::kDistanceC1, elp::kDistanceC2,
                                 elp::kDistanceC3, elp::kDistanceC4};
-    const double distance =
-        sum_sines_quartic(elp::kDistanceAmplitude, d, elp::kDistanceCount, t_now);
+    const double distance = sum_sines_quartic(
+        elp::kDistanceAmplitude, d,
+        extent == SeriesExtent::kFull ? elp::kDistanceCount : kLeadingDistanceTerms, t_now);
     const double light_time = distance / kLightKilometresPerDay;  // days
 
     const double t = (tt - light_time - kJ2000) / kDaysPerCentury;

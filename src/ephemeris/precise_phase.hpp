@@ -24,7 +24,7 @@ inline constexpr int kPreciseFirstYear = -1000;
 inline constexpr int kPreciseLastYear = 3000;
 
 // Newton steps of the search.
-inline constexpr int kPreciseLeadingSteps = 3;
+inline constexpr int kPreciseLeadingSteps = 1;
 inline constexpr int kPreciseFullSteps = 1;
 
 // TT Julian day of the true phase named by lunation number k (the

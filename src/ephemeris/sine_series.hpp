@@ -3,17 +3,19 @@
 //
 // Each sum runs over `count` terms stored as separate arrays (amplitude,
 // then the coefficients of the argument phi(t) in powers of t), four terms at
-// a time. The sine is this file's own: the argument is reduced by multiples
-// of pi with a two-part pi (Cody and Waite), then a Taylor polynomial of
-// degree 15 on [-pi/2, pi/2] (truncation error below 6e-12, relative), the
-// sign taken from the parity of the multiple. Only IEEE additions,
-// multiplications and bit operations in a fixed order: the result is the
-// same on every machine and at every optimisation level (no FMA contraction).
+// a time. The sine is this file's own: the argument is reduced by the
+// nearest multiple n of pi (the product n pi rounds by no more than the
+// argument itself is known to, half an ulp of it), then a Taylor polynomial
+// on [-pi/2, pi/2], the sign taken from the parity of n. Degree 15
+// (truncation error below 6e-12 of the amplitude) for the large terms,
+// degree 9 (below 3.6e-6) in the sum_small_ routines, for terms of an
+// arcsecond and less. Only IEEE additions, multiplications and bit
+// operations in a fixed order: the result is the same on every machine and
+// at every optimisation level (no FMA contraction).
 //
-// Limits: |phi| < 2^51 (the rounding trick of the reduction) and, for an
-// exact reduction, |phi| < 2^22 pi (about 1.3e7 rad), far above the
-// arguments of the theories within 10,000 years of J2000. The arrays need
-// not be aligned; count must be a multiple of 4.
+// Limits: |phi| < 2^51 (the rounding trick of the reduction); an argument
+// of 1e6 rad is known to 1e-10 rad. The arrays need not be aligned; count
+// must be a multiple of 4.
 #ifndef LUNARI_EPHEMERIS_SINE_SERIES_HPP
 #define LUNARI_EPHEMERIS_SINE_SERIES_HPP
 
@@ -27,11 +29,23 @@ double sum_sines_linear(const double* a, const double* c0, const double* c1, int
 // Pure. Precondition: count % 4 == 0, arrays of count elements.
 double sum_sines_quartic(const double* a, const double* const c[5], int count, double t);
 
+// As sum_sines_linear, with the degree-9 sine. Pure. Precondition: as sum_sines_linear.
+double sum_small_sines_linear(const double* a, const double* c0, const double* c1, int count,
+                              double t);
+
+// As sum_sines_quartic, with the degree-9 sine. Pure. Precondition: as sum_sines_quartic.
+double sum_small_sines_quartic(const double* a, const double* const c[5], int count, double t);
+
+// As sum_small_sines_quartic without the t^3 and t^4 terms of the argument
+// (c[3], c[4] unread): for terms small enough that those, below 0.01 rad
+// within 3,000 years of J2000, do not matter. Pure. Precondition: as sum_sines_quartic.
+double sum_small_sines_quadratic(const double* a, const double* const c[5], int count, double t);
+
 // Derivative in t of sum_sines_quartic: sum of a[i] cos(phi_i(t)) phi_i'(t).
 // Pure. Precondition: as sum_sines_quartic.
 double sum_sines_quartic_rate(const double* a, const double* const c[5], int count, double t);
 
-// sin(x) by the method above, for one argument. Pure. Precondition: |x| < 1.3e7.
+// sin(x) by the method above (degree 15), for one argument. Pure. Precondition: |x| < 1e6.
 double series_sine(double x);
 
 }  // namespace lunari

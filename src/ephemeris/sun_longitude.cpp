@@ -16,6 +16,7 @@ constexpr double kAberrationArcsec = -20.4898;  // times 1/R (au)
 
 // Terms of the leading longitude series, per power of tau (multiples of 4).
 constexpr int kLeadingTerms[6] = {16, 8, 4, 4, 0, 0};
+constexpr int kLeadingLatitudeTerms[6] = {4, 4, 0, 0, 0, 0};
 constexpr int kRadiusTerms = 4;  // of the tau^0 series, for the aberration (1e-4)
 constexpr int kRateTerms = 8;    // of the tau^0 series, for the rate
 
@@ -24,16 +25,22 @@ int block_count(const int* begin, int n, int limit) {
     return limit < all ? limit : all;
 }
 
-// A VSOP87 coordinate: sum over n of tau^n times the nth block.
+// A VSOP87 coordinate: sum over n of tau^n times the nth block; the
+// tau^0 terms from index `large` on (amplitudes below 5e-6 rad) are summed
+// with the shorter sine; the blocks n >= 1 hold the secular terms (the
+// Earth's mean motion among them) and take the long one.
 double coordinate(const int* begin, const double* a, const double* s, const double* f,
-                  const int* limits, double tau) {
+                  const int* limits, int large, double tau) {
     double sum = 0.0;
-    for (int n = 5; n >= 0; --n) {
+    for (int n = 5; n >= 1; --n) {
         const int b = begin[n];
-        sum = sum * tau +
-              sum_sines_linear(a + b, s + b, f + b, block_count(begin, n, limits[n]), tau);
+        sum = (sum + sum_sines_linear(a + b, s + b, f + b, block_count(begin, n, limits[n]), tau)) *
+              tau;
     }
-    return sum;
+    const int count = block_count(begin, 0, limits[0]);
+    const int head = large < count ? large : count;
+    return sum + sum_sines_linear(a, s, f, head, tau) +
+           sum_small_sines_linear(a + head, s + head, f + head, count - head, tau);
 }
 
 }  // namespace
@@ -44,12 +51,13 @@ LongitudeRate sun_longitude(double tt, SeriesExtent extent) {
     constexpr int kAll[6] = {1 << 30, 1 << 30, 1 << 30, 1 << 30, 1 << 30, 1 << 30};
     const int* limits = extent == SeriesExtent::kFull ? kAll : kLeadingTerms;
     const double l = coordinate(kLongitudeBegin, kLongitudeAmplitude, kLongitudePhase,
-                                kLongitudeFrequency, limits, tau);
-    const double b = coordinate(kLatitudeBegin, kLatitudeAmplitude, kLatitudePhase,
-                                kLatitudeFrequency, kAll, tau);
+                                kLongitudeFrequency, limits, kLongitudeLargeCount, tau);
+    const double b =
+        coordinate(kLatitudeBegin, kLatitudeAmplitude, kLatitudePhase, kLatitudeFrequency,
+                   extent == SeriesExtent::kFull ? kAll : kLeadingLatitudeTerms, 0, tau);
     constexpr int kRadiusLimits[6] = {kRadiusTerms, 0, 0, 0, 0, 0};
     const double r = coordinate(kRadiusBegin, kRadiusAmplitude, kRadiusPhase, kRadiusFrequency,
-                                kRadiusLimits, tau);
+                                kRadiusLimits, kRadiusTerms, tau);
 
     // d/dtau of the tau^0 block's largest terms plus the tau^1 block's largest.
     double rate = 0.0;

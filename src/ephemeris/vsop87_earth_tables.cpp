@@ -17,6 +17,8 @@
 namespace lunari::vsop87 {
 
 extern const int kLongitudeBegin[7] = {0, 224, 312, 340, 348, 352, 352};
+// tau^0 terms of 5e-6 rad (1 arcsecond) and more.
+extern const int kLongitudeLargeCount = 20;
 extern const double kLongitudeAmplitude[] = {
     1.75347045673, 0.03341656453, 0.00034894275, 3.497056e-05, 3.417572e-05, 3.135899e-05,
     2.676218e-05, 2.342691e-05, 1.324294e-05, 1.273165e-05, 1.199167e-05, 9.9025e-06, 9.01854e-06,

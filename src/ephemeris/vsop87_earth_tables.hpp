@@ -13,6 +13,7 @@
 
 namespace lunari::vsop87 {
 
+extern const int kLongitudeLargeCount;  // t^0 terms of an arcsecond and more
 extern const int kLongitudeBegin[7];
 extern const double kLongitudeAmplitude[];
 extern const double kLongitudePhase[];
