@@ -66,6 +66,29 @@ problems=$(awk '
     if (!mit_text) print "no stand-alone License: MIT paragraph"
   }' "$copyright")
 [[ -z $problems ]] || fail "copyright: $problems"
+# Debian's own parser (python3-debian), strictly, when it is installed: every
+# source file falls under a stanza, the tables under theirs.
+if /usr/bin/python3 -c 'import debian.copyright' 2> /dev/null; then
+  parsed=$(/usr/bin/python3 - "$copyright" << 'PY' 2>&1
+import sys
+from debian import copyright
+with open(sys.argv[1], encoding="utf-8") as f:
+    c = copyright.Copyright(f, strict=True)
+for path, files in (("src/main.cpp", ("*",)),
+                    ("src/ephemeris/elp_mpp02_tables.cpp", None),
+                    ("src/ephemeris/vsop87_earth_tables.cpp", None),
+                    ("src/ephemeris/delta_t_table.cpp", None)):
+    stanza = c.find_files_paragraph(path)
+    if stanza is None or stanza.license.synopsis != "MIT":
+        sys.exit("no MIT stanza for " + path)
+    if files is None and "*" in stanza.files:
+        sys.exit(path + " falls under Files: *")
+    if files is not None and stanza.files != files:
+        sys.exit(path + " falls under " + " ".join(stanza.files))
+print("parsed")
+PY
+  ) || fail "copyright under python3-debian: $parsed"
+fi
 for source in ELP/MPP02 VSOP87 'astronomia 4.3.0' IERS USNO; do
   grep -q "$source" "$copyright" || fail "copyright does not name $source"
 done
