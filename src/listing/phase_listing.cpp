@@ -105,17 +105,21 @@ int list_phases(int month, int year, int month_count, const ListingRule& rule,
 
     // Correct the first guess until its new moon falls just before the
     // first requested month: coarse steps by whole months' worth of
-    // lunations, then single lunations.
+    // lunations, then single lunations. The search dates the phases by the
+    // classic series, which is cheap and within a day of the precise
+    // instants: the walk then starts at most a lunation early, never late.
+    const ListingRule search{PhaseModel::kClassicSeries, rule.scale, rule.zone, rule.calendar};
     double k = estimated_start_lunation(month, year);  // whole: a new moon
     for (int step = 0; step < kMaxCoarseSteps; ++step) {
-        const long off = (first - 1) - month_index_of_lunation(k, rule);
+        const long off = (first - 1) - month_index_of_lunation(k, search);
         if (off >= -1 && off <= 1) break;
         k += std::nearbyint(static_cast<double>(off) * kLunationsPerMonth);
     }
-    for (int step = 0; step < kMaxFineSteps && month_index_of_lunation(k, rule) >= first; ++step) {
+    for (int step = 0; step < kMaxFineSteps && month_index_of_lunation(k, search) >= first;
+         ++step) {
         k -= 1;
     }
-    for (int step = 0; step < kMaxFineSteps && month_index_of_lunation(k + 1, rule) < first;
+    for (int step = 0; step < kMaxFineSteps && month_index_of_lunation(k + 1, search) < first;
          ++step) {
         k += 1;
     }
@@ -123,8 +127,14 @@ int list_phases(int month, int year, int month_count, const ListingRule& rule,
     // Quarter steps from that new moon; start + 0.25 * step is exact.
     const double start = k;
     const int steps = max_walk_steps(month_count);
+    bool before_window = rule.model != PhaseModel::kClassicSeries;
     for (int step = 0; step < steps; ++step) {
         k = start + 0.25 * step;
+        // A phase whose successor the classic series dates before the
+        // window lies more than four days before it whatever the model:
+        // skip its precise instant.
+        if (before_window && month_index_of_lunation(k + 0.25, search) < first) continue;
+        before_window = false;
         const DatedPhase dated = date_phase(k, rule);
         const long index = month_index(dated.when);
         if (index >= end) break;
