@@ -14,7 +14,7 @@ constexpr double kArcsecond = 4.84813681109535993589914102357947975e-6;  // radi
 constexpr double kLightKilometresPerDay = 299792.458 * 86400.0;
 
 // Terms of the leading series, per power of t (multiples of 4).
-constexpr int kLeadingTerms[4] = {64, 0, 0, 0};
+constexpr int kLeadingTerms[4] = {64, 8, 4, 0};
 // Terms of the t^0 series for the rate, and distance terms, full and leading.
 constexpr int kRateTerms[2] = {64, 16};
 constexpr int kLeadingDistanceTerms = 4;
@@ -34,7 +34,13 @@ double longitude_series(double t, SeriesExtent extent) {
                                 elp::kLongitudeC3, elp::kLongitudeC4};
     const double* const a = elp::kLongitudeAmplitude;
     if (extent == SeriesExtent::kLeading) {
-        return sum_sines_quartic(a, c, block_count(0, extent), t);
+        double sum = 0.0;
+        for (int n = 2; n >= 0; --n) {
+            const int b = elp::kLongitudeBegin[n];
+            const double* const cb[5] = {c[0] + b, c[1] + b, c[2] + b, c[3] + b, c[4] + b};
+            sum = sum * t + sum_sines_quartic(a + b, cb, block_count(n, extent), t);
+        }
+        return sum;
     }
     const int large = elp::kLongitudeLargeCount;
     const double* const small[5] = {c[0] + large, c[1] + large, c[2] + large, c[3] + large,

@@ -1,0 +1,130 @@
+#include "ephemeris/precise_phase.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ephemeris/elongation.hpp"
+#include "ephemeris/moon_longitude.hpp"
+#include "ephemeris/sine_series.hpp"
+#include "ephemeris/sun_longitude.hpp"
+#include "support/data_file.hpp"
+
+namespace {
+
+constexpr double kDegree = 0.017453292519943295;
+constexpr double kArcsecondsPerRadian = 206264.80624709636;
+
+double arcsec_apart(double radians, double degrees) {
+    return std::fabs(std::remainder(radians - degrees * kDegree, 2 * M_PI)) * kArcsecondsPerRadian;
+}
+
+// Apparent longitudes of date against the Swiss Ephemeris (tests/data).
+TEST(PreciseLongitudes, AgreeWithReferenceEphemeris) {
+    const std::vector<std::string> lines =
+        support::data_lines(LUNARI_TEST_DATA "/precise_longitudes.txt");
+    ASSERT_FALSE(lines.empty()) << "cannot read precise_longitudes.txt";
+    for (const std::string& line : lines) {
+        std::istringstream fields(line);
+        double tt, moon, sun, tolerance;
+        fields >> tt >> moon >> sun >> tolerance;
+        ASSERT_TRUE(fields) << "malformed line: " << line;
+        const lunari::LongitudeRate m = lunari::moon_longitude(tt, lunari::SeriesExtent::kFull);
+        const lunari::LongitudeRate s = lunari::sun_longitude(tt, lunari::SeriesExtent::kFull);
+        EXPECT_LE(arcsec_apart(m.longitude, moon), tolerance) << "Moon at " << tt;
+        EXPECT_LE(arcsec_apart(s.longitude, sun), tolerance) << "Sun at " << tt;
+        // The leading terms stay within a few tens of arcseconds.
+        EXPECT_LE(arcsec_apart(lunari::moon_longitude(tt, lunari::SeriesExtent::kLeading).longitude,
+                               moon),
+                  60.0)
+            << "Moon, leading terms, at " << tt;
+        // Rates near the mean motions (degrees a day): Moon 11.8-15.4, Sun 0.95-1.02.
+        EXPECT_GT(m.rate / kDegree, 11.7);
+        EXPECT_LT(m.rate / kDegree, 15.5);
+        EXPECT_GT(s.rate / kDegree, 0.95);
+        EXPECT_LT(s.rate / kDegree, 1.02);
+    }
+}
+
+// True phase instants against the Swiss Ephemeris (tests/data).
+TEST(PrecisePhaseInstant, AgreesWithReferenceEphemeris) {
+    const std::vector<std::string> lines =
+        support::data_lines(LUNARI_TEST_DATA "/precise_phases.txt");
+    ASSERT_FALSE(lines.empty()) << "cannot read precise_phases.txt";
+    for (const std::string& line : lines) {
+        std::istringstream fields(line);
+        double k, tt, tolerance;
+        fields >> k >> tt >> tolerance;
+        ASSERT_TRUE(fields) << "malformed line: " << line;
+        EXPECT_NEAR(lunari::precise_phase_instant(k), tt, tolerance / 86400.0) << "k = " << k;
+    }
+}
+
+// The search ends on the root of the full theory's elongation, at every
+// kind, including negative k, whose kinds run backwards: within 0.001
+// arcsecond (2 ms) in 1900-2100, 0.01 arcsecond (20 ms) towards -1000 and
+// 3000, where the first guess is further off.
+TEST(PrecisePhaseInstant, LandsOnTheTargetElongation) {
+    struct Case {
+        double k;
+        double tolerance_arcsec;
+    };
+    const Case cases[] = {{-36975.0, 0.01},  {-36974.25, 0.01}, {-36974.5, 0.01}, {-36974.75, 0.01},
+                          {-12000.25, 0.01}, {-0.25, 0.001},    {-0.5, 0.001},    {-0.75, 0.001},
+                          {0.0, 0.001},      {0.25, 0.001},     {0.5, 0.001},     {0.75, 0.001},
+                          {1500.5, 0.001},   {2480.75, 0.001},  {13000.0, 0.01},  {13000.25, 0.01},
+                          {13000.5, 0.01},   {13000.75, 0.01}};
+    for (const Case& c : cases) {
+        const double f = c.k - std::trunc(c.k);
+        const int kind = static_cast<int>((f + 1) * 4) % 4;
+        const double tt = lunari::precise_phase_instant(c.k);
+        const lunari::LongitudeRate e = lunari::elongation(tt, lunari::SeriesExtent::kFull);
+        const double off = std::remainder(e.longitude - kind * M_PI / 2, 2 * M_PI);
+        EXPECT_LT(std::fabs(off) * kArcsecondsPerRadian, c.tolerance_arcsec) << "k = " << c.k;
+    }
+}
+
+// Consecutive quarters follow in order, 5.5 to 9.5 days apart.
+TEST(PrecisePhaseInstant, QuartersFollowInOrder) {
+    for (double k0 : {-36975.0, -1.0, 2400.0, 13000.0}) {
+        double previous = lunari::precise_phase_instant(k0);
+        for (int i = 1; i <= 60; ++i) {
+            const double now = lunari::precise_phase_instant(k0 + 0.25 * i);
+            EXPECT_GT(now - previous, 5.5) << "k = " << k0 + 0.25 * i;
+            EXPECT_LT(now - previous, 9.5) << "k = " << k0 + 0.25 * i;
+            previous = now;
+        }
+    }
+}
+
+// The series' own sine against the library's, over the arguments the
+// theories produce (up to 3e5 rad): the degree-15 polynomial within 1e-11,
+// the degree-9 one within 4e-6.
+TEST(SineSeries, MatchesLibrarySine) {
+    std::vector<double> a, c0, c1;
+    for (int i = 0; i < 4000; ++i) {
+        a.push_back(1.0);
+        c0.push_back(-3.0e5 + 150.0 * i + 0.123 * (i % 7));
+        c1.push_back(0.0);
+    }
+    double worst_fine = 0, worst_coarse = 0;
+    for (std::size_t i = 0; i < a.size(); i += 4) {
+        double expected = 0;
+        for (std::size_t j = i; j < i + 4; ++j) expected += std::sin(c0[j]);
+        const double fine = lunari::sum_sines_linear(&a[i], &c0[i], &c1[i], 4, 0.0);
+        const double coarse = lunari::sum_small_sines_linear(&a[i], &c0[i], &c1[i], 4, 0.0);
+        worst_fine = std::fmax(worst_fine, std::fabs(fine - expected));
+        worst_coarse = std::fmax(worst_coarse, std::fabs(coarse - expected));
+        // Half an ulp of the argument, as the argument itself is known, plus the polynomial's
+        // error.
+        EXPECT_NEAR(lunari::series_sine(c0[i]), std::sin(c0[i]), 1e-11 + 2.5e-16 * std::fabs(c0[i]))
+            << c0[i];
+    }
+    EXPECT_LT(worst_fine, 4 * (1e-11 + 2.5e-16 * 3.0e5));
+    EXPECT_LT(worst_coarse, 4 * 3.6e-6 + 4 * 2.5e-16 * 3.0e5);
+}
+
+}  // namespace
