@@ -9,7 +9,8 @@ line ends and folding at 75 octets; the same bytes for the same
 SOURCE_DATE_EPOCH; refused values of SOURCE_DATE_EPOCH; a 1200-month
 calendar; khal's listing in its configured zone against lunari's own.
 
-Usage: ics_test.py PATH-TO-LUNARI  (exit 77 when python3-icalendar is missing)
+Usage: ics_test.py PATH-TO-LUNARI  (exit 77 when python3-icalendar or khal
+is missing)
 """
 
 import datetime
@@ -165,8 +166,9 @@ for args in (["--tt", "1", "2000"], ["1", "0"], ["12", "9999", "2"], ["1", "-44"
 # and a fixed zone: its listing must be lunari's own for that zone.
 khal = shutil.which("khal")
 if khal is None:
-    print("khal is not installed: the import into a calendar client is skipped")
-    s.finish("ics (without khal)")
+    if s.failures:
+        s.finish("ics")
+    s.skip("khal is not installed: every check but the import into a calendar client passed")
 
 
 def khal_listing(zone, args, first_day, last_day):
@@ -196,7 +198,8 @@ path = {os.path.join(scratch, "khal.db")}
         with open(calendar, "wb") as f:
             f.write(ics(args))
         env = {k: v for k, v in os.environ.items() if not k.startswith("XDG_")}
-        env.update(HOME=scratch, XDG_CONFIG_HOME=scratch, XDG_DATA_HOME=scratch, TZ="UTC",
+        env.update(HOME=scratch, XDG_CONFIG_HOME=scratch, XDG_DATA_HOME=scratch,
+                   XDG_CACHE_HOME=scratch, TZ="UTC",
                    LC_ALL="C.UTF-8")
         done = subprocess.run([khal, "--config", config, "import", "--batch", "-a", "moon",
                                calendar], capture_output=True, env=env, timeout=300)

@@ -6,7 +6,7 @@ same parser for the expanded years. Each instant must agree with its
 Julian day, the two formats with each other, and the classic listing's
 clock with both.
 
-Usage: json_iso_test.py PATH-TO-LUNARI
+Usage: json_iso_test.py PATH-TO-LUNARI  (exit 77 when jq is missing)
 """
 
 import datetime
@@ -201,4 +201,6 @@ s.check(any(line.startswith("+010000-01-") for line in lines), f"iso 12 9999 2: 
 for fmt in ("json", "iso"):
     s.check(s.run_ok(lunari, ["-f", fmt, "1", "2000", "0"]) == "", f"{fmt} with N=0 is not empty")
 
+if jq is None and not s.failures:
+    s.skip("jq is not installed: every check but jq's reading passed")
 s.finish("json and iso")
