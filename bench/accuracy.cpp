@@ -15,6 +15,10 @@
 //
 // POINTS_FILE receives one line per phase: year, kind, error against TT
 // and against UT in minutes (for the plot).
+//
+// After the classic series' tables, the same phases from the precise
+// instant (precise_phase_instant, within its years) beside the series,
+// against TT.
 #include <swephexp.h>
 
 #include <cmath>
@@ -23,6 +27,7 @@
 
 #include "calendar/calendar_of.hpp"
 #include "ephemeris/phase_instant.hpp"
+#include "ephemeris/precise_phase.hpp"
 #include "listing/phase_listing.hpp"  // estimated_start_lunation, phase_kind_of
 
 namespace {
@@ -78,6 +83,8 @@ struct Stats {
 struct Tally {
     Stats tt[5], ut[5];  // by kind, then all
     int other_day = 0;
+    Stats series_tt[5], precise_tt[5];  // the phases within the precise instant's years
+    int precise_identical_second = 0;
 };
 
 void measure(double k, Tally& tally, std::FILE* points) {
@@ -90,6 +97,19 @@ void measure(double k, Tally& tally, std::FILE* points) {
     for (int slot : {kind, 4}) {
         tally.tt[slot].add(error_tt);
         tally.ut[slot].add(error_ut);
+    }
+    const lunari::CalendarInstant truth_tt = lunari::calendar_of(true_tt);
+    if (truth_tt.year >= lunari::kPreciseFirstYear && truth_tt.year <= lunari::kPreciseLastYear) {
+        const double precise = lunari::precise_phase_instant(k);
+        for (int slot : {kind, 4}) {
+            tally.series_tt[slot].add(error_tt);
+            tally.precise_tt[slot].add((precise - true_tt) * kSecondsPerDay);
+        }
+        const lunari::CalendarInstant p = lunari::calendar_of(precise);
+        if (p.year == truth_tt.year && p.month == truth_tt.month && p.day == truth_tt.day &&
+            p.hour == truth_tt.hour && p.minute == truth_tt.minute && p.second == truth_tt.second) {
+            ++tally.precise_identical_second;
+        }
     }
     const lunari::CalendarInstant printed = lunari::calendar_of(series);
     const lunari::CalendarInstant real = lunari::calendar_of(true_ut);
@@ -119,6 +139,27 @@ void report(const char* title, const Tally& tally) {
                 tally.other_day, tally.tt[4].n);
 }
 
+void report_side_by_side(const char* title, const Tally& tally) {
+    const char* names[5] = {"New moon", "First quarter", "Full moon", "Third quarter", "All"};
+    std::printf("\n%s, years %d to %d: classic series and precise instant against TT\n\n", title,
+                lunari::kPreciseFirstYear, lunari::kPreciseLastYear);
+    std::printf(
+        "| phase | n | series mean s | series RMS s | series max s | precise mean s | precise RMS "
+        "s "
+        "| precise max s |\n");
+    std::printf("|---|---|---|---|---|---|---|---|\n");
+    for (int i = 0; i < 5; ++i) {
+        const Stats& a = tally.series_tt[i];
+        const Stats& b = tally.precise_tt[i];
+        if (a.n == 0) continue;
+        std::printf("| %s | %d | %.0f | %.0f | %.0f | %.4f | %.4f | %.4f |\n", names[i], a.n,
+                    a.sum / a.n, std::sqrt(a.sum_squares / a.n), a.max_abs, b.sum / b.n,
+                    std::sqrt(b.sum_squares / b.n), b.max_abs);
+    }
+    std::printf("\nprecise instants printed at the true TT second: %d of %d\n",
+                tally.precise_identical_second, tally.precise_tt[4].n);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -145,6 +186,9 @@ int main(int argc, char* argv[]) {
     std::printf("Series instant minus true instant, in seconds (positive: the series is late).\n");
     report("Every phase from 1900 to 2100", modern);
     report("The phases of the first year of every century from -1000 to 4000", centuries);
+    report_side_by_side("Every phase from 1900 to 2100", modern);
+    report_side_by_side("The phases of the first year of every century from -1000 to 4000",
+                        centuries);
     if (g_fallbacks > 0) {
         std::printf("\nwarning: %d positions came from the analytical fallback, not the files\n",
                     g_fallbacks);

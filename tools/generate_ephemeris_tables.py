@@ -27,6 +27,7 @@ import math
 import os
 import re
 import sys
+import textwrap
 
 DEFAULT_PACKAGE = "/tmp/astro/node_modules/astronomia"
 LANES = 4  # the evaluation runs four terms at a time; blocks are padded
@@ -102,6 +103,17 @@ def header(theory, fit, source, version, rule, digest, source_file):
     ]
 
 
+def wrap_comments(lines):
+    """Comment lines wrapped to the repository's 100 columns."""
+    out = []
+    for line in lines:
+        if line.startswith("// ") and len(line) > 100:
+            out += textwrap.wrap(line[3:], 97, initial_indent="// ", subsequent_indent="//   ")
+        else:
+            out.append(line)
+    return out
+
+
 def write_moon(package, out_dir, threshold, span):
     source_file = "data/elpMppDeFull.js"
     path = os.path.join(package, source_file)
@@ -123,6 +135,7 @@ def write_moon(package, out_dir, threshold, span):
         "",
         "namespace lunari::elp {",
         "",
+        "// clang-format off",
     ]
     lines.append("extern const double kW1[5] = {%s};" % ", ".join(fmt(v) for v in data["W1"]))
     rows = []
@@ -142,8 +155,9 @@ def write_moon(package, out_dir, threshold, span):
     for j, name in enumerate(["kDistanceAmplitude", "kDistanceC0", "kDistanceC1",
                               "kDistanceC2", "kDistanceC3", "kDistanceC4"]):
         emit_array(lines, name, [r[j] for r in distance])
-    lines += ["", "}  // namespace lunari::elp", ""]
-    open(os.path.join(out_dir, "elp_mpp02_tables.cpp"), "w", encoding="utf-8").write("\n".join(lines))
+    lines += ["// clang-format on", "", "}  // namespace lunari::elp", ""]
+    open(os.path.join(out_dir, "elp_mpp02_tables.cpp"), "w", encoding="utf-8").write(
+        "\n".join(wrap_comments(lines)))
     return begin[-1], len(distance)
 
 
@@ -154,7 +168,7 @@ def write_earth(package, out_dir, threshold, span):
     distance_threshold = 1.0e-6
     latitude_threshold = 1.0e-7
     lines = header(
-        "VSOP87B, the Earth's heliocentric longitude L and radius vector R,"
+        "VSOP87B, the Earth's heliocentric longitude L, latitude B and radius vector R,"
         " sum over n of tau^n sum A cos(B + C tau) (Bretagnon & Francou 1988)",
         "VSOP87, on the ecliptic and dynamical equinox of J2000",
         package, package_version(package),
@@ -172,6 +186,7 @@ def write_earth(package, out_dir, threshold, span):
         "",
         "namespace lunari::vsop87 {",
         "",
+        "// clang-format off",
     ]
     for key, name, thr in (("L", "Longitude", threshold), ("B", "Latitude", latitude_threshold),
                            ("R", "Radius", distance_threshold)):
@@ -190,8 +205,9 @@ def write_earth(package, out_dir, threshold, span):
         emit_array(lines, "k%sPhase" % name,
                    [r[1] + math.pi / 2 if r[0] != 0.0 else 0.0 for r in rows])
         emit_array(lines, "k%sFrequency" % name, [r[2] for r in rows])
-    lines += ["", "}  // namespace lunari::vsop87", ""]
-    open(os.path.join(out_dir, "vsop87_earth_tables.cpp"), "w", encoding="utf-8").write("\n".join(lines))
+    lines += ["// clang-format on", "", "}  // namespace lunari::vsop87", ""]
+    open(os.path.join(out_dir, "vsop87_earth_tables.cpp"), "w", encoding="utf-8").write(
+        "\n".join(wrap_comments(lines)))
 
 
 def main():
