@@ -1,6 +1,7 @@
 #include "cli/lunari.hpp"
 
 #include <climits>
+#include <cstring>
 #include <vector>
 
 #include "cli/command_line.hpp"
@@ -127,11 +128,15 @@ int run_lunari(int argc, const char* const argv[], std::FILE* out_stream, std::F
     if (line.zone != nullptr) {
         const ZoneStatus status = open_time_zone(line.zone, environment.tz);
         if (status != ZoneStatus::kOk) {
+            // For 'local' the name at fault is TZ's.
+            const bool from_tz = std::strcmp(line.zone, "local") == 0 && environment.tz != nullptr;
             char message[kCommandLineErrorSize];
             char quoted[160];
-            quote_argument(line.zone, quoted, sizeof quoted);
-            std::snprintf(message, sizeof message, "%s '%s'",
-                          status == ZoneStatus::kBadName ? "invalid time zone name" : "unknown time zone", quoted);
+            quote_argument(from_tz ? environment.tz : line.zone, quoted, sizeof quoted);
+            std::snprintf(message, sizeof message, "%s '%s'%s",
+                          status == ZoneStatus::kBadName ? "invalid time zone name"
+                                                         : "unknown time zone",
+                          quoted, from_tz ? " (from TZ)" : "");
             return reject(err, message);
         }
         zone_rule = time_zone_rule();
