@@ -9,6 +9,10 @@
 // the printed (truncated) second the truth's for at least 95 % of the
 // phases and never more than one second off. The phases of the first year
 // of every century from kPreciseFirstYear to kPreciseLastYear: |error| <= 5 s.
+// In UT (lunari's Delta T against the truth's): 1955-2024, where Delta T is
+// measured, the printed second the truth's for at least 90 % of the phases
+// and never more than one second off; 1900-1954 never more than two seconds
+// off.
 //
 //   lunari_precise_accuracy_test [EPHEMERIS_DIR]
 //
@@ -20,6 +24,7 @@
 #include <cstdio>
 
 #include "calendar/calendar_of.hpp"
+#include "ephemeris/delta_t.hpp"
 #include "ephemeris/phase_instant.hpp"
 #include "ephemeris/precise_phase.hpp"
 
@@ -35,6 +40,9 @@ constexpr double kModernRmsLimit = 0.05;
 constexpr double kModernMaxLimit = 0.2;
 constexpr double kIdenticalSecondShare = 0.95;
 constexpr double kCenturyMaxLimit = 5.0;
+constexpr double kMeasuredDeltaTIdenticalShare = 0.90;
+constexpr double kMeasuredDeltaTMaxPrintedOff = 1.0;
+constexpr double kEarlyDeltaTMaxPrintedOff = 2.0;
 
 int g_fallbacks = 0;
 
@@ -70,6 +78,7 @@ struct Stats {
     int n = 0;
     int identical = 0;
     int off_more_than_one = 0;
+    double max_printed_off = 0;  // seconds between the printed seconds
     double sum = 0, sum_squares = 0, max_abs = 0;
     void add(double error, double computed, double truth) {
         ++n;
@@ -85,13 +94,23 @@ struct Stats {
         const double printed_a = std::floor(computed * kSecondsPerDay + 0.5 * kSecondsPerDay);
         const double printed_b = std::floor(truth * kSecondsPerDay + 0.5 * kSecondsPerDay);
         if (std::fabs(printed_a - printed_b) > 1.0) ++off_more_than_one;
+        max_printed_off = std::fmax(max_printed_off, std::fabs(printed_a - printed_b));
     }
     double rms() const { return n > 0 ? std::sqrt(sum_squares / n) : 0.0; }
     double mean() const { return n > 0 ? sum / n : 0.0; }
 };
 
-// Every phase whose true instant falls in years first..last (TT).
-Stats measure_years(int first, int last) {
+// The truth's UT of a TT instant: TT - Delta T, Delta T taken at UT.
+double true_ut(double tt) {
+    char error[256];
+    double ut = tt - swe_deltat_ex(tt, SEFLG_SWIEPH, error);
+    ut = tt - swe_deltat_ex(ut, SEFLG_SWIEPH, error);
+    return ut;
+}
+
+// Every phase whose true instant falls in years first..last (TT); with
+// `ut`, both instants are compared in UT.
+Stats measure_years(int first, int last, bool ut = false) {
     Stats stats;
     const double k_first = std::floor((first - 1900) * kLunationsPerYear) - 2;
     const double k_last = std::ceil((last + 1 - 1900) * kLunationsPerYear) + 2;
@@ -100,7 +119,14 @@ Stats measure_years(int first, int last) {
         const int year = lunari::calendar_of(truth).year;
         if (year < first || year > last) continue;
         const double computed = lunari::precise_phase_instant(k);
-        stats.add((computed - truth) * kSecondsPerDay, computed, truth);
+        if (ut) {
+            const double computed_ut =
+                computed - lunari::delta_t_seconds(computed) / kSecondsPerDay;
+            const double truth_ut = true_ut(truth);
+            stats.add((computed_ut - truth_ut) * kSecondsPerDay, computed_ut, truth_ut);
+        } else {
+            stats.add((computed - truth) * kSecondsPerDay, computed, truth);
+        }
     }
     return stats;
 }
@@ -121,6 +147,25 @@ int main(int argc, char* argv[]) {
     if (modern.rms() > kModernRmsLimit || modern.max_abs > kModernMaxLimit ||
         modern.identical < kIdenticalSecondShare * modern.n || modern.off_more_than_one > 0) {
         std::printf("FAIL: 1900-2100 misses its goals\n");
+        ok = false;
+    }
+
+    const Stats measured = measure_years(1955, 2024, true);
+    const Stats early = measure_years(1900, 1954, true);
+    std::printf(
+        "\nIn UT, 1955-2024: %d phases, RMS %.4f, max %.4f, printed second identical %.2f %%, "
+        "printed seconds at most %.0f apart\n",
+        measured.n, measured.rms(), measured.max_abs, 100.0 * measured.identical / measured.n,
+        measured.max_printed_off);
+    std::printf(
+        "In UT, 1900-1954: %d phases, RMS %.4f, max %.4f, printed second identical %.2f %%, "
+        "printed seconds at most %.0f apart\n",
+        early.n, early.rms(), early.max_abs, 100.0 * early.identical / early.n,
+        early.max_printed_off);
+    if (measured.identical < kMeasuredDeltaTIdenticalShare * measured.n ||
+        measured.max_printed_off > kMeasuredDeltaTMaxPrintedOff ||
+        early.max_printed_off > kEarlyDeltaTMaxPrintedOff) {
+        std::printf("FAIL: UT misses its goals\n");
         ok = false;
     }
 
