@@ -26,6 +26,7 @@
 #include <initializer_list>
 
 #include "calendar/calendar_of.hpp"
+#include "ephemeris/delta_t.hpp"
 #include "ephemeris/phase_instant.hpp"
 #include "ephemeris/precise_phase.hpp"
 #include "listing/phase_listing.hpp"  // estimated_start_lunation, phase_kind_of
@@ -99,8 +100,12 @@ void measure(double k, Tally& tally, std::FILE* points) {
         tally.ut[slot].add(error_ut);
     }
     const lunari::CalendarInstant truth_tt = lunari::calendar_of(true_tt);
+    double precise_error_tt = NAN, precise_error_ut = NAN;  // outside the precise years
     if (truth_tt.year >= lunari::kPreciseFirstYear && truth_tt.year <= lunari::kPreciseLastYear) {
         const double precise = lunari::precise_phase_instant(k);
+        precise_error_tt = (precise - true_tt) * kSecondsPerDay;
+        precise_error_ut =
+            (precise - lunari::delta_t_seconds(precise) / kSecondsPerDay - true_ut) * kSecondsPerDay;
         for (int slot : {kind, 4}) {
             tally.series_tt[slot].add(error_tt);
             tally.precise_tt[slot].add((precise - true_tt) * kSecondsPerDay);
@@ -117,8 +122,11 @@ void measure(double k, Tally& tally, std::FILE* points) {
         ++tally.other_day;
     }
     if (points != nullptr) {
-        std::fprintf(points, "%.3f %d %.3f %.3f\n", printed.year + (printed.month - 0.5) / 12.0,
-                     kind, error_tt / 60, error_ut / 60);
+        // year, kind, series against TT and UT (minutes), precise against
+        // TT and UT (seconds; NaN outside the precise years)
+        std::fprintf(points, "%.3f %d %.3f %.3f %.4f %.4f\n",
+                     printed.year + (printed.month - 0.5) / 12.0, kind, error_tt / 60,
+                     error_ut / 60, precise_error_tt, precise_error_ut);
     }
 }
 
