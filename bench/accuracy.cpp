@@ -104,8 +104,8 @@ void measure(double k, Tally& tally, std::FILE* points) {
     if (truth_tt.year >= lunari::kPreciseFirstYear && truth_tt.year <= lunari::kPreciseLastYear) {
         const double precise = lunari::precise_phase_instant(k);
         precise_error_tt = (precise - true_tt) * kSecondsPerDay;
-        precise_error_ut =
-            (precise - lunari::delta_t_seconds(precise) / kSecondsPerDay - true_ut) * kSecondsPerDay;
+        precise_error_ut = (precise - lunari::delta_t_seconds(precise) / kSecondsPerDay - true_ut) *
+                           kSecondsPerDay;
         for (int slot : {kind, 4}) {
             tally.series_tt[slot].add(error_tt);
             tally.precise_tt[slot].add((precise - true_tt) * kSecondsPerDay);

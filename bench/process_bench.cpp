@@ -126,8 +126,9 @@ int main(int argc, char* argv[]) {
             met = false;
         }
     }
-    std::printf("targets: wall <= %.1fx (classic, precise and zoned), instructions <= %.1fx "
-                "(classic) of /bin/true: %s\n",
-                kMaxWallRatio, kMaxInstructionRatio, met ? "met" : "NOT met");
+    std::printf(
+        "targets: wall <= %.1fx (classic, precise and zoned), instructions <= %.1fx "
+        "(classic) of /bin/true: %s\n",
+        kMaxWallRatio, kMaxInstructionRatio, met ? "met" : "NOT met");
     return met ? 0 : 1;
 }

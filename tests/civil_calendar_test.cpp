@@ -19,7 +19,8 @@ TEST(CivilCalendar, DateOfEveryDayMatchesTheReference) {
          day <= reference::day_number(12000, 12, 31, true) && failures < 5; ++day) {
         int y = 0, m = 0, d = 0;
         lunari::date_of_day(day, CalendarKind::kProlepticGregorian, &y, &m, &d);
-        if (reference::day_number(y, m, d, true) != day || d > reference::month_length(y, m, true)) {
+        if (reference::day_number(y, m, d, true) != day ||
+            d > reference::month_length(y, m, true)) {
             ADD_FAILURE() << "Gregorian day " << day << " gave " << y << "-" << m << "-" << d;
             ++failures;
         }
@@ -56,14 +57,20 @@ struct Shift {
 TEST(CivilCalendar, ShiftedInstantCarriesIntoTheDate) {
     const Shift kShifts[] = {
         {{1, 6, 2000, 18, 14, 57}, 3600, CalendarKind::kJulianGregorian, {1, 6, 2000, 19, 14, 57}},
-        {{12, 31, 1999, 23, 30, 0}, 5 * 3600 + 45 * 60, CalendarKind::kJulianGregorian,
+        {{12, 31, 1999, 23, 30, 0},
+         5 * 3600 + 45 * 60,
+         CalendarKind::kJulianGregorian,
          {1, 1, 2000, 5, 15, 0}},
-        {{1, 1, 2000, 0, 10, 5}, -(3 * 3600 + 30 * 60), CalendarKind::kJulianGregorian,
+        {{1, 1, 2000, 0, 10, 5},
+         -(3 * 3600 + 30 * 60),
+         CalendarKind::kJulianGregorian,
          {12, 31, 1999, 20, 40, 5}},
         {{3, 1, 2000, 1, 0, 0}, -2 * 3600, CalendarKind::kJulianGregorian, {2, 29, 2000, 23, 0, 0}},
         {{10, 4, 1582, 23, 0, 0}, 3600, CalendarKind::kJulianGregorian, {10, 15, 1582, 0, 0, 0}},
         {{10, 15, 1582, 0, 30, 0}, -3600, CalendarKind::kJulianGregorian, {10, 4, 1582, 23, 30, 0}},
-        {{10, 14, 1582, 23, 0, 0}, 3600, CalendarKind::kProlepticGregorian,
+        {{10, 14, 1582, 23, 0, 0},
+         3600,
+         CalendarKind::kProlepticGregorian,
          {10, 15, 1582, 0, 0, 0}},
         {{3, 1, 1500, 0, 0, 1}, -2, CalendarKind::kJulianGregorian, {2, 29, 1500, 23, 59, 59}},
         {{1, 1, -44, 12, 0, 0}, 14 * 3600, CalendarKind::kJulianGregorian, {1, 2, -44, 2, 0, 0}},

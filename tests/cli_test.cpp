@@ -4,9 +4,9 @@
 // stands for a tab), optional "env NAME=VALUE" (or "env NAME" to unset)
 // lines for its environment, the exact exit status, optional "err TEXT"
 // lines giving the exact standard error line by line (else it must be
-// empty) and, after the line "output", the exact standard output. A "window MM YYYY N" line names the months an
-// accepted command line asks for; every phase line printed must then have
-// the listing format and lie in those months.
+// empty) and, after the line "output", the exact standard output. A "window MM YYYY N" line names
+// the months an accepted command line asks for; every phase line printed must then have the listing
+// format and lie in those months.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -76,9 +76,8 @@ class Cli : public ::testing::TestWithParam<std::filesystem::path> {};
 TEST_P(Cli, ExactOutputAndStatus) {
     const CliCase c = load_case(GetParam());
     ASSERT_NE(c.status, -1) << "no status in " << GetParam();
-    const support::Outcome got = support::run_command(LUNARI_BINARY, c.args,
-                                                      support::Stdout::kCollect, nullptr,
-                                                      c.environment);
+    const support::Outcome got = support::run_command(
+        LUNARI_BINARY, c.args, support::Stdout::kCollect, nullptr, c.environment);
     EXPECT_EQ(got.out, c.output);
     EXPECT_EQ(got.status, c.status);
     EXPECT_EQ(got.err, c.err);

@@ -38,7 +38,8 @@ std::string edge_fault(int month, int year, int count, const ListingRule& rule) 
     for (int i = 0; i < n; ++i) {
         const long index = month_index(inside[static_cast<size_t>(i)].when);
         if (index < first || index >= first + count) return "a line outside the months";
-        if (i > 0 && inside[static_cast<size_t>(i)].k != inside[static_cast<size_t>(i - 1)].k + 0.25)
+        if (i > 0 &&
+            inside[static_cast<size_t>(i)].k != inside[static_cast<size_t>(i - 1)].k + 0.25)
             return "a phase skipped inside the window";
     }
     // The three months around the window, listed as one: the phases just
@@ -46,8 +47,8 @@ std::string edge_fault(int month, int year, int count, const ListingRule& rule) 
     const int before_month = month == 1 ? 12 : month - 1;
     const int before_year = month == 1 ? year - 1 : year;
     std::vector<ListedPhase> wide(static_cast<size_t>(capacity));
-    const int m = lunari::list_phases(before_month, before_year, count + 2, rule, wide.data(),
-                                      capacity);
+    const int m =
+        lunari::list_phases(before_month, before_year, count + 2, rule, wide.data(), capacity);
     int at = -1;
     for (int i = 0; i < m; ++i) {
         if (wide[static_cast<size_t>(i)].k == inside[0].k) at = i;
@@ -74,14 +75,16 @@ TEST(PreciseListing, EdgesHoldUnderEveryRule) {
     static const lunari::OffsetRule far_east{fixed_offset, &east};
     static const lunari::OffsetRule far_west{fixed_offset, &west};
     const RuleCase kRules[] = {
-        {"precise UT", {PhaseModel::kPrecise, TimeScale::kUniversal, nullptr,
-                        CalendarKind::kJulianGregorian}},
-        {"precise TT", {PhaseModel::kPrecise, TimeScale::kTerrestrial, nullptr,
-                        CalendarKind::kProlepticGregorian}},
-        {"precise UT +14h", {PhaseModel::kPrecise, TimeScale::kUniversal, &far_east,
-                             CalendarKind::kJulianGregorian}},
-        {"classic -11:30", {PhaseModel::kClassicSeries, TimeScale::kSeries, &far_west,
-                            CalendarKind::kProlepticGregorian}},
+        {"precise UT",
+         {PhaseModel::kPrecise, TimeScale::kUniversal, nullptr, CalendarKind::kJulianGregorian}},
+        {"precise TT",
+         {PhaseModel::kPrecise, TimeScale::kTerrestrial, nullptr,
+          CalendarKind::kProlepticGregorian}},
+        {"precise UT +14h",
+         {PhaseModel::kPrecise, TimeScale::kUniversal, &far_east, CalendarKind::kJulianGregorian}},
+        {"classic -11:30",
+         {PhaseModel::kClassicSeries, TimeScale::kSeries, &far_west,
+          CalendarKind::kProlepticGregorian}},
     };
     int failures = 0;
     for (const RuleCase& r : kRules) {

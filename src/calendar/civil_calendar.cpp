@@ -21,10 +21,10 @@ constexpr long long kJulianMarchZero = 1721118;     // 1 March of year 0 (Julian
 void gregorian_date(long long day, int* year, int* month, int* day_of_month) {
     const long long z = day - kGregorianMarchZero;
     const long long era = floor_div(z, 146097);
-    const long long doe = z - era * 146097;                                  // [0, 146096]
+    const long long doe = z - era * 146097;                                       // [0, 146096]
     const long long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;  // [0, 399]
-    const long long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);           // [0, 365]
-    const long long mp = (5 * doy + 2) / 153;                                // [0, 11]
+    const long long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);                // [0, 365]
+    const long long mp = (5 * doy + 2) / 153;                                     // [0, 11]
     *day_of_month = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
     *month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
     *year = static_cast<int>(era * 400 + yoe + (*month <= 2 ? 1 : 0));
@@ -33,7 +33,7 @@ void gregorian_date(long long day, int* year, int* month, int* day_of_month) {
 void julian_date(long long day, int* year, int* month, int* day_of_month) {
     const long long z = day - kJulianMarchZero;
     const long long era = floor_div(z, 1461);
-    const long long doe = z - era * 1461;           // [0, 1460]
+    const long long doe = z - era * 1461;            // [0, 1460]
     const long long yoe = (doe - doe / 1460) / 365;  // [0, 3]
     const long long doy = doe - 365 * yoe;           // [0, 365]
     const long long mp = (5 * doy + 2) / 153;

@@ -106,13 +106,15 @@ CommandLine read_classic(int argc, const char* const argv[], CommandLine line) {
 
 // The year of the last month of the window (the first when it is empty).
 int last_year_of(const CommandLine& line) {
-    const long last = line.year * 12L + (line.month - 1) + (line.month_count > 0 ? line.month_count - 1 : 0);
+    const long last =
+        line.year * 12L + (line.month - 1) + (line.month_count > 0 ? line.month_count - 1 : 0);
     return static_cast<int>(last >= 0 ? last / 12 : -((-last + 11) / 12));
 }
 
 CommandLine& read_operands(CommandLine& line, int count, const char* const operands[]) {
     char quoted[kMaxQuoted * 4 + 8];
-    if (count < 2) return fail(line, "missing operand: the command is lunari [OPTION]... MM YYYY [N]");
+    if (count < 2)
+        return fail(line, "missing operand: the command is lunari [OPTION]... MM YYYY [N]");
     if (count > 3) {
         quote(operands[3], quoted, sizeof quoted);
         return fail(line, "extra operand '%s'", quoted);

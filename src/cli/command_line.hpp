@@ -28,8 +28,8 @@ struct CommandLine {
     Action action;
     bool has_options;  // any option at all: errors are then messages, not the usage text
     bool precise;
-    bool terrestrial;   // --tt
-    const char* zone;   // --zone, or nullptr
+    bool terrestrial;  // --tt
+    const char* zone;  // --zone, or nullptr
     Format format;
     int month;
     int year;

@@ -67,7 +67,8 @@ bool read_epoch(const char* text, long long* seconds) {
 
 int list(Output& out, const CommandLine& line, const ListingRule& rule,
          const FormatContext& context) {
-    std::vector<ListedPhase> phases(static_cast<std::size_t>(listed_phase_capacity(line.month_count)));
+    std::vector<ListedPhase> phases(
+        static_cast<std::size_t>(listed_phase_capacity(line.month_count)));
     const int count = list_phases(line.month, line.year, line.month_count, rule, phases.data(),
                                   static_cast<int>(phases.size()));
     switch (line.format) {
@@ -133,10 +134,10 @@ int run_lunari(int argc, const char* const argv[], std::FILE* out_stream, std::F
             char message[kCommandLineErrorSize];
             char quoted[160];
             quote_argument(from_tz ? environment.tz : line.zone, quoted, sizeof quoted);
-            std::snprintf(message, sizeof message, "%s '%s'%s",
-                          status == ZoneStatus::kBadName ? "invalid time zone name"
-                                                         : "unknown time zone",
-                          quoted, from_tz ? " (from TZ)" : "");
+            std::snprintf(
+                message, sizeof message, "%s '%s'%s",
+                status == ZoneStatus::kBadName ? "invalid time zone name" : "unknown time zone",
+                quoted, from_tz ? " (from TZ)" : "");
             return reject(err, message);
         }
         zone_rule = time_zone_rule();
@@ -155,8 +156,7 @@ int run_lunari(int argc, const char* const argv[], std::FILE* out_stream, std::F
                            line.zone != nullptr ? &zone_rule : nullptr,
                            line.format == Format::kClassic ? CalendarKind::kJulianGregorian
                                                            : CalendarKind::kProlepticGregorian};
-    const FormatContext context{scale, line.zone != nullptr, line.precise, dtstamp,
-                                LUNARI_VERSION};
+    const FormatContext context{scale, line.zone != nullptr, line.precise, dtstamp, LUNARI_VERSION};
     return list(out, line, rule, context);
 }
 

@@ -52,8 +52,8 @@ DatedPhase date_phase(double k, const ListingRule& rule) {
         // clock by whole seconds, so a zone never changes the seconds digit.
         const CalendarInstant& w = dated.when;
         const long long day = day_number_of(jd);
-        const long long ut_seconds = (day - kUnixEpochDay) * 86400LL + w.hour * 3600LL +
-                                     w.minute * 60LL + w.second;
+        const long long ut_seconds =
+            (day - kUnixEpochDay) * 86400LL + w.hour * 3600LL + w.minute * 60LL + w.second;
         dated.offset = rule.zone->offset_at(ut_seconds, rule.zone->context);
         dated.when = shifted_instant(w, day, dated.offset.seconds, rule.calendar);
     }
@@ -97,8 +97,8 @@ int phase_kind_of(double k) {
     return static_cast<int>((f + 1) * 4) % 4;
 }
 
-int list_phases(int month, int year, int month_count, const ListingRule& rule,
-                ListedPhase* phases, int capacity) {
+int list_phases(int month, int year, int month_count, const ListingRule& rule, ListedPhase* phases,
+                int capacity) {
     int count = 0;
     const long first = year * 12L + (month - 1);
     const long end = first + month_count;  // first month not listed

@@ -112,8 +112,8 @@ int phase_kind_of(double k);
 // Pure when the rule's offset function is. Preconditions: month and year
 // within the limits above, 0 <= month_count <= kMaxMachineMonthCount, the
 // precise model only within its years, capacity >= listed_phase_capacity(month_count).
-int list_phases(int month, int year, int month_count, const ListingRule& rule,
-                ListedPhase* phases, int capacity);
+int list_phases(int month, int year, int month_count, const ListingRule& rule, ListedPhase* phases,
+                int capacity);
 
 // The classic listing. Pure. Preconditions: month, year and month_count
 // within the limits above (month_count at most kMaxMonthCount).

@@ -10,9 +10,10 @@ bool format_named(const char* name, Format* format) {
         const char* name;
         Format format;
     };
-    static constexpr Named kFormats[] = {
-        {"classic", Format::kClassic}, {"iso", Format::kIso}, {"json", Format::kJson},
-        {"ics", Format::kIcs}};
+    static constexpr Named kFormats[] = {{"classic", Format::kClassic},
+                                         {"iso", Format::kIso},
+                                         {"json", Format::kJson},
+                                         {"ics", Format::kIcs}};
     for (const Named& f : kFormats) {
         if (std::strcmp(name, f.name) == 0) {
             *format = f.format;

@@ -18,11 +18,11 @@ enum class Format { kClassic, kIso, kJson, kIcs };
 
 // What every writer needs to know beyond the phases themselves.
 struct FormatContext {
-    TimeScale scale;        // TT prints "TT" and no zone designator
-    bool zoned;             // the phases are in a zone's civil time
-    bool precise;           // from the precise theory (for the JSON "model")
-    long long dtstamp;      // iCalendar DTSTAMP, seconds since 1970-01-01 UTC
-    const char* version;    // for the iCalendar PRODID
+    TimeScale scale;      // TT prints "TT" and no zone designator
+    bool zoned;           // the phases are in a zone's civil time
+    bool precise;         // from the precise theory (for the JSON "model")
+    long long dtstamp;    // iCalendar DTSTAMP, seconds since 1970-01-01 UTC
+    const char* version;  // for the iCalendar PRODID
 };
 
 // The format named `name` ("classic", "iso", "json", "ics"); false if none.

@@ -51,8 +51,7 @@ void write_ics(Output& out, const ListedPhase* phases, int count, const FormatCo
     char line[160];
     put_ics_line(out, "BEGIN:VCALENDAR");
     put_ics_line(out, "VERSION:2.0");
-    std::snprintf(line, sizeof line, "PRODID:-//lunari developers//lunari %s//EN",
-                  context.version);
+    std::snprintf(line, sizeof line, "PRODID:-//lunari developers//lunari %s//EN", context.version);
     put_ics_line(out, line);
     put_ics_line(out, "CALSCALE:GREGORIAN");
     put_ics_line(out, "METHOD:PUBLISH");

@@ -7,8 +7,7 @@ namespace lunari {
 
 namespace {
 
-const char* const kJsonPhaseNames[4] = {"new moon", "first quarter", "full moon",
-                                        "third quarter"};
+const char* const kJsonPhaseNames[4] = {"new moon", "first quarter", "full moon", "third quarter"};
 
 // The shortest text that reads back as the same double.
 void format_number(double value, char* text, std::size_t size) {
@@ -47,11 +46,12 @@ void write_json(Output& out, const ListedPhase* phases, int count, const FormatC
         format_iso_instant(phase, context, instant, sizeof instant);
         format_number(phase.jd, jd, sizeof jd);
         format_number(phase.k, k, sizeof k);
-        std::snprintf(head, sizeof head,
-                      "{\"phase\":\"%s\",\"time\":\"%s\",\"jd\":%s,\"scale\":\"%s\",\"model\":\"%s\","
-                      "\"lunation\":%ld,\"k\":%s",
-                      kJsonPhaseNames[phase.kind], instant, jd, scale,
-                      context.precise ? "precise" : "classic", brown_lunation(phase.k), k);
+        std::snprintf(
+            head, sizeof head,
+            "{\"phase\":\"%s\",\"time\":\"%s\",\"jd\":%s,\"scale\":\"%s\",\"model\":\"%s\","
+            "\"lunation\":%ld,\"k\":%s",
+            kJsonPhaseNames[phase.kind], instant, jd, scale,
+            context.precise ? "precise" : "classic", brown_lunation(phase.k), k);
         put(out, head);
         if (context.zoned) {
             put(out, ",\"zone\":");

@@ -93,8 +93,8 @@ Run run(const std::vector<std::string>& args, const lunari::Environment& environ
     std::FILE* err = open_memstream(&err_buffer, &err_length);
     if (out == nullptr || err == nullptr) std::abort();
     Run r;
-    r.status = lunari::run_lunari(static_cast<int>(args.size()) + 1, argv.data(), out, err,
-                                  environment);
+    r.status =
+        lunari::run_lunari(static_cast<int>(args.size()) + 1, argv.data(), out, err, environment);
     std::fclose(out);
     std::fclose(err);
     r.out.assign(out_buffer, out_length);
@@ -149,11 +149,16 @@ bool zone_exists(const std::string& name) {
 }
 
 bool form_named(const std::string& name, Form* form) {
-    if (name == "classic") *form = Form::kClassic;
-    else if (name == "iso") *form = Form::kIso;
-    else if (name == "json") *form = Form::kJson;
-    else if (name == "ics") *form = Form::kIcs;
-    else return false;
+    if (name == "classic")
+        *form = Form::kClassic;
+    else if (name == "iso")
+        *form = Form::kIso;
+    else if (name == "json")
+        *form = Form::kJson;
+    else if (name == "ics")
+        *form = Form::kIcs;
+    else
+        return false;
     return true;
 }
 
@@ -177,8 +182,8 @@ Reading read_options(const std::vector<std::string>& args) {
         if (!option_like(a)) break;
         if (a.compare(0, 2, "--") == 0) {
             const size_t equals = a.find('=');
-            const std::string name = a.substr(2, equals == std::string::npos ? std::string::npos
-                                                                            : equals - 2);
+            const std::string name =
+                a.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
             const char* match = nullptr;
             int matches = 0;
             for (const char* candidate : kLongNames) {
@@ -372,7 +377,8 @@ std::string json_fault(const std::string& text, const Reading& r, int month, int
         phase.kind = kind_named(json_string(l, "phase"), names);
         if (phase.kind < 0) return "bad phase: " + l;
         if (json_string(l, "scale") != (r.tt ? "TT" : "UT")) return "bad scale: " + l;
-        if (json_string(l, "model") != (r.precise ? "precise" : "classic")) return "bad model: " + l;
+        if (json_string(l, "model") != (r.precise ? "precise" : "classic"))
+            return "bad model: " + l;
         if (l.find("\"jd\":") == std::string::npos || l.find("\"lunation\":") == std::string::npos)
             return "missing key: " + l;
         phases.push_back(phase);
@@ -455,10 +461,10 @@ void check_with_options(const std::vector<std::string>& args, const Run& got,
     switch (r.want) {
         case Want::kError: {
             const std::string hint = "Try 'lunari --help' for more information.\n";
-            const bool one_line = got.err.rfind("lunari: ", 0) == 0 &&
-                                  got.err.find('\n') == got.err.size() - hint.size() - 1 &&
-                                  got.err.compare(got.err.size() - hint.size(), hint.size(),
-                                                  hint) == 0;
+            const bool one_line =
+                got.err.rfind("lunari: ", 0) == 0 &&
+                got.err.find('\n') == got.err.size() - hint.size() - 1 &&
+                got.err.compare(got.err.size() - hint.size(), hint.size(), hint) == 0;
             if (!got.out.empty() || got.status != 2 || !one_line)
                 fail("a rejected command line with options", both);
             return;

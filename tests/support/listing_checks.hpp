@@ -53,9 +53,8 @@ inline bool parse_phase_line(const std::string& text, Line* line, const char* la
     char seen[32] = {};
     char name[32] = {};
     char rest[32] = {};
-    if (std::sscanf(text.c_str(), " %d/%d/%d %d:%d:%d %31[A-Za-z0-9+-]  %31[A-Za-z ]%31s",
-                    &c.month, &c.day, &c.year, &c.hour, &c.minute, &c.second, seen, name,
-                    rest) != 8) {
+    if (std::sscanf(text.c_str(), " %d/%d/%d %d:%d:%d %31[A-Za-z0-9+-]  %31[A-Za-z ]%31s", &c.month,
+                    &c.day, &c.year, &c.hour, &c.minute, &c.second, seen, name, rest) != 8) {
         return false;
     }
     if (label[0] != '\0' && std::strcmp(seen, label) != 0) return false;
@@ -77,10 +76,12 @@ inline std::string listing_fault(const std::vector<Line>& lines, int month, int 
     std::ostringstream why;
     const long long first = year * 12LL + (month - 1);
     const long long end = first + count;
-    const double window_start = static_cast<double>(day_number_of({month, 1, year, 0, 0, 0}, dates));
+    const double window_start =
+        static_cast<double>(day_number_of({month, 1, year, 0, 0, 0}, dates));
     const long long end_year = reference::floor_div(end, 12);
     const double window_end = static_cast<double>(day_number_of(
-        {static_cast<int>(end - end_year * 12) + 1, 1, static_cast<int>(end_year), 0, 0, 0}, dates));
+        {static_cast<int>(end - end_year * 12) + 1, 1, static_cast<int>(end_year), 0, 0, 0},
+        dates));
     if (count == 0 && !lines.empty()) why << "a count of 0 listed " << lines.size() << " lines; ";
     if (count > 0 && lines.empty()) why << "nothing listed; ";
     for (size_t i = 0; i < lines.size(); ++i) {
