@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How far the listing's instants are from the true phases.
 //
 // The true phase is the instant at which the geocentric apparent ecliptic

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Plot of the listing's error against the year, from lunari_accuracy's
 # points file: gnuplot -c accuracy.gp POINTS_FILE OUTPUT_PNG
 set terminal pngcairo size 1000,1000 font "sans,10"

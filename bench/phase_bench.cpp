@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // In-process cost of the computation: one phase (instant and calendar
 // date), and whole listings at the ordinary and the extreme inputs.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole-process cost of lunari beside /bin/true: the median wall time of
 // many runs, and the instruction count under callgrind (repeatable from run
 // to run). Targets: the classic listing at most 1.3 times the wall time and

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Run by CPack after staging the install tree: compress the man pages as
 # Debian packages ship them (gzip -9n: best compression, no name or time
 # stamp, so the package is reproducible).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // lunari [OPTION]... MM YYYY [N]: the moon's principal phases in N months
 // from MM/YYYY.
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The phase and calendar arithmetic is exact IEEE double arithmetic in the
 // written order: every printed second depends on it. Refuse to build with
 // optimisations that reassociate or contract floating-point operations.

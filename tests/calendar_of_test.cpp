@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "calendar/calendar_of.hpp"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Dates of day numbers and instants moved by whole seconds, against the
 // independent integer calendar of support/reference_calendar.hpp.
 #include "calendar/civil_calendar.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // End to end: the built lunari against the command lines of tests/cli.
 //
 // Each .case file holds one command line ("arg TEXT" lines, in order; \t

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ephemeris/delta_t.hpp"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Folding of iCalendar content lines (RFC 5545, 3.1): lines of at most 75
 // octets, CRLF ended, a continuation starting with one blank; unfolding
 // (removing every CRLF followed by a blank) gives the line back, and no

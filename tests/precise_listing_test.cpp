@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one walk under the other rules: precise instants in UT or TT, zones
 // and the proleptic Gregorian calendar. Whatever the rule, the listing must
 // hold exactly the phases the rule dates inside the window: the phase

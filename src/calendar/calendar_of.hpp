@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // calendar_of: calendar date and clock time of a Julian day.
 //
 // The day-count method with the constants 365.25 and 30.6001. Day numbers

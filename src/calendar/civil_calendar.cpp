@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "calendar/civil_calendar.hpp"
 
 #include <cmath>

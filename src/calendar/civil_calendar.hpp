@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Calendar dates of whole day numbers, and instants moved by whole seconds.
 //
 // A day number is floor(JD + 0.5): the Julian day of the day's noon, so day

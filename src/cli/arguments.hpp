@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading the command line's numbers.
 #ifndef LUNARI_CLI_ARGUMENTS_HPP
 #define LUNARI_CLI_ARGUMENTS_HPP

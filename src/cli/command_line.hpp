@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading the command line: lunari [OPTION]... MM YYYY [N].
 //
 // A command line without options is judged as lunari has always judged

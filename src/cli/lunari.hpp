@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command: lunari [OPTION]... MM YYYY [N].
 //
 // run_lunari is the whole program given an argument vector, the

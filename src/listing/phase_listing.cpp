@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "listing/phase_listing.hpp"
 
 #include <cmath>

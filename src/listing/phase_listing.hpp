@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The phase listing: which phases fall in the requested months.
 //
 // list_phases walks the lunation numbers a quarter lunation at a time,

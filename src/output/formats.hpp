@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The output formats: one writer each, all over the same listed phases.
 //
 //   classic  the banner, then " M/DD/YYYY HH:MM:SS UT  Name" lines

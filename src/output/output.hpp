@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writing to an output stream, with every failure remembered.
 #ifndef LUNARI_OUTPUT_OUTPUT_HPP
 #define LUNARI_OUTPUT_OUTPUT_HPP

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "zone/time_zone.hpp"
 
 #include <fcntl.h>

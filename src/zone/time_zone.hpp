@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Time zones of the tz database, through the C library's own tz code.
 //
 // open_time_zone checks a zone name, finds its file inside the tz database

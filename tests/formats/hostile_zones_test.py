@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Zone names that must be refused: each is status 2, nothing on standard
 output, and on standard error one "lunari: ..." line and the hint.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """The iCalendar output read by python3-icalendar and imported into a real
 calendar client, khal, in a scratch directory of its own.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """The JSON Lines and ISO 8601 outputs read by real parsers: Python's json
 (and jq when installed) for every JSON line, datetime.fromisoformat for
 every ISO instant of the years 1-9999, and a regular expression plus the

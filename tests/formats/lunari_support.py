@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Shared by the format tests: running lunari, reading its output, and the
 calendar arithmetic the checks need, written here independently of lunari.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """lunari's time zones against Python's zoneinfo, an independent reader of
 the same tz database (/usr/share/zoneinfo, Debian's tzdata).
 

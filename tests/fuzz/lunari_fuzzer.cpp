@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target: whole command lines, run in-process.
 //
 // The input bytes become an argument vector: the first byte chooses how

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # cpack -G DEB builds a package holding the binary, the gzipped man page, the
 # shell completions, a machine-readable copyright file and the gzipped
 # changelog, in section utils, with no dependencies (the binary is static).

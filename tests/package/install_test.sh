@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # cmake --install into a fresh prefix puts bin/lunari, share/man/man1/lunari.1,
 # the bash, zsh and fish completions, the copyright file and the changelog
 # there, and the installed binary runs.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The man page renders without a single warning, under mandoc's lint and
 # under groff with every warning on.
 #   man_lint_test.sh MAN_PAGE

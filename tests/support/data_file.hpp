@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reference tables kept as plain text: one case a line, fields separated by
 // blanks, '#' starting a comment.
 #ifndef LUNARI_TESTS_DATA_FILE_HPP

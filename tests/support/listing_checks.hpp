@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Properties every listing must have, checked against the independent
 // calendar: each line lies in the requested months, the phases come in
 // their cyclic order a quarter lunation apart, and none is missing at either

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An independent calendar for checking: whole-number day counts of dates
 // in the proleptic Julian and Gregorian calendars, in integer arithmetic.
 #ifndef LUNARI_TESTS_REFERENCE_CALENDAR_HPP

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs a program with an exact argument vector and collects what it
 // writes and how it ends.
 #ifndef LUNARI_TESTS_RUN_COMMAND_HPP
