@@ -76,7 +76,8 @@ fail(CommandLine& line, const char* format, ...) {
     line.action = Action::kError;
     va_list arguments;
     va_start(arguments, format);
-    std::vsnprintf(line.error, sizeof line.error, format, arguments);
+    // NOLINTNEXTLINE(clang-analyzer-valist.Uninitialized)
+    (void)std::vsnprintf(line.error, sizeof line.error, format, arguments);
     va_end(arguments);
     return line;
 }

@@ -47,8 +47,8 @@ const char kTryHelp[] = "Try 'lunari --help' for more information.\n";
 int finish_with(Output& out, int status) { return finish(out) ? status : kExitWriteError; }
 
 int reject(std::FILE* err, const char* message) {
-    std::fprintf(err, "lunari: %s\n%s", message, kTryHelp);
-    std::fflush(err);
+    (void)std::fprintf(err, "lunari: %s\n%s", message, kTryHelp);
+    (void)std::fflush(err);
     return kExitUsage;
 }
 
@@ -135,7 +135,7 @@ int run_lunari(int argc, const char* const argv[], std::FILE* out_stream, std::F
             char message[kCommandLineErrorSize];
             char quoted[160];
             quote_argument(from_tz ? environment.tz : line.zone, quoted, sizeof quoted);
-            std::snprintf(
+            (void)std::snprintf(
                 message, sizeof message, "%s '%s'%s",
                 status == ZoneStatus::kBadName ? "invalid time zone name" : "unknown time zone",
                 quoted, from_tz ? " (from TZ)" : "");

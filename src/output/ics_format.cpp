@@ -14,8 +14,8 @@ constexpr std::size_t kMaxLineOctets = 75;  // RFC 5545, 3.1, without the CRLF
 const char* const kUidKinds[4] = {"new-moon", "first-quarter", "full-moon", "third-quarter"};
 
 void format_utc(const CalendarInstant& w, char* text, std::size_t size) {
-    std::snprintf(text, size, "%04d%02d%02dT%02d%02d%02dZ", w.year, w.month, w.day, w.hour,
-                  w.minute, w.second);
+    (void)std::snprintf(text, size, "%04d%02d%02dT%02d%02d%02dZ", w.year, w.month, w.day, w.hour,
+                        w.minute, w.second);
 }
 
 CalendarInstant utc_of_unix_seconds(long long seconds) {
@@ -52,7 +52,8 @@ void write_ics(Output& out, const ListedPhase* phases, int count, const FormatCo
     char line[160];
     put_ics_line(out, "BEGIN:VCALENDAR");
     put_ics_line(out, "VERSION:2.0");
-    std::snprintf(line, sizeof line, "PRODID:-//lunari developers//lunari %s//EN", context.version);
+    (void)std::snprintf(line, sizeof line, "PRODID:-//lunari developers//lunari %s//EN",
+                        context.version);
     put_ics_line(out, line);
     put_ics_line(out, "CALSCALE:GREGORIAN");
     put_ics_line(out, "METHOD:PUBLISH");
@@ -64,15 +65,15 @@ void write_ics(Output& out, const ListedPhase* phases, int count, const FormatCo
         char start[32];
         format_utc(gregorian_calendar_of(phase.jd), start, sizeof start);
         put_ics_line(out, "BEGIN:VEVENT");
-        std::snprintf(line, sizeof line, "UID:lunation-%ld-%s@lunari", brown_lunation(phase.k),
-                      kUidKinds[phase.kind]);
+        (void)std::snprintf(line, sizeof line, "UID:lunation-%ld-%s@lunari",
+                            brown_lunation(phase.k), kUidKinds[phase.kind]);
         put_ics_line(out, line);
-        std::snprintf(line, sizeof line, "DTSTAMP:%s", stamp);
+        (void)std::snprintf(line, sizeof line, "DTSTAMP:%s", stamp);
         put_ics_line(out, line);
-        std::snprintf(line, sizeof line, "DTSTART:%s", start);
+        (void)std::snprintf(line, sizeof line, "DTSTART:%s", start);
         put_ics_line(out, line);
         put_ics_line(out, "DURATION:PT0S");
-        std::snprintf(line, sizeof line, "SUMMARY:%s", kPhaseNames[phase.kind]);
+        (void)std::snprintf(line, sizeof line, "SUMMARY:%s", kPhaseNames[phase.kind]);
         put_ics_line(out, line);
         put_ics_line(out, "TRANSP:TRANSPARENT");
         put_ics_line(out, "END:VEVENT");

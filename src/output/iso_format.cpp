@@ -11,9 +11,9 @@ int format_iso_instant(const ListedPhase& phase, const FormatContext& context, c
     const CalendarInstant& w = phase.when;
     char year[24];
     if (w.year >= 0 && w.year <= 9999) {
-        std::snprintf(year, sizeof year, "%04d", w.year);
+        (void)std::snprintf(year, sizeof year, "%04d", w.year);
     } else {
-        std::snprintf(year, sizeof year, "%c%06d", w.year < 0 ? '-' : '+', std::abs(w.year));
+        (void)std::snprintf(year, sizeof year, "%c%06d", w.year < 0 ? '-' : '+', std::abs(w.year));
     }
     char designator[48] = "";
     if (context.zoned) {
@@ -21,9 +21,10 @@ int format_iso_instant(const ListedPhase& phase, const FormatContext& context, c
         const char sign = phase.utc_offset < 0 ? '-' : '+';
         const long h = offset / 3600, m = offset / 60 % 60, s = offset % 60;
         if (s != 0) {
-            std::snprintf(designator, sizeof designator, "%c%02ld:%02ld:%02ld", sign, h, m, s);
+            (void)std::snprintf(designator, sizeof designator, "%c%02ld:%02ld:%02ld", sign, h, m,
+                                s);
         } else {
-            std::snprintf(designator, sizeof designator, "%c%02ld:%02ld", sign, h, m);
+            (void)std::snprintf(designator, sizeof designator, "%c%02ld:%02ld", sign, h, m);
         }
     } else if (context.scale != TimeScale::kTerrestrial) {
         designator[0] = 'Z';
@@ -38,7 +39,7 @@ void write_iso(Output& out, const ListedPhase* phases, int count, const FormatCo
         char instant[96];
         format_iso_instant(phases[i], context, instant, sizeof instant);
         char line[128];
-        std::snprintf(line, sizeof line, "%s %s\n", instant, kPhaseNames[phases[i].kind]);
+        (void)std::snprintf(line, sizeof line, "%s %s\n", instant, kPhaseNames[phases[i].kind]);
         put(out, line);
     }
 }

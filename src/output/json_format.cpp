@@ -24,7 +24,7 @@ void put_json_string(Output& out, const char* text) {
         const unsigned char c = static_cast<unsigned char>(*p);
         char piece[8];
         if (c < 0x20 || c == '"' || c == '\\' || c >= 0x7f) {
-            std::snprintf(piece, sizeof piece, "\\u%04x", c);
+            (void)std::snprintf(piece, sizeof piece, "\\u%04x", c);
         } else {
             piece[0] = static_cast<char>(c);
             piece[1] = '\0';
@@ -43,11 +43,11 @@ void write_json(Output& out, const ListedPhase* phases, int count, const FormatC
     const char* scale = context.scale == TimeScale::kTerrestrial ? "TT" : "UT";
     for (int i = 0; i < count; ++i) {
         const ListedPhase& phase = phases[i];
-        char instant[96], jd[32], k[32], head[320], tail[96];
+        char instant[96], jd[32], k[32], head[320];
         format_iso_instant(phase, context, instant, sizeof instant);
         format_number(phase.jd, jd, sizeof jd);
         format_number(phase.k, k, sizeof k);
-        std::snprintf(
+        (void)std::snprintf(
             head, sizeof head,
             "{\"phase\":\"%s\",\"time\":\"%s\",\"jd\":%s,\"scale\":\"%s\",\"model\":\"%s\","
             "\"lunation\":%ld,\"k\":%s",
@@ -57,7 +57,8 @@ void write_json(Output& out, const ListedPhase* phases, int count, const FormatC
         if (context.zoned) {
             put(out, ",\"zone\":");
             put_json_string(out, phase.zone_abbreviation);
-            std::snprintf(tail, sizeof tail, ",\"utc_offset\":%ld", phase.utc_offset);
+            char tail[96];
+            (void)std::snprintf(tail, sizeof tail, ",\"utc_offset\":%ld", phase.utc_offset);
             put(out, tail);
         }
         put(out, "}\n");
