@@ -94,8 +94,9 @@ TEST(PreciseListing, EdgesHoldUnderEveryRule) {
         const int first_year = lunari::kPreciseFirstYear + 1;
         const int last_year = lunari::kPreciseLastYear - 1;
         for (long index = first_year * 12L; index < last_year * 12L && failures < 5; index += 13) {
-            const int year = static_cast<int>(index / 12);
-            const int month = static_cast<int>(index % 12) + 1;
+            const long year_index = index >= 0 ? index / 12 : -((-index + 11) / 12);
+            const int year = static_cast<int>(year_index);
+            const int month = static_cast<int>(index - year_index * 12) + 1;
             for (const int count : {1, 3, 9}) {
                 if (year * 12L + month - 1 + count > (last_year + 1) * 12L) continue;
                 const std::string fault = edge_fault(month, year, count, r.rule);
