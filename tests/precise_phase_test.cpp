@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ephemeris/precise_phase.hpp"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Writes src/ephemeris/delta_t_table.cpp: the measured values of Delta T.
 
     tools/generate_delta_t_table.py [ASTRONOMIA_DIR] [OUTPUT]
@@ -132,6 +133,7 @@ def main(argv):
     out.append("""\
 // Measured values of Delta T = TT - UT, in seconds. GENERATED FILE, do not edit:
 // regenerate with tools/generate_delta_t_table.py (see tools/README.md).
+// SPDX-License-Identifier: MIT
 //
 // Source: data/deltat.js of the npm package %(name)s %(version)s (MIT licence),
 //   SHA-256 %(digest)s,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ephemeris/delta_t.hpp"
 
 #include "ephemeris/delta_t_long_term.hpp"

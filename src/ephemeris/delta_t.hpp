@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // delta_t_seconds: Delta T = TT - UT, in seconds, at an instant of TT.
 //
 // lunari's --precise mode prints phase instants in Universal Time,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ephemeris/delta_t_long_term.hpp"
 
 #include "ephemeris/smooth_blend.hpp"

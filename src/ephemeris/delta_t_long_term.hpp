@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // delta_t_long_term: Delta T in seconds before the measured values.
 //
 // The polynomial expressions of F. Espenak and J. Meeus, "Five Millennium

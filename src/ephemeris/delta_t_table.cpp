@@ -1,5 +1,6 @@
 // Measured values of Delta T = TT - UT, in seconds. GENERATED FILE, do not edit:
 // regenerate with tools/generate_delta_t_table.py (see tools/README.md).
+// SPDX-License-Identifier: MIT
 //
 // Source: data/deltat.js of the npm package astronomia 4.3.0 (MIT licence),
 //   SHA-256 b67308c0420cd8cdb8642bca3c6c64a0aa0f7d95447c4dce2824d65a7a96ab97,

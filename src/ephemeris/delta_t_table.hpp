@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // delta_t_table: the measured values of Delta T, as sampled series.
 //
 // Defined in delta_t_table.cpp, which tools/generate_delta_t_table.py writes

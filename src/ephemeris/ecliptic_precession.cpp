@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ephemeris/ecliptic_precession.hpp"
 
 #include <cmath>

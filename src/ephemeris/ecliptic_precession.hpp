@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ecliptic_precession: longitudes on the mean ecliptic and equinox of date
 // from longitudes on the ecliptic of J2000, and the ELP/MPP02 frame of date
 // to the ecliptic of J2000.

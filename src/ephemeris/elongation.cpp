@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ephemeris/elongation.hpp"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // elongation: the Moon's geocentric apparent ecliptic longitude minus the
 // Sun's, both on the ecliptic and equinox of date, and its rate.
 //

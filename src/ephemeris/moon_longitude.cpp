@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ephemeris/moon_longitude.hpp"
 
 #include "ephemeris/ecliptic_precession.hpp"

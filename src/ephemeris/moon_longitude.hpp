@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // moon_longitude: the Moon's geocentric apparent ecliptic longitude on the
 // mean ecliptic and equinox of date, without nutation, and its rate.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ephemeris/phase_instant.hpp"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // phase_instant: Julian day of the lunar phase named by a lunation number.
 //
 // The classical lunar-phase series of Jean Meeus: a mean-lunation polynomial

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // precise_phase: the instant of a true lunar phase, from the Moon's and the
 // Sun's apparent longitudes (ELP/MPP02 and VSOP87B).
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ephemeris/sampled_series.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // interpolate_series: a smooth curve through the values of a sampled series.
 //
 // Piecewise cubic Hermite interpolation: on each interval the cubic that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ephemeris/sine_series.hpp"
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // sine_series: sums of A sin(phi(t)) over a table of terms, the inner loop of
 // the lunar and solar theories.
 //

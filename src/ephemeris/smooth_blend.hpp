@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // smooth_blend: the cross-fade that joins two pieces of the Delta T model.
 //
 // From `before` at x <= start to `after` at x >= end, weighted by the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // sun_longitude: the Sun's geocentric apparent ecliptic longitude on the
 // mean ecliptic and equinox of date, without nutation, and its rate.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Delta T against the Swiss Ephemeris (swe_deltat_ex), the independent truth.
 //
 // Both use the IERS/USNO measured values from 1955 on, so there they must

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes the reference values of tests/data/precise_longitudes.txt and
 // tests/data/precise_phases.txt from the Swiss Ephemeris (SEFLG_SWIEPH):
 // the Moon's and the Sun's apparent geocentric longitudes on the mean

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The precise phase instant against the Swiss Ephemeris.
 //
 // The truth: the TT instant at which the Moon's apparent geocentric
