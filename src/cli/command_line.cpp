@@ -66,8 +66,6 @@ void quote_argument(const char* text, char* quoted, std::size_t size) {
 
 namespace {
 
-void quote(const char* text, char* quoted, std::size_t size) { quote_argument(text, quoted, size); }
-
 #if defined(__GNUC__)
 __attribute__((format(printf, 2, 3)))
 #endif
@@ -118,17 +116,17 @@ CommandLine& read_operands(CommandLine& line, int count, const char* const opera
     if (count < 2)
         return fail(line, "missing operand: the command is lunari [OPTION]... MM YYYY [N]");
     if (count > 3) {
-        quote(operands[3], quoted, sizeof quoted);
+        quote_argument(operands[3], quoted, sizeof quoted);
         return fail(line, "extra operand '%s'", quoted);
     }
     line.month = read_decimal(operands[0]);
     if (line.month < kMinMonth || line.month > kMaxMonth) {
-        quote(operands[0], quoted, sizeof quoted);
+        quote_argument(operands[0], quoted, sizeof quoted);
         return fail(line, "invalid month '%s': MM is 1 to 12", quoted);
     }
     line.year = read_decimal(operands[1]);
     if (line.year < kMinYear || line.year > kMaxYear) {
-        quote(operands[1], quoted, sizeof quoted);
+        quote_argument(operands[1], quoted, sizeof quoted);
         return fail(line, "invalid year '%s': YYYY is %d to %d", quoted, kMinYear, kMaxYear);
     }
     line.month_count = 1;
@@ -136,7 +134,7 @@ CommandLine& read_operands(CommandLine& line, int count, const char* const opera
         const int most = line.format == Format::kClassic ? kMaxMonthCount : kMaxMachineMonthCount;
         line.month_count = read_decimal(operands[2]);
         if (line.month_count < kMinMonthCount || line.month_count > most) {
-            quote(operands[2], quoted, sizeof quoted);
+            quote_argument(operands[2], quoted, sizeof quoted);
             return fail(line, "invalid count '%s': N is 0 to %d%s", quoted, most,
                         line.format == Format::kClassic ? " in the classic format" : "");
         }
@@ -182,14 +180,14 @@ CommandLine read_with_options(int argc, const char* const argv[], CommandLine li
             case 'z': line.zone = optarg; break;
             case 'f':
                 if (!format_named(optarg, &line.format)) {
-                    quote(optarg, quoted, sizeof quoted);
+                    quote_argument(optarg, quoted, sizeof quoted);
                     return fail(line, "unknown format '%s': use classic, iso, json or ics", quoted);
                 }
                 break;
             case 'h': help = true; break;
             case kVersionOption: version = true; break;
             case ':':
-                quote(argv[before], quoted, sizeof quoted);
+                quote_argument(argv[before], quoted, sizeof quoted);
                 if (std::strncmp(argv[before], "--", 2) == 0) {
                     return fail(line, "option '%s' requires an argument", quoted);
                 }
@@ -197,11 +195,11 @@ CommandLine read_with_options(int argc, const char* const argv[], CommandLine li
             default: {
                 // A long option unknown, or given a value it does not take.
                 if (std::strncmp(argv[before], "--", 2) == 0) {
-                    quote(argv[before], quoted, sizeof quoted);
+                    quote_argument(argv[before], quoted, sizeof quoted);
                     return fail(line, "unrecognized option '%s'", quoted);
                 }
                 const char letter[2] = {static_cast<char>(optopt), '\0'};
-                quote(letter, quoted, sizeof quoted);
+                quote_argument(letter, quoted, sizeof quoted);
                 return fail(line, "invalid option -- '%s'", quoted);
             }
         }

@@ -84,18 +84,12 @@ int list(Output& out, const CommandLine& line, const ListingRule& rule,
     return finish_with(out, kExitSuccess);
 }
 
-// lunari 1.0's command line: the banner comes first, whatever follows.
+// lunari 1.0's command line, judged: the listing or the usage text.
 int run_classic(Output& out, const CommandLine& line) {
     put(out, kBanner);
-    switch (line.action) {
-        case Action::kHelp:
-            put(out, kUsage);
-            put(out, kOptions);
-            return finish_with(out, kExitSuccess);
-        case Action::kVersion: put(out, kVersionLine); return finish_with(out, kExitSuccess);
-        case Action::kList: break;
-        case Action::kUsage:
-        case Action::kError: put(out, kUsage); return finish_with(out, kExitUsage);
+    if (line.action != Action::kList) {
+        put(out, kUsage);
+        return finish_with(out, kExitUsage);
     }
     const PhaseListing listing = list_phases(line.month, line.year, line.month_count);
     const FormatContext context{TimeScale::kSeries, false, false, 0, LUNARI_VERSION};
@@ -109,22 +103,20 @@ int run_lunari(int argc, const char* const argv[], std::FILE* out_stream, std::F
                const Environment& environment) {
     Output out{out_stream, true};
     const CommandLine line = read_command_line(argc, argv);
-    if (!line.has_options) return run_classic(out, line);
 
-    switch (line.action) {
-        case Action::kHelp:
-            put(out, kBanner);
+    // The help and the version read the same with or without options.
+    if (line.action == Action::kHelp || line.action == Action::kVersion) {
+        put(out, kBanner);
+        if (line.action == Action::kHelp) {
             put(out, kUsage);
             put(out, kOptions);
-            return finish_with(out, kExitSuccess);
-        case Action::kVersion:
-            put(out, kBanner);
+        } else {
             put(out, kVersionLine);
-            return finish_with(out, kExitSuccess);
-        case Action::kUsage:
-        case Action::kError: return reject(err, line.error);
-        case Action::kList: break;
+        }
+        return finish_with(out, kExitSuccess);
     }
+    if (!line.has_options) return run_classic(out, line);
+    if (line.action != Action::kList) return reject(err, line.error);
 
     OffsetRule zone_rule{};
     if (line.zone != nullptr) {
