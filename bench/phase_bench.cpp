@@ -5,8 +5,10 @@
 
 #include "calendar/calendar_of.hpp"
 #include "ephemeris/elongation.hpp"
+#include "ephemeris/moon_longitude.hpp"
 #include "ephemeris/phase_instant.hpp"
 #include "ephemeris/precise_phase.hpp"
+#include "ephemeris/sun_longitude.hpp"
 #include "listing/phase_listing.hpp"
 
 namespace {
@@ -32,15 +34,51 @@ void BM_PrecisePhaseInstant(benchmark::State& state) {
 }
 BENCHMARK(BM_PrecisePhaseInstant);
 
-// One evaluation of the elongation from the full truncated theory (Moon and Sun).
-void BM_ElongationFullTheory(benchmark::State& state) {
+// One evaluation of the elongation, of the Moon's and of the Sun's
+// longitude, from the full truncated theory and from the leading terms: the
+// parts of a precise phase.
+template <typename Evaluate>
+void evaluate_over_a_century(benchmark::State& state, Evaluate evaluate) {
     double tt = 2460000.5;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(lunari::elongation(tt, lunari::SeriesExtent::kFull));
+        benchmark::DoNotOptimize(evaluate(tt));
         tt = tt < 2470000.5 ? tt + 7.38 : 2460000.5;
     }
 }
+
+void BM_ElongationFullTheory(benchmark::State& state) {
+    evaluate_over_a_century(
+        state, [](double tt) { return lunari::elongation(tt, lunari::SeriesExtent::kFull); });
+}
 BENCHMARK(BM_ElongationFullTheory);
+
+void BM_ElongationLeadingTerms(benchmark::State& state) {
+    evaluate_over_a_century(
+        state, [](double tt) { return lunari::elongation(tt, lunari::SeriesExtent::kLeading); });
+}
+BENCHMARK(BM_ElongationLeadingTerms);
+
+void BM_MoonLongitudeFullTheory(benchmark::State& state) {
+    evaluate_over_a_century(
+        state, [](double tt) { return lunari::moon_longitude(tt, lunari::SeriesExtent::kFull); });
+}
+BENCHMARK(BM_MoonLongitudeFullTheory);
+
+void BM_SunLongitudeFullTheory(benchmark::State& state) {
+    evaluate_over_a_century(
+        state, [](double tt) { return lunari::sun_longitude(tt, lunari::SeriesExtent::kFull); });
+}
+BENCHMARK(BM_SunLongitudeFullTheory);
+
+// The classical series alone, the first guess of a precise phase.
+void BM_PhaseInstant(benchmark::State& state) {
+    double k = 1237;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(lunari::phase_instant(k));
+        k = k < 1500 ? k + 0.25 : 1237;
+    }
+}
+BENCHMARK(BM_PhaseInstant);
 
 void BM_ListPhases(benchmark::State& state) {
     const int month = static_cast<int>(state.range(0));

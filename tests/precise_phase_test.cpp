@@ -11,6 +11,7 @@
 #include "ephemeris/elongation.hpp"
 #include "ephemeris/moon_longitude.hpp"
 #include "ephemeris/sine_series.hpp"
+#include "ephemeris/sine_series_kernels.hpp"
 #include "ephemeris/sun_longitude.hpp"
 #include "support/data_file.hpp"
 
@@ -103,20 +104,26 @@ TEST(PrecisePhaseInstant, QuartersFollowInOrder) {
 
 // The series' own sine against the library's, over the arguments the
 // theories produce (up to 3e5 rad): the degree-15 polynomial within 1e-11,
-// the degree-9 one within 4e-6.
+// the degree-9 one within 4e-6. Sums of four terms, padded with four zero
+// terms to the eight a call takes, as the tables are.
 TEST(SineSeries, MatchesLibrarySine) {
     std::vector<double> a, c0, c1;
     for (int i = 0; i < 4000; ++i) {
         a.push_back(1.0);
         c0.push_back(-3.0e5 + 150.0 * i + 0.123 * (i % 7));
         c1.push_back(0.0);
+        if (i % 4 == 3) {
+            a.insert(a.end(), 4, 0.0);
+            c0.insert(c0.end(), 4, 1.0);
+            c1.insert(c1.end(), 4, 0.0);
+        }
     }
     double worst_fine = 0, worst_coarse = 0;
-    for (std::size_t i = 0; i < a.size(); i += 4) {
+    for (std::size_t i = 0; i < a.size(); i += 8) {
         double expected = 0;
         for (std::size_t j = i; j < i + 4; ++j) expected += std::sin(c0[j]);
-        const double fine = lunari::sum_sines_linear(&a[i], &c0[i], &c1[i], 4, 0.0);
-        const double coarse = lunari::sum_small_sines_linear(&a[i], &c0[i], &c1[i], 4, 0.0);
+        const double fine = lunari::sum_sines_linear(&a[i], &c0[i], &c1[i], 8, 0.0);
+        const double coarse = lunari::sum_small_sines_linear(&a[i], &c0[i], &c1[i], 8, 0.0);
         worst_fine = std::fmax(worst_fine, std::fabs(fine - expected));
         worst_coarse = std::fmax(worst_coarse, std::fabs(coarse - expected));
         // Half an ulp of the argument, as the argument itself is known, plus the polynomial's
@@ -126,6 +133,45 @@ TEST(SineSeries, MatchesLibrarySine) {
     }
     EXPECT_LT(worst_fine, 4 * (1e-11 + 2.5e-16 * 3.0e5));
     EXPECT_LT(worst_coarse, 4 * 3.6e-6 + 4 * 2.5e-16 * 3.0e5);
+}
+
+// Every instruction set this processor runs gives the portable loops' bits,
+// for every loop, at long and short sums and at epochs far from J2000.
+TEST(SineSeries, EveryInstructionSetGivesTheSameBits) {
+    std::vector<double> a, c[5];
+    for (int i = 0; i < 96; ++i) {
+        a.push_back(1.0 / (1 + i) - 0.3 * (i % 3));
+        c[0].push_back(0.7 * i - 20.0);
+        c[1].push_back(8399.7 * (i % 5) + 0.01 * i);
+        c[2].push_back(-3.3e-5 * i);
+        c[3].push_back(3.1e-8 * (i % 4));
+        c[4].push_back(-2.0e-10 * i);
+    }
+    const double* const cs[5] = {c[0].data(), c[1].data(), c[2].data(), c[3].data(), c[4].data()};
+    const lunari::SineSeriesKernels& portable = lunari::portable_sine_kernels();
+    std::vector<const lunari::SineSeriesKernels*> sets = {&lunari::active_sine_kernels()};
+    if (const lunari::SineSeriesKernels* k = lunari::avx2_sine_kernels()) sets.push_back(k);
+    if (const lunari::SineSeriesKernels* k = lunari::avx512_sine_kernels()) sets.push_back(k);
+    for (const lunari::SineSeriesKernels* k : sets) {
+        for (int count : {8, 16, 96}) {
+            for (double t : {-30.0, -1.0, 0.0, 0.25, 0.7391, 10.0}) {
+                SCOPED_TRACE(std::string(k->name) + " count " + std::to_string(count) + " t " +
+                             std::to_string(t));
+                EXPECT_EQ(k->linear(a.data(), c[0].data(), c[1].data(), count, t),
+                          portable.linear(a.data(), c[0].data(), c[1].data(), count, t));
+                EXPECT_EQ(k->small_linear(a.data(), c[0].data(), c[1].data(), count, t),
+                          portable.small_linear(a.data(), c[0].data(), c[1].data(), count, t));
+                EXPECT_EQ(k->quartic(a.data(), cs, count, t),
+                          portable.quartic(a.data(), cs, count, t));
+                EXPECT_EQ(k->small_quartic(a.data(), cs, count, t),
+                          portable.small_quartic(a.data(), cs, count, t));
+                EXPECT_EQ(k->small_quadratic(a.data(), cs, count, t),
+                          portable.small_quadratic(a.data(), cs, count, t));
+                EXPECT_EQ(k->quartic_rate(a.data(), cs, count, t),
+                          portable.quartic_rate(a.data(), cs, count, t));
+            }
+        }
+    }
 }
 
 }  // namespace

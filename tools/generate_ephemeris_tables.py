@@ -31,7 +31,7 @@ import sys
 import textwrap
 
 DEFAULT_PACKAGE = "/tmp/astro/node_modules/astronomia"
-LANES = 4  # the evaluation runs four terms at a time; blocks are padded
+LANES = 8  # the evaluation runs eight terms at a time; blocks are padded
 
 
 def load_js_object(path):

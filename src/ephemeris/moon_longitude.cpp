@@ -14,11 +14,11 @@ constexpr double kDaysPerCentury = 36525.0;
 constexpr double kArcsecond = 4.84813681109535993589914102357947975e-6;  // radians
 constexpr double kLightKilometresPerDay = 299792.458 * 86400.0;
 
-// Terms of the leading series, per power of t (multiples of 4).
-constexpr int kLeadingTerms[4] = {64, 8, 4, 0};
+// Terms of the leading series, per power of t (multiples of 8).
+constexpr int kLeadingTerms[4] = {64, 8, 8, 0};
 // Terms of the t^0 series for the rate, and distance terms, full and leading.
 constexpr int kRateTerms[2] = {64, 16};
-constexpr int kLeadingDistanceTerms = 4;
+constexpr int kLeadingDistanceTerms = 8;
 
 int block_count(int n, SeriesExtent extent) {
     const int all = elp::kLongitudeBegin[n + 1] - elp::kLongitudeBegin[n];

@@ -3,31 +3,32 @@
 // the lunar and solar theories.
 //
 // Each sum runs over `count` terms stored as separate arrays (amplitude,
-// then the coefficients of the argument phi(t) in powers of t), four terms at
-// a time. The sine is this file's own: the argument is reduced by the
-// nearest multiple n of pi (the product n pi rounds by no more than the
-// argument itself is known to, half an ulp of it), then a Taylor polynomial
-// on [-pi/2, pi/2], the sign taken from the parity of n. Degree 15
-// (truncation error below 6e-12 of the amplitude) for the large terms,
-// degree 9 (below 3.6e-6) in the sum_small_ routines, for terms of an
-// arcsecond and less. Only IEEE additions, multiplications and bit
-// operations in a fixed order: the result is the same on every machine and
-// at every optimisation level (no FMA contraction).
+// then the coefficients of the argument phi(t) in powers of t), eight terms
+// at a time, with the widest vectors the processor has (SSE2, AVX2 or
+// AVX-512F; the bits are the same on each). The sine is this file's own:
+// the argument is reduced by the nearest multiple n of pi (the product n pi
+// rounds by no more than the argument itself is known to, half an ulp of
+// it), then a Taylor polynomial on [-pi/2, pi/2], the sign taken from the
+// parity of n. Degree 15 (truncation error below 6e-12 of the amplitude)
+// for the large terms, degree 9 (below 3.6e-6) in the sum_small_ routines,
+// for terms of an arcsecond and less. Only IEEE additions, multiplications
+// and bit operations in a fixed order: the result is the same on every
+// machine and at every optimisation level (no FMA contraction).
 //
 // Limits: |phi| < 2^51 (the rounding trick of the reduction); an argument
 // of 1e6 rad is known to 1e-10 rad. The arrays need not be aligned; count
-// must be a multiple of 4.
+// must be a multiple of 8.
 #ifndef LUNARI_EPHEMERIS_SINE_SERIES_HPP
 #define LUNARI_EPHEMERIS_SINE_SERIES_HPP
 
 namespace lunari {
 
 // Sum of a[i] sin(c0[i] + c1[i] t), i < count.
-// Pure. Precondition: count % 4 == 0, arrays of count elements.
+// Pure. Precondition: count % 8 == 0, arrays of count elements.
 double sum_sines_linear(const double* a, const double* c0, const double* c1, int count, double t);
 
 // Sum of a[i] sin(c0[i] + c1[i] t + c2[i] t^2 + c3[i] t^3 + c4[i] t^4), i < count.
-// Pure. Precondition: count % 4 == 0, arrays of count elements.
+// Pure. Precondition: count % 8 == 0, arrays of count elements.
 double sum_sines_quartic(const double* a, const double* const c[5], int count, double t);
 
 // As sum_sines_linear, with the degree-9 sine. Pure. Precondition: as sum_sines_linear.

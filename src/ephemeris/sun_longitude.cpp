@@ -15,10 +15,10 @@ constexpr double kArcsecond = 4.84813681109535993589914102357947975e-6;  // radi
 constexpr double kPi = 3.141592653589793;
 constexpr double kAberrationArcsec = -20.4898;  // times 1/R (au)
 
-// Terms of the leading longitude series, per power of tau (multiples of 4).
-constexpr int kLeadingTerms[6] = {16, 8, 4, 4, 0, 0};
-constexpr int kLeadingLatitudeTerms[6] = {4, 4, 0, 0, 0, 0};
-constexpr int kRadiusTerms = 4;  // of the tau^0 series, for the aberration (1e-4)
+// Terms of the leading longitude series, per power of tau (multiples of 8).
+constexpr int kLeadingTerms[6] = {16, 8, 8, 8, 0, 0};
+constexpr int kLeadingLatitudeTerms[6] = {8, 8, 0, 0, 0, 0};
+constexpr int kRadiusTerms = 8;  // of the tau^0 series, for the aberration (1e-5)
 constexpr int kRateTerms = 8;    // of the tau^0 series, for the rate
 
 int block_count(const int* begin, int n, int limit) {
@@ -68,7 +68,7 @@ LongitudeRate sun_longitude(double tt, SeriesExtent extent) {
     }
     const int b1 = kLongitudeBegin[1];
     rate += sum_sines_linear(kLongitudeAmplitude + b1, kLongitudePhase + b1,
-                             kLongitudeFrequency + b1, block_count(kLongitudeBegin, 1, 4), tau);
+                             kLongitudeFrequency + b1, block_count(kLongitudeBegin, 1, 8), tau);
 
     const double t = tau * 10.0;  // centuries
     const double geocentric = l + kPi + kAberrationArcsec / r * kArcsecond;
