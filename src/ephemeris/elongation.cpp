@@ -11,9 +11,16 @@ namespace lunari {
 
 LongitudeRate elongation(double tt, SeriesExtent extent) {
     constexpr double kTurn = 6.283185307179586;
-    const LongitudeRate moon = moon_longitude(tt, extent);
-    const LongitudeRate sun = sun_longitude(tt, extent);
-    double d = std::fmod(moon.longitude - sun.longitude, kTurn);
+    constexpr double kJ2000 = 2451545.0;
+    constexpr double kDaysPerCentury = 36525.0;
+    // One precession for both bodies; the angle both share drops out of the
+    // difference of their longitudes of date.
+    const EclipticPrecession p = ecliptic_precession((tt - kJ2000) / kDaysPerCentury);
+    const DirectionRate moon = moon_direction(tt, extent);
+    const DirectionRate sun = sun_direction(tt, extent);
+    const Turn m = turn_of_date(p, moon.j2000);
+    const Turn s = turn_of_date(p, sun.j2000);
+    double d = std::atan2(m.s * s.c - m.c * s.s, m.c * s.c + m.s * s.s);
     if (d < 0.0) d += kTurn;
     return LongitudeRate{d, moon.rate - sun.rate};
 }

@@ -60,7 +60,7 @@ double longitude_series(double t, SeriesExtent extent) {
 
 }  // namespace
 
-LongitudeRate moon_longitude(double tt, SeriesExtent extent) {
+DirectionRate moon_direction(double tt, SeriesExtent extent) {
     const double t_now = (tt - kJ2000) / kDaysPerCentury;
 
     // Rate (radians per day) from W1 and the largest periodic terms.
@@ -87,9 +87,19 @@ LongitudeRate moon_longitude(double tt, SeriesExtent extent) {
     const double w1 =
         elp::kW1[0] + t * (elp::kW1[1] + t * (elp::kW1[2] + t * (elp::kW1[3] + t * elp::kW1[4])));
     const double v = w1 + longitude_series(t, extent) * kArcsecond;
-    const EclipticPoint j2000 = elp_point_to_j2000(v, t);
-    const double lon_j2000 = j2000.longitude + kIcrsOriginLongitude * kArcsecond;
-    return LongitudeRate{ecliptic_longitude_of_date(lon_j2000, j2000.latitude, t), rate};
+    const Direction elp = elp_direction_to_j2000(v, t);
+    // Turned east by the offset of the ICRS origin (cos within 4e-14 of 1).
+    constexpr double kOffset = kIcrsOriginLongitude * kArcsecond;
+    constexpr double kCosOffset = 1.0 - 0.5 * kOffset * kOffset;
+    return DirectionRate{Direction{kCosOffset * elp.x - kOffset * elp.y,
+                                   kOffset * elp.x + kCosOffset * elp.y, elp.z},
+                         rate};
+}
+
+LongitudeRate moon_longitude(double tt, SeriesExtent extent) {
+    const DirectionRate moon = moon_direction(tt, extent);
+    const EclipticPrecession p = ecliptic_precession((tt - kJ2000) / kDaysPerCentury);
+    return LongitudeRate{longitude_of_date(p, moon.j2000), moon.rate};
 }
 
 }  // namespace lunari

@@ -30,6 +30,7 @@
 #ifndef LUNARI_EPHEMERIS_MOON_LONGITUDE_HPP
 #define LUNARI_EPHEMERIS_MOON_LONGITUDE_HPP
 
+#include "ephemeris/ecliptic_precession.hpp"
 #include "ephemeris/series_extent.hpp"
 
 namespace lunari {
@@ -41,6 +42,11 @@ inline constexpr double kIcrsOriginLongitude = 0.05542;
 // tt: Julian day (TT, taken as TDB). Pure. Precondition: tt within
 // 5000 years of J2000.
 LongitudeRate moon_longitude(double tt, SeriesExtent extent);
+
+// The same apparent place as a direction on the ecliptic and dynamical
+// equinox of J2000 (before the precession to date). Pure. Precondition: as
+// moon_longitude.
+DirectionRate moon_direction(double tt, SeriesExtent extent);
 
 }  // namespace lunari
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ephemeris/sun_longitude.hpp"
 
+#include <cmath>
+
 #include "ephemeris/ecliptic_precession.hpp"
 #include "ephemeris/sine_series.hpp"
 #include "ephemeris/vsop87_earth_tables.hpp"
@@ -11,6 +13,7 @@ namespace {
 
 constexpr double kJ2000 = 2451545.0;
 constexpr double kDaysPerMillennium = 365250.0;
+constexpr double kDaysPerCentury = 36525.0;
 constexpr double kArcsecond = 4.84813681109535993589914102357947975e-6;  // radians
 constexpr double kPi = 3.141592653589793;
 constexpr double kAberrationArcsec = -20.4898;  // times 1/R (au)
@@ -46,7 +49,7 @@ double coordinate(const int* begin, const double* a, const double* s, const doub
 
 }  // namespace
 
-LongitudeRate sun_longitude(double tt, SeriesExtent extent) {
+DirectionRate sun_direction(double tt, SeriesExtent extent) {
     using namespace vsop87;
     const double tau = (tt - kJ2000) / kDaysPerMillennium;
     constexpr int kAll[6] = {1 << 30, 1 << 30, 1 << 30, 1 << 30, 1 << 30, 1 << 30};
@@ -70,9 +73,17 @@ LongitudeRate sun_longitude(double tt, SeriesExtent extent) {
     rate += sum_sines_linear(kLongitudeAmplitude + b1, kLongitudePhase + b1,
                              kLongitudeFrequency + b1, block_count(kLongitudeBegin, 1, 8), tau);
 
-    const double t = tau * 10.0;  // centuries
     const double geocentric = l + kPi + kAberrationArcsec / r * kArcsecond;
-    return LongitudeRate{ecliptic_longitude_of_date(geocentric, -b, t), rate / kDaysPerMillennium};
+    const double cos_b = std::cos(b);
+    return DirectionRate{
+        Direction{cos_b * std::cos(geocentric), cos_b * std::sin(geocentric), -std::sin(b)},
+        rate / kDaysPerMillennium};
+}
+
+LongitudeRate sun_longitude(double tt, SeriesExtent extent) {
+    const DirectionRate sun = sun_direction(tt, extent);
+    const EclipticPrecession p = ecliptic_precession((tt - kJ2000) / kDaysPerCentury);
+    return LongitudeRate{longitude_of_date(p, sun.j2000), sun.rate};
 }
 
 }  // namespace lunari

@@ -24,6 +24,7 @@
 #ifndef LUNARI_EPHEMERIS_SUN_LONGITUDE_HPP
 #define LUNARI_EPHEMERIS_SUN_LONGITUDE_HPP
 
+#include "ephemeris/ecliptic_precession.hpp"
 #include "ephemeris/series_extent.hpp"
 
 namespace lunari {
@@ -31,6 +32,11 @@ namespace lunari {
 // tt: Julian day (TT, taken as TDB). Pure. Precondition: tt within
 // 5000 years of J2000.
 LongitudeRate sun_longitude(double tt, SeriesExtent extent);
+
+// The same apparent place as a direction on the ecliptic and dynamical
+// equinox of J2000 (before the precession to date). Pure. Precondition: as
+// sun_longitude.
+DirectionRate sun_direction(double tt, SeriesExtent extent);
 
 }  // namespace lunari
 
