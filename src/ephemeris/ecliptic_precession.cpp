@@ -29,7 +29,7 @@ EclipticPrecession ecliptic_precession(double t) {
                               std::cos(tilt), std::sin(tilt)};
 }
 
-Turn turn_of_date(const EclipticPrecession& p, Direction d) {
+Turn turn_of_date(const EclipticPrecession& p, const Direction& d) {
     // Meeus eq. 21.5-21.6: tan(p_A + Pi_A - lon) = a / b, with cos(lat) sin(Pi_A - lon)
     // and cos(lat) cos(Pi_A - lon) from the direction's coordinates.
     const double sin_from_node = p.sin_node * d.x - p.cos_node * d.y;
@@ -38,7 +38,7 @@ Turn turn_of_date(const EclipticPrecession& p, Direction d) {
     return Turn{b, -a};
 }
 
-double longitude_of_date(const EclipticPrecession& p, Direction d) {
+double longitude_of_date(const EclipticPrecession& p, const Direction& d) {
     const Turn turn = turn_of_date(p, d);
     return p.shared + std::atan2(turn.s, turn.c);
 }

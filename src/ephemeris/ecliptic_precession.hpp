@@ -59,11 +59,11 @@ EclipticPrecession ecliptic_precession(double t);
 // The longitude on the mean ecliptic and equinox of date of the direction d,
 // given on the ecliptic and dynamical equinox of J2000, less p.shared.
 // Pure. Precondition: d not along the pole of the ecliptic of date.
-Turn turn_of_date(const EclipticPrecession& p, Direction d);
+Turn turn_of_date(const EclipticPrecession& p, const Direction& d);
 
 // The longitude (radians, any turn) on the mean ecliptic and equinox of date
 // of the direction d on the ecliptic of J2000. Pure. Precondition: as turn_of_date.
-double longitude_of_date(const EclipticPrecession& p, Direction d);
+double longitude_of_date(const EclipticPrecession& p, const Direction& d);
 
 // The direction on the ecliptic of J2000 of the point of ELP/MPP02
 // longitude `v` on the ecliptic of date (a unit vector); t in Julian
