@@ -5,9 +5,11 @@
 
 #include "calendar/calendar_of.hpp"
 #include "ephemeris/elongation.hpp"
+#include "ephemeris/elp_mpp02_tables.hpp"
 #include "ephemeris/moon_longitude.hpp"
 #include "ephemeris/phase_instant.hpp"
 #include "ephemeris/precise_phase.hpp"
+#include "ephemeris/sine_series_kernels.hpp"
 #include "ephemeris/sun_longitude.hpp"
 #include "listing/phase_listing.hpp"
 
@@ -69,6 +71,35 @@ void BM_SunLongitudeFullTheory(benchmark::State& state) {
         state, [](double tt) { return lunari::sun_longitude(tt, lunari::SeriesExtent::kFull); });
 }
 BENCHMARK(BM_SunLongitudeFullTheory);
+
+// The Moon's periodic longitude series (t^0: 1656 terms) with each set of
+// vector loops this processor runs, side by side.
+void BM_MoonSeriesByVectorWidth(benchmark::State& state) {
+    const lunari::SineSeriesKernels* sets[] = {&lunari::portable_sine_kernels(),
+                                               lunari::avx2_sine_kernels(),
+                                               lunari::avx512_sine_kernels()};
+    const lunari::SineSeriesKernels* k = sets[state.range(0)];
+    if (k == nullptr) {
+        state.SkipWithError("this processor lacks these vector units");
+        return;
+    }
+    using namespace lunari::elp;
+    const double* const c[5] = {kLongitudeC0, kLongitudeC1, kLongitudeC2, kLongitudeC3,
+                                kLongitudeC4};
+    const double* const small[5] = {c[0] + kLongitudeLargeCount, c[1] + kLongitudeLargeCount,
+                                    c[2] + kLongitudeLargeCount, c[3] + kLongitudeLargeCount,
+                                    c[4] + kLongitudeLargeCount};
+    const int small_count = kLongitudeBegin[1] - kLongitudeLargeCount;
+    double t = 0.2;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            k->quartic(kLongitudeAmplitude, c, kLongitudeLargeCount, t) +
+            k->small_quadratic(kLongitudeAmplitude + kLongitudeLargeCount, small, small_count, t));
+        t = t < 0.3 ? t + 0.0002 : 0.2;
+    }
+    state.SetLabel(k->name);
+}
+BENCHMARK(BM_MoonSeriesByVectorWidth)->ArgName("set")->DenseRange(0, 2);
 
 // The classical series alone, the first guess of a precise phase.
 void BM_PhaseInstant(benchmark::State& state) {

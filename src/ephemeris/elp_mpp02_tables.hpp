@@ -9,7 +9,7 @@
 // A in arcseconds, t in Julian centuries (TDB) from J2000. Distance: the
 // largest terms of the t^0 series, in kilometres, same arguments.
 // Within each block the terms are sorted by decreasing amplitude, so a prefix
-// of a block is a coarser series; every block length is a multiple of 4.
+// of a block is a coarser series; every block length is a multiple of 8.
 #ifndef LUNARI_EPHEMERIS_ELP_MPP02_TABLES_HPP
 #define LUNARI_EPHEMERIS_ELP_MPP02_TABLES_HPP
 

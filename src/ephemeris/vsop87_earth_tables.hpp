@@ -8,7 +8,7 @@
 // ecliptic and dynamical equinox of J2000: sum over n < 6 of tau^n sum over
 // the block [kBegin[n], kBegin[n+1]) of A sin(S + C tau), tau in Julian
 // millennia (TDB) from J2000. Terms sorted by decreasing amplitude within a
-// block; every block length is a multiple of 4.
+// block; every block length is a multiple of 8.
 #ifndef LUNARI_EPHEMERIS_VSOP87_EARTH_TABLES_HPP
 #define LUNARI_EPHEMERIS_VSOP87_EARTH_TABLES_HPP
 
