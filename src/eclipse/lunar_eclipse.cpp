@@ -155,15 +155,20 @@ bool lunar_eclipse_with(double full_moon_tt, ShadowRule rule, ShadowPlacesAt pla
         bool umbral;
         double moon_sign;
         double* duration;
+        int first_contact;  // its index in contact_tt; the last one is 5 - it
     };
-    const Phase phases[3] = {{false, 1, &e.penumbral_duration_s},
-                             {true, 1, &e.partial_duration_s},
-                             {true, -1, &e.total_duration_s}};
+    const Phase phases[3] = {{false, 1, &e.penumbral_duration_s, 0},
+                             {true, 1, &e.partial_duration_s, 1},
+                             {true, -1, &e.total_duration_s, 2}};
     for (const Phase& phase : phases) {
+        e.contact_tt[phase.first_contact] = std::nan("");
+        e.contact_tt[5 - phase.first_contact] = std::nan("");
         if (path.radius(g, phase.umbral, phase.moon_sign) <= sigma) continue;
         const double first = contact(path, g, -1, phase.umbral, phase.moon_sign);
         const double last = contact(path, g, 1, phase.umbral, phase.moon_sign);
         *phase.duration = (last - first) * kSecondsPerDay;
+        e.contact_tt[phase.first_contact] = full_moon_tt + first;
+        e.contact_tt[5 - phase.first_contact] = full_moon_tt + last;
     }
     *out = e;
     return true;
