@@ -54,6 +54,27 @@ TEST(InstantArgument, ReadsEveryForm) {
         EXPECT_EQ(got.form, c.form) << c.text;
         EXPECT_EQ(got.seconds, c.seconds) << c.text;
         EXPECT_EQ(got.year, c.year) << c.text;
+        EXPECT_FALSE(got.leap_second) << c.text;
+    }
+}
+
+// Second 60 is read as second 59 with the leap second marked, in every
+// form with a clock; whether UTC has that leap second is the caller's to
+// judge.
+TEST(InstantArgument, SecondSixtyIsMarkedAsALeapSecond) {
+    const Accepted cases[] = {
+        {"2016-12-31T23:59:60Z", InstantForm::kUtc, 1483228799, 2016},
+        {"2017-01-01T00:59:60+01:00", InstantForm::kUtc, 1483228799, 2017},
+        {"2016-12-31T23:59:60", InstantForm::kClock, 1483228799, 2016},
+        {"2025-03-14T06:58:60Z", InstantForm::kUtc, 1741935539, 2025},  // judged by the caller
+    };
+    for (const Accepted& c : cases) {
+        const lunari::InstantText got = lunari::read_instant_text(c.text);
+        EXPECT_EQ(got.problem, InstantProblem::kNone) << c.text;
+        EXPECT_EQ(got.form, c.form) << c.text;
+        EXPECT_EQ(got.seconds, c.seconds) << c.text;
+        EXPECT_EQ(got.year, c.year) << c.text;
+        EXPECT_TRUE(got.leap_second) << c.text;
     }
 }
 
@@ -73,7 +94,7 @@ TEST(InstantArgument, RefusesMalformedText) {
         {"2025-04-00T00:00Z", InstantProblem::kDay},
         {"2025-03-14T24:00Z", InstantProblem::kHour},
         {"2025-03-14T23:60Z", InstantProblem::kMinute},
-        {"2025-03-14T23:59:60Z", InstantProblem::kSecond},
+        {"2025-03-14T23:59:61Z", InstantProblem::kSecond},
         {"2025-03-14T12:00+24:00", InstantProblem::kOffset},
         {"2025-03-14T12:00+01:60", InstantProblem::kOffset},
         {"24:61", InstantProblem::kForm},
