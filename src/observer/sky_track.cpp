@@ -55,9 +55,10 @@ SkyTrack::Node SkyTrack::interpolated(double tt) const {
     for (int k = 1; k < kPoints; ++k) left[k] = left[k - 1] * d[k - 1];
     for (int k = kPoints - 2; k >= 0; --k) right[k] = right[k + 1] * d[k + 1];
     Node n{0, 0, 0, 0, 0};
+    const Node* first = &nodes_[static_cast<std::size_t>(i) - 3];
     for (int k = 0; k < kPoints; ++k) {
         const double w = left[k] * right[k] / kDenominators[k];
-        const Node& m = nodes_[static_cast<std::size_t>(i - 3 + k)];
+        const Node& m = first[k];
         n.x += w * m.x;
         n.y += w * m.y;
         n.z += w * m.z;
