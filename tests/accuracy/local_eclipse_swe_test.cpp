@@ -209,11 +209,12 @@ int main(int argc, char** argv) {
         swe_set_delta_t_userdef(dt / kSecondsPerDay);
         if (solar) {
             for (const PlaceDeg& p : places_about(e.solar.latitude_deg, e.solar.longitude_deg)) {
-                const lunari::SkySite site{p.lat * kDegree, p.lon * kDegree, 0.0};
+                const lunari::ObserverFrame site =
+                    lunari::observer_frame(lunari::Place{p.lat, p.lon, 0.0});
                 double geopos[3] = {p.lon, p.lat, 0.0};
                 swe_set_topo(p.lon, p.lat, 0.0);
                 const lunari::LocalSolarEclipse l =
-                    lunari::local_solar_eclipse(e.greatest_tt, dt, site);
+                    lunari::local_solar_eclipse(e.greatest_tt, site);
                 ++places;
                 auto sep2 = [](double t) {
                     const double s = truth_discs(t).separation;
@@ -306,10 +307,11 @@ int main(int argc, char** argv) {
             sidereal_h = swe_sidtime(ut);
             const double lat = moon[1], lon = std::remainder(moon[0] - sidereal_h * 15.0, 360.0);
             for (const PlaceDeg& p : places_about(lat, lon + 90.0)) {
-                const lunari::SkySite site{p.lat * kDegree, p.lon * kDegree, 0.0};
+                const lunari::ObserverFrame site =
+                    lunari::observer_frame(lunari::Place{p.lat, p.lon, 0.0});
                 double geopos[3] = {p.lon, p.lat, 0.0};
                 swe_set_topo(p.lon, p.lat, 0.0);
-                const lunari::LocalLunarEclipse l = lunari::local_lunar_eclipse(e.lunar, dt, site);
+                const lunari::LocalLunarEclipse l = lunari::local_lunar_eclipse(e.lunar, site);
                 ++lunar_places;
                 for (const lunari::LocalContact& c : l.contacts) {
                     if (std::isnan(c.tt)) continue;

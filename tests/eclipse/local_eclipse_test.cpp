@@ -18,7 +18,6 @@
 
 namespace {
 
-using lunari::kDegree;
 using lunari::kSecondsPerDay;
 
 constexpr double kLunationEpoch = 2415020.76;  // about the new moon of k = 0
@@ -32,8 +31,8 @@ lunari::SyzygyEclipse eclipse_near(double jd, bool solar) {
     return lunari::syzygy_eclipse(k, lunari::ShadowRule::kDanjon, std::nan(""));
 }
 
-lunari::SkySite site(double latitude_deg, double longitude_deg, double height_m) {
-    return {latitude_deg * kDegree, longitude_deg * kDegree, height_m};
+lunari::ObserverFrame site(double latitude_deg, double longitude_deg, double height_m) {
+    return lunari::observer_frame(lunari::Place{latitude_deg, longitude_deg, height_m});
 }
 
 // Seconds of UT into the day of TT Julian day tt.
@@ -81,7 +80,7 @@ TEST(LocalSolarEclipse, PublishedPlacesAndTheFarSide) {
         ASSERT_EQ(e.kind, lunari::EclipseKind::kSolar);
         const double dt = lunari::delta_t_seconds(e.greatest_tt);
         const lunari::LocalSolarEclipse l =
-            lunari::local_solar_eclipse(e.greatest_tt, dt, site(c.latitude, c.longitude, c.height));
+            lunari::local_solar_eclipse(e.greatest_tt, site(c.latitude, c.longitude, c.height));
         ASSERT_EQ(l.eclipsed, c.eclipsed);
         EXPECT_EQ(l.visible, c.visible);
         if (!c.eclipsed) {
@@ -119,7 +118,7 @@ TEST(LocalSolarEclipse, InProgressAtSunrise) {
     ASSERT_EQ(e.kind, lunari::EclipseKind::kSolar);
     const double dt = lunari::delta_t_seconds(e.greatest_tt);
     const lunari::LocalSolarEclipse l =
-        lunari::local_solar_eclipse(e.greatest_tt, dt, site(38.9072, -77.0369, 20));
+        lunari::local_solar_eclipse(e.greatest_tt, site(38.9072, -77.0369, 20));
     ASSERT_TRUE(l.eclipsed);
     EXPECT_TRUE(l.visible);
     EXPECT_LT(l.c1.altitude, 0.0);
@@ -132,13 +131,12 @@ TEST(LocalSolarEclipse, InProgressAtSunrise) {
 }
 
 // 2022 November 8 from New York: the Moon sets during the eclipse, after
-// totality's end (u3) and before u4; from Sydney the whole eclipse is up.
+// totality's end (u3) and before u4; from London, at midday, it is never up.
 TEST(LocalLunarEclipse, MoonsetDuringTheEclipse) {
     const lunari::SyzygyEclipse e = eclipse_near(2459891.9, false);
     ASSERT_EQ(e.kind, lunari::EclipseKind::kLunar);
-    const double dt = lunari::delta_t_seconds(e.greatest_tt);
     const lunari::LocalLunarEclipse ny =
-        lunari::local_lunar_eclipse(e.lunar, dt, site(40.7128, -74.0060, 10));
+        lunari::local_lunar_eclipse(e.lunar, site(40.7128, -74.0060, 10));
     for (int i = 0; i < 7; ++i) EXPECT_FALSE(std::isnan(ny.contacts[i].tt)) << i;
     EXPECT_EQ(ny.contacts[3].tt, e.lunar.greatest_tt);
     EXPECT_TRUE(ny.visible);
@@ -151,7 +149,7 @@ TEST(LocalLunarEclipse, MoonsetDuringTheEclipse) {
 
     // Where the Moon is down throughout: London, midday.
     const lunari::LocalLunarEclipse london =
-        lunari::local_lunar_eclipse(e.lunar, dt, site(51.5074, -0.1278, 20));
+        lunari::local_lunar_eclipse(e.lunar, site(51.5074, -0.1278, 20));
     EXPECT_FALSE(london.visible);
     for (int i = 0; i < 7; ++i) EXPECT_LT(london.contacts[i].altitude, 0.0) << i;
 }
@@ -163,7 +161,7 @@ TEST(LocalLunarEclipse, PenumbralContactsOnly) {
     ASSERT_EQ(e.kind, lunari::EclipseKind::kLunar);
     const double dt = lunari::delta_t_seconds(e.greatest_tt);
     const lunari::LocalLunarEclipse l =
-        lunari::local_lunar_eclipse(e.lunar, dt, site(32.7767, -96.7970, 131));
+        lunari::local_lunar_eclipse(e.lunar, site(32.7767, -96.7970, 131));
     EXPECT_FALSE(std::isnan(l.contacts[0].tt));
     EXPECT_TRUE(std::isnan(l.contacts[1].tt));
     EXPECT_TRUE(std::isnan(l.contacts[2].tt));
