@@ -17,6 +17,12 @@ ShadowRule shadow_rule_of(Eclipse::ShadowRule rule);
 // within the Instant range.
 Eclipse eclipse_value(const SyzygyEclipse& found, Eclipse::ShadowRule rule);
 
+// The eclipse `found` seen from `place`, with the type of the public
+// Eclipse made of it. Pure. Precondition: as eclipse_value;
+// valid_place(place).
+LocalEclipse local_eclipse_value(const SyzygyEclipse& found, Eclipse::Type type,
+                                 const Place& place);
+
 // Whether eclipses are computed at the TT instant: the precise model's
 // years. Pure.
 inline bool eclipses_served(double tt) { return tt >= kPreciseFirstJd && tt <= kPreciseEndJd; }

@@ -98,13 +98,15 @@ const char* shadow_rule_name(Eclipse::ShadowRule rule) {
     return shadow_rule_name(shadow_rule_of(rule));
 }
 
-Result<std::vector<Eclipse>> eclipses(const Instant& from, const Instant& to,
-                                      Eclipse::ShadowRule shadow_rule) {
-    if (!eclipses_served(from.tt()) || !eclipses_served(to.tt())) {
-        return {Status::kOutOfRange, {}};
-    }
-    if (to < from) return {Status::kInvalidArgument, {}};
-    Result<std::vector<Eclipse>> result;
+namespace {
+
+// Every eclipse with greatest eclipse in [from, to), in time order, each
+// passed to `take` with the search's own record of it.
+template <class Take>
+Status walk_eclipses(const Instant& from, const Instant& to, Eclipse::ShadowRule shadow_rule,
+                     Take take) {
+    if (!eclipses_served(from.tt()) || !eclipses_served(to.tt())) return Status::kOutOfRange;
+    if (to < from) return Status::kInvalidArgument;
     const ShadowRule rule = shadow_rule_of(shadow_rule);
     // Syzygies as half lunations: k = half / 2 is exact. The quarter before
     // the mean phase lies a lunation before the window.
@@ -119,8 +121,32 @@ Result<std::vector<Eclipse>> eclipses(const Instant& from, const Instant& to,
         if (found.kind == EclipseKind::kNone) continue;
         const Eclipse e = eclipse_value(found, shadow_rule);
         if (e.greatest < from || !(e.greatest < to)) continue;
-        result.value.push_back(e);
+        take(found, e);
     }
+    return Status::kOk;
+}
+
+}  // namespace
+
+Result<std::vector<Eclipse>> eclipses(const Instant& from, const Instant& to,
+                                      Eclipse::ShadowRule shadow_rule) {
+    Result<std::vector<Eclipse>> result;
+    result.status =
+        walk_eclipses(from, to, shadow_rule,
+                      [&](const SyzygyEclipse&, const Eclipse& e) { result.value.push_back(e); });
+    if (!result.ok()) result.value.clear();
+    return result;
+}
+
+Result<std::vector<EclipseAtPlace>> eclipses(const Instant& from, const Instant& to,
+                                             const Place& place, Eclipse::ShadowRule shadow_rule) {
+    Result<std::vector<EclipseAtPlace>> result;
+    if (!valid_place(place)) return {Status::kInvalidArgument, {}};
+    result.status =
+        walk_eclipses(from, to, shadow_rule, [&](const SyzygyEclipse& found, const Eclipse& e) {
+            result.value.push_back({e, local_eclipse_value(found, e.type, place)});
+        });
+    if (!result.ok()) result.value.clear();
     return result;
 }
 
