@@ -10,12 +10,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE int lunari_js_eclipses(double from_ms, double to
                                                        int shadow_rule) {
     std::vector<double>& out = lunari_js::result();
     out.clear();
-    const lunari::Result<lunari::Instant> from = lunari_js::instant_of_ms(from_ms);
-    const lunari::Result<lunari::Instant> to = lunari_js::instant_of_ms(to_ms);
-    if (!from) return static_cast<int>(from.status);
-    if (!to) return static_cast<int>(to.status);
+    const lunari::Result<lunari_js::Window> window = lunari_js::window_of_ms(from_ms, to_ms);
+    if (!window) return static_cast<int>(window.status);
     const lunari::Result<std::vector<lunari::Eclipse>> found = lunari::eclipses(
-        from.value, to.value, static_cast<lunari::Eclipse::ShadowRule>(shadow_rule));
+        window.value.from, window.value.to, static_cast<lunari::Eclipse::ShadowRule>(shadow_rule));
     if (!found) return static_cast<int>(found.status);
     out.reserve(found.value.size() * lunari_js::kEclipseFields);
     for (const lunari::Eclipse& e : found.value) lunari_js::append_eclipse(out, e);

@@ -10,17 +10,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE int lunari_js_phases(double from_ms, double to_m
                                                      int eclipses, int shadow_rule) {
     std::vector<double>& out = lunari_js::result();
     out.clear();
-    const lunari::Result<lunari::Instant> from = lunari_js::instant_of_ms(from_ms);
-    const lunari::Result<lunari::Instant> to = lunari_js::instant_of_ms(to_ms);
-    if (!from) return static_cast<int>(from.status);
-    if (!to) return static_cast<int>(to.status);
+    const lunari::Result<lunari_js::Window> window = lunari_js::window_of_ms(from_ms, to_ms);
+    if (!window) return static_cast<int>(window.status);
     lunari::PhaseOptions options;
     options.model = precise ? lunari::Model::kPrecise : lunari::Model::kClassic;
     options.scale = lunari::Scale::kUtc;
     options.eclipses = eclipses != 0;
     options.shadow_rule = static_cast<lunari::Eclipse::ShadowRule>(shadow_rule);
     const lunari::Result<std::vector<lunari::Phase>> found =
-        lunari::phases(from.value, to.value, options);
+        lunari::phases(window.value.from, window.value.to, options);
     if (!found) return static_cast<int>(found.status);
     out.reserve(found.value.size() * lunari_js::kPhaseFields);
     for (const lunari::Phase& p : found.value) {

@@ -22,6 +22,14 @@ lunari::Result<lunari::Instant> instant_of_ms(double ms) {
     return lunari::Instant::from_utc(kUnixEpochJd + ms / kMsPerDay);
 }
 
+lunari::Result<Window> window_of_ms(double from_ms, double to_ms) {
+    const lunari::Result<lunari::Instant> from = instant_of_ms(from_ms);
+    if (!from) return {from.status, {}};
+    const lunari::Result<lunari::Instant> to = instant_of_ms(to_ms);
+    if (!to) return {to.status, {}};
+    return {lunari::Status::kOk, Window{from.value, to.value}};
+}
+
 double ms_of(const lunari::Instant& t) {
     const double days = t.utc() - kUnixEpochJd;
     const double whole = std::floor(days);

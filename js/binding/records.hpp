@@ -23,6 +23,14 @@ inline constexpr int kMoonFields = 13 + 2 * 7;
 // Instant's years.
 lunari::Result<lunari::Instant> instant_of_ms(double ms);
 
+// The window [from, to) of two Dates' milliseconds, each as
+// instant_of_ms reads it.
+struct Window {
+    lunari::Instant from;
+    lunari::Instant to;
+};
+lunari::Result<Window> window_of_ms(double from_ms, double to_ms);
+
 // The milliseconds of an instant's UTC, to the nearest millisecond.
 double ms_of(const lunari::Instant& t);
 
