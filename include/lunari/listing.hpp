@@ -47,6 +47,7 @@ struct ListingEclipse {
     double greatest_jd;
     long greatest_utc_offset;
     char greatest_zone_abbreviation[kUtcOffsetAbbreviationSize];
+    std::optional<LocalEclipse> local;  // with ListingRequest::place: the eclipse seen from it
 };
 
 // A line of the listing: the phase and its eclipse.
@@ -61,6 +62,8 @@ struct ListingRequest {
     ListingOptions options;
     EclipseMarks eclipses = EclipseMarks::kNone;
     ShadowRule shadow_rule = ShadowRule::kDanjon;
+    std::optional<Place> place =
+        std::nullopt;  // each eclipse also as this place sees it (the command's --place)
 };
 
 // The model and scale a listing takes for its options, as the command
@@ -96,7 +99,8 @@ inline constexpr int kMaxShortListing = 56;
 // Statuses as month_phases, except that only the first month's year must
 // lie within kListingFirstYear..kListingLastYear: as the command's `12 9999
 // 2`, a window in TT or of the unconverted series may run on past it.
-// kInvalidArgument when capacity is below month_listing_capacity(count); with eclipses, kOutOfRange
+// kInvalidArgument when capacity is below month_listing_capacity(count) or for a place outside
+// valid_place; with eclipses, kOutOfRange
 // unless every month lies in kPreciseListingFirstYear..kPreciseListingLastYear. The instants are
 // those of month_phases bit for bit. Cost: the walk, about 2 microseconds a precise phase, 0.4 a
 // classic one; an eclipse adds a few tens of microseconds to the syzygies that may eclipse. May let

@@ -252,9 +252,11 @@ struct LocalEclipse {
     // Solar: kPartial, kAnnular or kTotal at the place. Lunar: the
     // eclipse's own type.
     Eclipse::Type type = Eclipse::Type::kPartial;
-    double magnitude = 0;    // solar: the share of the Sun's diameter covered at maximum
-                             // (above 1 when total)
-    double obscuration = 0;  // solar: the share of the Sun's disc covered at maximum
+    double magnitude = 0;       // solar: the share of the Sun's diameter covered at maximum
+                                // (above 1 when total)
+    double obscuration = 0;     // solar: the share of the Sun's disc covered at maximum
+    double diameter_ratio = 0;  // solar: the Moon's apparent diameter over the Sun's there, at
+                                // maximum (the canon's magnitude of a central eclipse)
     // Solar contacts; c2 and c3 only where the eclipse is central at the
     // place.
     std::optional<EclipseContact> c1, c2, c3, c4;

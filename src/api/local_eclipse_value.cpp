@@ -42,6 +42,7 @@ LocalEclipse local_eclipse_value(const SyzygyEclipse& found, Eclipse::Type type,
                                                             : Eclipse::Type::kPartial;
         local.magnitude = s.magnitude;
         local.obscuration = s.obscuration;
+        local.diameter_ratio = s.diameter_ratio;
         local.c1 = contact_value(s.c1);
         local.c2 = contact_value(s.c2);
         local.c3 = contact_value(s.c3);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "api/eclipse_value.hpp"
 #include "api/phase_search.hpp"
 #include "listing/model_choice.hpp"
 #include "listing/phase_listing.hpp"
@@ -195,7 +196,8 @@ Result<int> month_listing(int month, int year, int count, const ListingRequest& 
     const ListingOptions& options = request.options;
     const Status status = listing_status(month, year, count, options, Reach::kFirstMonth);
     if (status != Status::kOk) return {status, 0};
-    if (out == nullptr || capacity < month_listing_capacity(count)) {
+    if (out == nullptr || capacity < month_listing_capacity(count) ||
+        (request.place && !valid_place(*request.place))) {
         return {Status::kInvalidArgument, 0};
     }
     if (request.eclipses != EclipseMarks::kNone &&
@@ -225,6 +227,11 @@ Result<int> month_listing(int month, int year, int count, const ListingRequest& 
     const Scale scale = public_scale(choice.scale);
     for (int i = 0; i < n; ++i) {
         out[i] = ListingPhase{month_phase(listed[i], scale), listing_eclipse(listed[i].eclipse)};
+        const SyzygyEclipse& found = listed[i].eclipse.eclipse;
+        if (request.place && found.kind != EclipseKind::kNone) {
+            const Eclipse::Type type = eclipse_value(found, Eclipse::ShadowRule::kDanjon).type;
+            out[i].eclipse.local = local_eclipse_value(found, type, *request.place);
+        }
     }
     return {Status::kOk, n};
 }

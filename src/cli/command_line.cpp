@@ -35,6 +35,8 @@ enum LongOnly {
     kAtKey,
     kPictureKey,
     kShadowRuleKey,
+    kPlaceKey,
+    kVisibleKey,
 };
 
 struct OptionRow {
@@ -57,6 +59,8 @@ constexpr OptionRow kOptionRows[] = {
     {"eclipses", no_argument, 'e'},
     {"eclipses-only", no_argument, 'E'},
     {"shadow-rule", required_argument, kShadowRuleKey},
+    {"place", optional_argument, kPlaceKey},
+    {"visible", no_argument, kVisibleKey},
 };
 constexpr int kOptionCount = static_cast<int>(sizeof kOptionRows / sizeof kOptionRows[0]);
 
@@ -146,6 +150,11 @@ bool apply_option(CommandLine& line, const GivenOption& given) {
             line.shadow_rule_given = true;
             return true;
         }
+        case kPlaceKey:  // read, with LUNARI_PLACE when it has no value, by run_lunari
+            line.place_given = true;
+            line.place = given.value;
+            return true;
+        case kVisibleKey: line.visible = true; return true;
         case kNowKey: line.now = true; return true;
         case kAtKey: line.at = given.value; return true;  // judged with the other moon options
         case kPictureKey:
@@ -308,6 +317,14 @@ bool check_combination(CommandLine& line) {
     }
     if (line.classic && line.precise) {
         return fail(line, "--classic and --precise cannot be combined");
+    }
+    if (line.place_given && line.eclipses == EclipseMarks::kNone) {
+        return fail(line,
+                    "--place needs --eclipses or --eclipses-only: it gives the eclipses "
+                    "they mark as the place sees them");
+    }
+    if (line.visible && !line.place_given) {
+        return fail(line, "--visible needs --place: it keeps the eclipses the place can see");
     }
     if (line.shadow_rule_given && line.eclipses == EclipseMarks::kNone) {
         return fail(line,

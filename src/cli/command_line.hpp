@@ -51,6 +51,9 @@ struct CommandLine {
     EclipseMarks eclipses;   // -e, -E
     ShadowRule shadow_rule;  // --shadow-rule
     bool shadow_rule_given;  // --shadow-rule stood: it needs -e or -E
+    bool place_given;        // --place stood: it needs -e or -E
+    const char* place;       // its value, or nullptr (then LUNARI_PLACE's)
+    bool visible;            // --visible: only the eclipses the place can see
     int month;
     int year;
     int month_count;

@@ -8,6 +8,7 @@
 #include "cli/arguments.hpp"
 #include "cli/command_line.hpp"
 #include "cli/moon_command.hpp"
+#include "cli/place_argument.hpp"
 #include "cli/time_zone.hpp"
 #include "lunari/lunari.hpp"
 #include "output/formats.hpp"
@@ -52,6 +53,10 @@ const char kHelp[] =
     "  -E, --eclipses-only  list only those, marked\n"
     "      --shadow-rule=RULE  Earth's shadow for lunar eclipses: danjon\n"
     "                       (the default) or chauvenet\n"
+    "      --place[=LAT,LON[,HEIGHT]]  with -e or -E: each eclipse as the place\n"
+    "                       sees it (degrees north and east, metres; without a\n"
+    "                       value, LUNARI_PLACE)\n"
+    "      --visible        with --place: only the eclipses the place can see\n"
     "      --now            the Moon now: its phase, illuminated fraction, age,\n"
     "                       distance and the principal phases either side\n"
     "      --at=INSTANT     the same at 2025-03-14T06:58Z, 2025-03-14T07:58+01:00,\n"
@@ -112,6 +117,25 @@ bool read_epoch(const char* text, long long* seconds) {
     return true;
 }
 
+// --visible: the eclipses the place cannot see are dropped, their lines
+// with -E, their marks with -e. The number of lines left.
+int keep_visible(ListingPhase* phases, int count, EclipseMarks marks) {
+    int kept = 0;
+    for (int i = 0; i < count; ++i) {
+        ListingPhase& p = phases[i];
+        const bool unseen = p.eclipse.body != ListingEclipse::Body::kNone && p.eclipse.local &&
+                            !p.eclipse.local->visible;
+        if (unseen) {
+            if (marks == EclipseMarks::kOnly) continue;
+            p.eclipse = ListingEclipse{};
+            p.eclipse.body = ListingEclipse::Body::kNone;
+        }
+        if (kept != i) phases[kept] = p;
+        ++kept;
+    }
+    return kept;
+}
+
 // The phases of the line's months through the library's month listing,
 // written in the line's format.
 int list(Output& out, std::FILE* err, const CommandLine& line, const ListingRequest& request,
@@ -123,14 +147,16 @@ int list(Output& out, std::FILE* err, const CommandLine& line, const ListingRequ
     const Result<int> count =
         month_listing(line.month, line.year, line.month_count, request, phases.get(), capacity);
     if (!count) return reject(err, status_message(count.status));  // judged before: not reached
+    const int listed =
+        line.visible ? keep_visible(phases.get(), count.value, line.eclipses) : count.value;
     switch (line.format) {
         case Format::kClassic:
             put(out, kBanner);
-            write_classic(out, phases.get(), count.value, context);
+            write_classic(out, phases.get(), listed, context);
             break;
-        case Format::kIso: write_iso(out, phases.get(), count.value, context); break;
-        case Format::kJson: write_json(out, phases.get(), count.value, context); break;
-        case Format::kIcs: write_ics(out, phases.get(), count.value, context); break;
+        case Format::kIso: write_iso(out, phases.get(), listed, context); break;
+        case Format::kJson: write_json(out, phases.get(), listed, context); break;
+        case Format::kIcs: write_ics(out, phases.get(), listed, context); break;
     }
     return finish_with(out, err, kExitSuccess);
 }
@@ -224,11 +250,29 @@ int run_lunari(int argc, const char* const argv[], std::FILE* out_stream, std::F
         return reject(err, "SOURCE_DATE_EPOCH is not a count of seconds since 1970");
     }
 
-    const ListingRequest request{listing_options_of(line, zone), line.eclipses, line.shadow_rule};
+    ListingRequest request{listing_options_of(line, zone), line.eclipses, line.shadow_rule};
+    if (line.place_given) {
+        const char* text = line.place != nullptr ? line.place : environment.lunari_place;
+        if (text == nullptr) {
+            return reject(err, "--place without a value reads LUNARI_PLACE, which is not set");
+        }
+        Place place{};
+        char message[kCommandLineErrorSize];
+        if (!read_place(text, &place, message, sizeof message)) {
+            if (line.place == nullptr) {
+                (void)std::strncat(message, " (from LUNARI_PLACE)",
+                                   sizeof message - std::strlen(message) - 1);
+            }
+            return reject(err, message);
+        }
+        request.place = place;
+    }
     const ListingChoice choice = listing_choice(request.options);
-    const FormatContext context{
+    FormatContext context{
         choice.scale, choice.unconverted, zone != nullptr, choice.model == Model::kPrecise,
         dtstamp,      LUNARI_VERSION,     line.shadow_rule};
+    context.listing = &request.options;
+    if (request.place) context.place = &*request.place;
     return list(out, err, line, request, context);
 }
 

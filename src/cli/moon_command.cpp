@@ -160,6 +160,8 @@ CommandLine check_moon_command(CommandLine line, int operand_count, const char* 
         {line.eclipses == EclipseMarks::kMark, "--eclipses"},
         {line.eclipses == EclipseMarks::kOnly, "--eclipses-only"},
         {line.shadow_rule_given, "--shadow-rule"},
+        {line.place_given, "--place"},
+        {line.visible, "--visible"},
     };
     for (const auto& option : listing_only) {
         if (!option.given) continue;

@@ -190,6 +190,7 @@ LocalSolarEclipse local_solar_eclipse(double greatest_tt, const ObserverFrame& o
     e.eclipsed = true;
     e.magnitude = (at.sun + at.moon_outer - at.separation) / (2.0 * at.sun);
     e.obscuration = obscuration_of(at.sun, at.moon_outer, at.separation);
+    e.diameter_ratio = at.moon_outer / at.sun;
     e.maximum = seen(sun, t);
     e.c1 = seen(sun, contact(sky, false, t, -1.0, kOuterStepDays));
     e.c4 = seen(sun, contact(sky, false, t, 1.0, kOuterStepDays));

@@ -22,6 +22,7 @@
 //   maximum      the least s;
 //   magnitude    (S + m - s) / (2 S) at maximum, the share of the Sun's
 //                diameter covered (above 1 when total);
+//   diameter ratio  m / S at maximum;
 //   obscuration  the share of the Sun's disc covered at maximum, the area
 //                of the discs' lens over pi S^2 (plane geometry: the
 //                curvature of the sky changes it by 1e-5).
@@ -61,6 +62,7 @@ struct LocalSolarEclipse {
     SolarEclipseType type;  // kPartial, kAnnular or kTotal
     double magnitude;
     double obscuration;
+    double diameter_ratio;                 // m / S at maximum
     LocalContact c1, c2, c3, c4, maximum;  // c2, c3 only where central
     bool visible;
     double sunrise_tt;  // the Sun rising between c1 and c4; NaN if it does not

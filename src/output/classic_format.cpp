@@ -106,6 +106,11 @@ void write_classic(Output& out, const ListingPhase* phases, int count,
         }
         line.text[line.length] = '\0';
         put(out, line.text);
+        const ListingEclipse& e = phases[i].eclipse;
+        if (e.local && context.place != nullptr) {
+            put_classic_local(out, *e.local, e.body == ListingEclipse::Body::kSolar, *context.place,
+                              context);
+        }
     }
 }
 

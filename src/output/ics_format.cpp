@@ -61,7 +61,7 @@ namespace {
 
 // The eclipse's magnitude, gamma, greatest instant (UTC) and saros; the
 // commas escaped as RFC 5545, 3.3.11 asks.
-void put_ics_description(Output& out, const ListingEclipse& e) {
+void put_ics_description(Output& out, const ListingEclipse& e, const FormatContext& context) {
     const CivilTime w = utc_time_of(e.greatest_jd, e.greatest_when);
     char greatest[48];
     (void)std::snprintf(greatest, sizeof greatest, "%04d-%02d-%02dT%02d:%02d:%02dZ", w.year,
@@ -75,10 +75,15 @@ void put_ics_description(Output& out, const ListingEclipse& e) {
                             e.penumbral_magnitude);
     }
     const double gamma = e.gamma;
-    char line[256];
+    char local[1024] = "";
+    if (e.local && context.place != nullptr) {
+        format_ics_local(*e.local, e.body == ListingEclipse::Body::kSolar, *context.place, local,
+                         sizeof local);
+    }
+    char line[1400];
     (void)std::snprintf(line, sizeof line,
-                        "DESCRIPTION:%s\\, gamma %.4f\\, greatest eclipse %s\\, saros %d",
-                        magnitude, gamma, greatest, e.saros);
+                        "DESCRIPTION:%s\\, gamma %.4f\\, greatest eclipse %s\\, saros %d%s",
+                        magnitude, gamma, greatest, e.saros, local);
     put_ics_line(out, line);
 }
 
@@ -113,7 +118,7 @@ void write_ics(Output& out, const ListingPhase* phases, int count, const FormatC
         (void)std::snprintf(line, sizeof line, "SUMMARY:%s%s%s", phase_title(phase.kind),
                             *eclipse != '\0' ? ": " : "", eclipse);
         put_ics_line(out, line);
-        if (*eclipse != '\0') put_ics_description(out, phases[i].eclipse);
+        if (*eclipse != '\0') put_ics_description(out, phases[i].eclipse, context);
         put_ics_line(out, "TRANSP:TRANSPARENT");
         put_ics_line(out, "END:VEVENT");
     }

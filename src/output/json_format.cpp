@@ -43,6 +43,7 @@ void put_json_eclipse(Output& out, const ListingPhase& listed, const FormatConte
                                 e.central_duration_s);
             put(out, text);
         }
+        if (e.local) put_json_local(out, *e.local, true, context);
         put(out, "}");
         return;
     }
@@ -51,12 +52,14 @@ void put_json_eclipse(Output& out, const ListingPhase& listed, const FormatConte
                         "\"magnitude\":%.4f,\"penumbral_magnitude\":%.4f,\"greatest\":\"%s\","
                         "\"greatest_jd\":%s,\"saros\":%d,\"penumbral_duration_s\":%.0f,"
                         "\"partial_duration_s\":%.0f,\"total_duration_s\":%.0f,"
-                        "\"shadow_rule\":\"%s\"}",
+                        "\"shadow_rule\":\"%s\"",
                         eclipse_type_name(e.type), e.gamma, e.magnitude, e.penumbral_magnitude,
                         instant, jd, e.saros, e.penumbral_duration_s, e.partial_duration_s,
                         e.total_duration_s,
                         context.shadow_rule == ShadowRule::kChauvenet ? "chauvenet" : "danjon");
     put(out, text);
+    if (e.local) put_json_local(out, *e.local, false, context);
+    put(out, "}");
 }
 
 }  // namespace
