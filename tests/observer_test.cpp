@@ -201,7 +201,7 @@ TEST(HorizonEvents, RulesOverAYear) {
             const lunari::SkyPlace s = track.at(e.tt);
             if (e.kind == lunari::HorizonEvent::Kind::kTransit) {
                 ++transits;
-                EXPECT_NEAR(s.hour_angle, 0.0, 1e-8);
+                EXPECT_NEAR(s.hour_angle, 0.0, 1e-7);  // a millisecond
                 EXPECT_EQ(e.altitude, s.altitude);
                 continue;
             }

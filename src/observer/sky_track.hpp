@@ -31,11 +31,24 @@ enum class SkyBody { kMoon, kSun };
 inline constexpr double kTrackStepDays = 1.0;
 inline constexpr int kTrackMarginNodes = 4;
 
-// Where a body stands for the horizon search: the height of its upper
-// limb above kHorizonAltitude (horizon_events.hpp) and its hour angle.
+// -34 arcminutes, radians: the geometric altitude of the upper limb at
+// rise and set, the standard refraction at the horizon.
+inline constexpr double kHorizonAltitude = -34.0 / 60.0 * 0.017453292519943295;
+
+// The body's radius, km: the Moon's mean radius (IAU WGCCRE 2015) or the
+// Sun's nominal one.
+double body_radius_km(SkyBody body);
+
+// Where a body stands for the horizon search, from the interpolated
+// place: the height of its upper limb above kHorizonAltitude, its hour
+// angle and declination, and the limb's rate from the diurnal motion alone.
 struct HorizonState {
-    double limb_height;  // radians
-    double hour_angle;   // radians, (-pi, pi]
+    double limb_height;      // radians: positive while the body is up by the rise/set rule
+    double hour_angle;       // topocentric, radians in (-pi, pi]
+    double sin_declination;  // topocentric
+    double cos_declination;
+    double semidiameter;  // radians
+    double diurnal_rate;  // d limb_height / dt from the turning of the sky alone, radians a day
 };
 
 class SkyTrack {
@@ -47,8 +60,12 @@ class SkyTrack {
     // The interpolated sky place at tt; tt outside the span is served by
     // the nearest nodes' polynomial (accurate within a step of it).
     SkyPlace at(double tt) const;
+    // The same, only what the search needs (about a third of the cost).
+    HorizonState horizon_state(double tt) const;
     // The same instant in UT1, from the interpolated Delta T.
     double ut_of(double tt) const;
+    // The hour angle's nominal rate, radians a day.
+    double hour_angle_rate() const;
 
     SkyBody body() const { return body_; }
     const ObserverFrame& observer() const { return observer_; }
