@@ -10,8 +10,9 @@ namespace lunari {
 
 namespace {
 
-// The span searched beyond each end, days: more than the longest interval
-// between an extremum and the next culmination.
+// The span searched beyond each end, days, rounded out to whole days of
+// TT: more than the longest interval between an extremum and the next
+// culmination.
 constexpr double kMarginDays = 0.75;
 // Where f at a culmination is farther from zero than this (radians), the
 // culmination stands for the nearby extremum of f: f changes between the
@@ -31,6 +32,13 @@ constexpr double kExtremumToleranceDays = 1e-6;
 constexpr double kHourAngleTolerance = 1e-8;
 constexpr int kMaxSteps = 60;
 
+// A function's value and its slope (0 when not known), as bracketed_root
+// takes them.
+struct ValueAndSlope {
+    double value;
+    double slope;
+};
+
 struct Culmination {
     double tt;
     bool upper;
@@ -41,7 +49,7 @@ struct Culmination {
 // starting from x inside: Newton's step where g's slope is given, then
 // secant steps, each kept inside the bracket, which every evaluation
 // narrows; the Illinois step wherever a step would leave it. G returns
-// {value, slope or 0}.
+// a ValueAndSlope.
 template <class G>
 double bracketed_root(const G& g, double a, double fa, double b, double fb, double x,
                       double tolerance) {
@@ -54,7 +62,8 @@ double bracketed_root(const G& g, double a, double fa, double b, double fb, doub
             // halved when the same end is kept twice.
             x = (a * fb - b * fa) / (fb - fa);
         }
-        const auto [fx, slope] = g(x);
+        const ValueAndSlope at = g(x);
+        const double fx = at.value;
         if (fx == 0.0) return x;
         if ((fx < 0) == (fa < 0)) {
             a = x;
@@ -70,8 +79,8 @@ double bracketed_root(const G& g, double a, double fa, double b, double fb, doub
         double next;
         if (have_previous && fx != pf) {
             next = x - fx * (x - px) / (fx - pf);
-        } else if (slope != 0.0) {
-            next = x - fx / slope;
+        } else if (at.slope != 0.0) {
+            next = x - fx / at.slope;
         } else {
             next = (a * fb - b * fa) / (fb - fa);
         }
@@ -86,12 +95,11 @@ double bracketed_root(const G& g, double a, double fa, double b, double fb, doub
     return x;
 }
 
-// The culminations in [from, to], in time order.
-std::vector<Culmination> culminations(const SkyTrack& track, double from, double to) {
-    std::vector<Culmination> found;
-    found.reserve(static_cast<std::size_t>(2.1 * (to - from)) + 4);
+// The culminations of one day [day, day + 1), found one after another from
+// its start.
+void culminations_of_day(const SkyTrack& track, double day, std::vector<Culmination>& found) {
     const double rate = track.hour_angle_rate();
-    double t = from;
+    double t = day;
     HorizonState s = track.horizon_state(t);
     for (;;) {
         const bool upper = s.hour_angle < 0.0;
@@ -113,12 +121,24 @@ std::vector<Culmination> culminations(const SkyTrack& track, double from, double
             s1 = track.horizon_state(t1);
             r1 = std::remainder(s1.hour_angle - target, kTwoPi);
         }
-        if (t1 > to) break;
+        if (t1 >= day + 1.0) break;
         found.push_back(Culmination{t1, upper, s1});
         // Past the crossing, to a hundredth of a turn on.
         t = t1 + 0.01 * kTwoPi / rate;
         s = track.horizon_state(t);
     }
+}
+
+// The culminations of the whole days that cover [from, to], in time order.
+// Each day's are found from the day's start, so that every window finds
+// the same culminations to the bit, and through them the same events.
+std::vector<Culmination> culminations(const SkyTrack& track, double from, double to) {
+    std::vector<Culmination> found;
+    const double first = std::floor(from);
+    const double last = std::floor(to);
+    found.reserve(static_cast<std::size_t>(2.1 * (last - first + 1.0)) + 2);
+    const int days = static_cast<int>(last - first);
+    for (int k = 0; k <= days; ++k) culminations_of_day(track, first + k, found);
     return found;
 }
 
@@ -165,9 +185,12 @@ HorizonEvents horizon_events(const SkyTrack& track, double tt_from, double tt_to
     };
 
     HorizonEvents out{{}, f(tt_from) > 0.0};
-    const double lo = tt_from - kMarginDays;
-    const double hi = tt_to + kMarginDays;
-    const std::vector<Culmination> culm = culminations(track, lo, hi);
+    const std::vector<Culmination> culm =
+        culminations(track, tt_from - kMarginDays, tt_to + kMarginDays);
+    if (culm.empty()) return out;  // not reached: two culminations a day
+    // The ends: the first and the last culmination of whole days.
+    const double lo = std::floor(tt_from - kMarginDays);
+    const double hi = std::floor(tt_to + kMarginDays) + 1.0;
 
     // The breakpoints: the ends and the extrema of f.
     std::vector<Point> points;
@@ -190,12 +213,7 @@ HorizonEvents horizon_events(const SkyTrack& track, double tt_from, double tt_to
         const double sa = slope(a);
         const double sb = slope(b);
         if ((sa < 0) == (sb < 0)) continue;  // no extremum near: f runs on monotonically
-        const auto g = [&](double t) {
-            struct {
-                double value, slope;
-            } r{slope(t), 0.0};
-            return r;
-        };
+        const auto g = [&](double t) { return ValueAndSlope{slope(t), 0.0}; };
         const double e = bracketed_root(g, a, sa, b, sb, c.tt, kExtremumToleranceDays);
         points.push_back(Point{e, track.horizon_state(e)});
     }
@@ -205,10 +223,7 @@ HorizonEvents horizon_events(const SkyTrack& track, double tt_from, double tt_to
     crossings.reserve(transits.size() * 2 + 2);
     const auto g = [&](double t) {
         const HorizonState s = track.horizon_state(t);
-        struct {
-            double value, slope;
-        } r{s.limb_height, s.diurnal_rate};
-        return r;
+        return ValueAndSlope{s.limb_height, s.diurnal_rate};
     };
     for (std::size_t k = 0; k + 1 < points.size(); ++k) {
         const Point& p = points[k];

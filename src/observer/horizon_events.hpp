@@ -67,7 +67,7 @@ HorizonEvents horizon_events(SkyBody body, double tt_from, double tt_to,
 // The span of a track for horizon_events(track, tt_from, tt_to): the track
 // must be made for [tt_from - kHorizonSearchMarginDays, tt_to +
 // kHorizonSearchMarginDays].
-inline constexpr double kHorizonSearchMarginDays = 1.0;
+inline constexpr double kHorizonSearchMarginDays = 2.0;
 
 // The same search on a track made by the caller.
 HorizonEvents horizon_events(const SkyTrack& track, double tt_from, double tt_to);

@@ -41,12 +41,15 @@ constexpr Denominators kDenominators = denominators();
 }  // namespace
 
 SkyTrack::SkyTrack(SkyBody body, double tt_from, double tt_to, const ObserverFrame& observer)
-    : body_(body), observer_(observer), first_tt_(tt_from - kTrackMarginNodes * kTrackStepDays) {
+    : body_(body),
+      observer_(observer),
+      step_(track_step_days(body)),
+      first_tt_((std::floor(tt_from / step_) - kTrackMarginNodes) * step_) {
     const int count =
-        static_cast<int>(std::ceil((tt_to - tt_from) / kTrackStepDays)) + 2 * kTrackMarginNodes + 1;
+        static_cast<int>(std::ceil((tt_to - first_tt_) / step_)) + kTrackMarginNodes + 1;
     nodes_.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
-        const double tt = first_tt_ + i * kTrackStepDays;
+        const double tt = first_tt_ + i * step_;
         const ApparentPlace p =
             body == SkyBody::kMoon ? moon_apparent_place(tt) : sun_apparent_place(tt);
         const double c = p.distance_km * std::cos(p.declination);
@@ -59,7 +62,7 @@ SkyTrack::SkyTrack(SkyBody body, double tt_from, double tt_to, const ObserverFra
 
 SkyTrack::Node SkyTrack::interpolated(double tt) const {
     const int last = static_cast<int>(nodes_.size()) - 1;
-    const double x = (tt - first_tt_) / kTrackStepDays;
+    const double x = (tt - first_tt_) / step_;
     int i = static_cast<int>(std::floor(x));
     if (i < kBefore) i = kBefore;
     if (i > last - (kPoints - kBefore)) i = last - (kPoints - kBefore);
@@ -84,6 +87,11 @@ SkyTrack::Node SkyTrack::interpolated(double tt) const {
         n.delta_t_days += w * m.delta_t_days;
     }
     return n;
+}
+
+GeocentricVector SkyTrack::geocentric(double tt) const {
+    const Node n = interpolated(tt);
+    return GeocentricVector{n.x, n.y, n.z};
 }
 
 double SkyTrack::ut_of(double tt) const { return tt - interpolated(tt).delta_t_days; }

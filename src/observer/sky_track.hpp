@@ -3,20 +3,22 @@
 // the full theories evaluated at nodes and interpolated between them: what
 // the search for rises, transits and sets evaluates thousands of times.
 //
-// The nodes, kTrackStepDays apart, hold the body's geocentric apparent
-// place as a vector in km on the true equator and equinox of date, the
-// equation of the equinoxes and Delta T. Between nodes each is the
-// polynomial of degree seven through the eight nearest nodes (Lagrange);
-// the topocentric place, the hour angle and the horizon are then computed
-// exactly from the interpolated geocentric vector, so that the diurnal
-// parallax, which turns once a day, never passes through the
-// interpolation. Measured against direct evaluation of the theories
-// (tests/observer_test.cpp): the Moon's direction within 0.07 arcsecond and
-// its distance within 0.11 km over -1000..3000 (its altitude within 0.04
-// arcsecond, 0.003 s of a moonrise at mid-latitudes), the Sun's closer.
+// The nodes, track_step_days apart (a day for the Moon, four for the Sun), hold the body's
+// geocentric apparent place as a vector in km on the true equator and equinox of date, the equation
+// of the equinoxes and Delta T. Between nodes each is the polynomial of degree seven through the
+// eight nearest nodes (Lagrange); the topocentric place, the hour angle and the horizon are then
+// computed exactly from the interpolated geocentric vector, so that the diurnal parallax, which
+// turns once a day, never passes through the interpolation. Measured against direct evaluation of
+// the theories (tests/observer_test.cpp): the Moon's direction within 0.07 arcsecond and its
+// distance within 0.11 km over -1000..3000 (its altitude within 0.04 arcsecond, 0.003 s of a
+// moonrise at mid-latitudes), the Sun's closer.
 //
-// Limits: those of the theories; the nodes reach kMarginNodes steps beyond
-// the span, which must lie inside the years -1000 to 3000.
+// The nodes lie at whole multiples of the step (Julian days of TT), so that
+// every track gives an instant the same place to the bit, whatever span it
+// was made for.
+//
+// Limits: those of the theories; the nodes reach kTrackMarginNodes steps
+// beyond the span, which must lie inside the years -1000 to 3000.
 #ifndef LUNARI_OBSERVER_SKY_TRACK_HPP
 #define LUNARI_OBSERVER_SKY_TRACK_HPP
 
@@ -28,8 +30,16 @@ namespace lunari {
 
 enum class SkyBody { kMoon, kSun };
 
-inline constexpr double kTrackStepDays = 1.0;
 inline constexpr int kTrackMarginNodes = 4;
+
+// The step between nodes, days.
+constexpr double track_step_days(SkyBody body) { return body == SkyBody::kMoon ? 1.0 : 4.0; }
+
+// A geocentric apparent place as a vector, km, true equator and equinox
+// of date.
+struct GeocentricVector {
+    double x, y, z;
+};
 
 // -34 arcminutes, radians: the geometric altitude of the upper limb at
 // rise and set, the standard refraction at the horizon.
@@ -62,6 +72,8 @@ class SkyTrack {
     SkyPlace at(double tt) const;
     // The same, only what the search needs (about a third of the cost).
     HorizonState horizon_state(double tt) const;
+    // The interpolated geocentric place.
+    GeocentricVector geocentric(double tt) const;
     // The same instant in UT1, from the interpolated Delta T.
     double ut_of(double tt) const;
     // The hour angle's nominal rate, radians a day.
@@ -80,6 +92,7 @@ class SkyTrack {
 
     SkyBody body_;
     ObserverFrame observer_;
+    double step_;
     double first_tt_;
     std::vector<Node> nodes_;
 };
