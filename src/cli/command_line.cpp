@@ -143,6 +143,7 @@ bool apply_option(CommandLine& line, const GivenOption& given) {
                 return false;
             }
             line.shadow_rule = chosen == 0 ? ShadowRule::kDanjon : ShadowRule::kChauvenet;
+            line.shadow_rule_given = true;
             return true;
         }
         case kNowKey: line.now = true; return true;
@@ -307,6 +308,11 @@ bool check_combination(CommandLine& line) {
     }
     if (line.classic && line.precise) {
         return fail(line, "--classic and --precise cannot be combined");
+    }
+    if (line.shadow_rule_given && line.eclipses == EclipseMarks::kNone) {
+        return fail(line,
+                    "--shadow-rule needs --eclipses or --eclipses-only: it rules the "
+                    "lunar eclipses they mark");
     }
     return true;
 }

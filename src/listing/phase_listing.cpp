@@ -60,12 +60,12 @@ constexpr int max_walk_steps(int month_count) { return 4 * 16 + 5 * (month_count
 CivilInstant scaled_instant(double tt, TimeScale scale) {
     switch (scale) {
         case TimeScale::kUniversal:
-            return CivilInstant{tt - delta_t_seconds(tt) / kSecondsPerDay, false};
+            return CivilInstant{tt - delta_t_seconds(tt) / kSecondsPerDay, false, 0};
         case TimeScale::kUtc: return utc_of_tt(tt);
         case TimeScale::kSeries:
         case TimeScale::kTerrestrial: break;
     }
-    return CivilInstant{tt, false};
+    return CivilInstant{tt, false, 0};
 }
 
 }  // namespace
@@ -87,6 +87,10 @@ DatedPhase date_instant(double tt, const ListingRule& rule) {
         dated.offset = rule.zone->offset_at(clock_seconds, rule.zone->context);
         dated.when = shifted_instant(w, day, dated.offset.seconds, rule.calendar);
     }
+    // Inside an inserted leap second the clock reads 23:59:60 (jd, and so
+    // the clock above, lie in the second before it; a zone moves the clock
+    // by whole minutes since 1972, never its seconds).
+    if (scaled.leap_second_end != 0) dated.when.second = 60;
     return dated;
 }
 
