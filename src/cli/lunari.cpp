@@ -131,7 +131,23 @@ int list(Output& out, std::FILE* err, const CommandLine& line, const ListingRequ
         case Format::kIso: write_iso(out, phases.get(), count.value, context); break;
         case Format::kJson: write_json(out, phases.get(), count.value, context); break;
         case Format::kIcs: write_ics(out, phases.get(), count.value, context); break;
+        case Format::kSvg: break;  // drawn by draw_calendar
     }
+    return finish_with(out, err, kExitSuccess);
+}
+
+// The line's months as an SVG calendar: the command's zone (its name as
+// the clock's, but for 'local'), its eclipse marks and shadow rule.
+int draw_calendar(Output& out, std::FILE* err, const CommandLine& line, const ZoneRule* zone) {
+    CalendarSvgOptions options;
+    options.zone = zone;
+    options.zone_label =
+        line.zone != nullptr && std::strcmp(line.zone, "local") != 0 ? line.zone : nullptr;
+    options.eclipses = line.eclipses != EclipseMarks::kNone;
+    options.shadow_rule = line.shadow_rule;
+    const Result<std::string> svg = calendar_svg(line.month, line.year, line.month_count, options);
+    if (!svg) return reject(err, status_message(svg.status));  // judged before: not reached
+    put(out, svg.value.c_str());
     return finish_with(out, err, kExitSuccess);
 }
 
@@ -223,6 +239,8 @@ int run_lunari(int argc, const char* const argv[], std::FILE* out_stream, std::F
         !read_epoch(environment.source_date_epoch, &dtstamp)) {
         return reject(err, "SOURCE_DATE_EPOCH is not a count of seconds since 1970");
     }
+
+    if (line.format == Format::kSvg) return draw_calendar(out, err, line, zone);
 
     const ListingRequest request{listing_options_of(line, zone), line.eclipses, line.shadow_rule};
     const ListingChoice choice = listing_choice(request.options);

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+// disc_series: the lit disc of the Moon (disc_geometry) at many instants of
+// a span, from the apparent places computed at a few nodes only.
+//
+// The full apparent places (ELP/MPP02 and VSOP87, about 2.7 microseconds
+// the pair) are computed at nodes kDiscNodeSpacingDays apart; between them
+// each coordinate is interpolated by the Lagrange polynomial through the
+// kDiscNodeCount nodes around the instant: the Moon's and the Sun's
+// apparent ecliptic longitudes (unwrapped), latitudes and distances, and the
+// true obliquity, from which the right ascensions and declinations follow
+// as apparent_place makes them. Spherical coordinates are interpolated
+// rather than rectangular ones: their spectrum holds only the lunar
+// inequalities, not the sidereal motion beside them.
+//
+// Error against disc_geometry of the full places, measured over -1000..3000
+// (tests/events/disc_series_test.cpp): the illuminated fraction within
+// 1e-6, the bright limb within 1e-4 degrees where the elongation exceeds
+// one degree.
+#ifndef LUNARI_EVENTS_DISC_SERIES_HPP
+#define LUNARI_EVENTS_DISC_SERIES_HPP
+
+#include <vector>
+
+#include "events/disc_geometry.hpp"
+
+namespace lunari {
+
+inline constexpr double kDiscNodeSpacingDays = 2.0;
+inline constexpr int kDiscNodeCount = 10;  // even: as many nodes each side of the instant
+
+struct DiscNode {
+    double moon_longitude;  // unwrapped: each within pi of the node before
+    double moon_latitude;
+    double moon_distance_km;
+    double sun_longitude;  // unwrapped
+    double sun_latitude;
+    double sun_distance_km;
+    double obliquity;  // true
+};
+
+struct DiscSeries {
+    double first_tt;  // the first node
+    std::vector<DiscNode> nodes;
+};
+
+// The nodes for instants first_tt..last_tt (TT Julian days), with room for
+// the interpolation at both ends. Pure. Precondition: first_tt <= last_tt,
+// both within the years -1000..3000. May throw std::bad_alloc.
+DiscSeries disc_series(double first_tt, double last_tt);
+
+// The disc at tt, first_tt <= tt <= last_tt of the series. Pure.
+DiscGeometry disc_at(const DiscSeries& series, double tt);
+
+}  // namespace lunari
+
+#endif
