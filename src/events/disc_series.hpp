@@ -12,10 +12,14 @@
 // rather than rectangular ones: their spectrum holds only the lunar
 // inequalities, not the sidereal motion beside them.
 //
-// Error against disc_geometry of the full places, measured over -1000..3000
-// (tests/events/disc_series_test.cpp): the illuminated fraction within
-// 1e-6, the bright limb within 1e-4 degrees where the elongation exceeds
-// one degree.
+// Nodes 1.5 days apart, 12 of them about each instant: about 20 nodes a
+// lunation, 255 pairs of places for a year's 365 days. Wider spacings need
+// many more nodes as the lunar inequalities (the variation, 2D, above all)
+// outrun the polynomial: 2 days and 18 nodes give 8.7e-7, 2.5 days and 20
+// nodes 7e-6. Error against disc_geometry of the full places, measured over
+// -1000..3000 (tests/disc_series_test.cpp, 32,500 instants): the
+// illuminated fraction within 1.4e-7, the bright limb within 7e-4 degrees
+// where the elongation exceeds one degree.
 #ifndef LUNARI_EVENTS_DISC_SERIES_HPP
 #define LUNARI_EVENTS_DISC_SERIES_HPP
 
@@ -25,8 +29,8 @@
 
 namespace lunari {
 
-inline constexpr double kDiscNodeSpacingDays = 2.0;
-inline constexpr int kDiscNodeCount = 10;  // even: as many nodes each side of the instant
+inline constexpr double kDiscNodeSpacingDays = 1.5;
+inline constexpr int kDiscNodeCount = 12;  // even: as many nodes each side of the instant
 
 struct DiscNode {
     double moon_longitude;  // unwrapped: each within pi of the node before

@@ -137,7 +137,7 @@ void legend(std::string& out, int y, const char* clock, bool eclipses) {
     out.append(")\"><circle class=\"key-dark\" r=\"9\"/>"
                "<path class=\"key-lit\" d=\"M0,-9A9,9 0 0 0 0,9Z\"/>"
                "<text class=\"k\" x=\"16\" y=\"3\">The Moon at noon of each day, as seen from "
-               "the Earth's centre, north up and east left; the principal phases&apos; times in ");
+               "the Earth's centre, north up and east left; the times of the principal phases in ");
     svg_escaped(out, clock);
     out.append(".</text>");
     if (eclipses) {
