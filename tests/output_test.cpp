@@ -129,3 +129,45 @@ TEST(IcsFolding, FoldsAt75ThenEvery74Octets) {
 }
 
 }  // namespace
+
+namespace {
+
+// A phase inside the leap second that ended 2016, listed in a zone one hour
+// east: its UTC Julian day lies in 23:59:59, its clock reads 00:59:60.
+std::string leap_second_text(void (*write)(lunari::Output&, const lunari::ListingPhase*, int,
+                                           const lunari::FormatContext&)) {
+    lunari::ListingPhase phase{};
+    phase.phase.when = lunari::CivilTime{2017, 1, 1, 0, 59, 60};
+    phase.phase.kind = lunari::Phase::Kind::kFullMoon;
+    phase.phase.jd = 2457754.5 - 0.5 / 86400.0;
+    phase.phase.scale = lunari::Scale::kUtc;
+    phase.phase.utc = true;
+    phase.phase.utc_offset = 3600;
+    std::snprintf(phase.phase.zone_abbreviation, sizeof phase.phase.zone_abbreviation, "CET");
+    phase.eclipse.body = lunari::ListingEclipse::Body::kNone;
+    const lunari::FormatContext context{lunari::Scale::kUtc, false, true, true, 0, "test"};
+    char* buffer = nullptr;
+    std::size_t size = 0;
+    std::FILE* stream = open_memstream(&buffer, &size);
+    lunari::Output out{stream, true};
+    write(out, &phase, 1, context);
+    EXPECT_TRUE(lunari::finish(out));
+    std::fclose(stream);
+    std::string text(buffer, size);
+    std::free(buffer);
+    return text;
+}
+
+// Every format that prints UTC or a zone's clock prints the leap second as
+// second 60 (RFC 3339 and RFC 5545 allow it).
+TEST(LeapSecond, EveryFormatPrintsSecondSixty) {
+    EXPECT_NE(leap_second_text(lunari::write_ics).find("DTSTART:20161231T235960Z"),
+              std::string::npos);
+    EXPECT_NE(leap_second_text(lunari::write_iso).find("2017-01-01T00:59:60+01:00"),
+              std::string::npos);
+    EXPECT_NE(leap_second_text(lunari::write_json).find("\"2017-01-01T00:59:60+01:00\""),
+              std::string::npos);
+    EXPECT_NE(leap_second_text(lunari::write_classic).find(" 0:59:60 CET"), std::string::npos);
+}
+
+}  // namespace

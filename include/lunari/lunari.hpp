@@ -47,6 +47,7 @@
 
 #include "lunari/export.h"
 #include "lunari/lunari.h"
+#include "lunari/place.hpp"
 
 namespace lunari {
 

@@ -143,6 +143,7 @@ bool apply_option(CommandLine& line, const GivenOption& given) {
                 return false;
             }
             line.shadow_rule = chosen == 0 ? ShadowRule::kDanjon : ShadowRule::kChauvenet;
+            line.shadow_rule_given = true;
             return true;
         }
         case kNowKey: line.now = true; return true;
@@ -309,15 +310,23 @@ bool check_combination(CommandLine& line) {
     if (line.classic && line.precise) {
         return fail(line, "--classic and --precise cannot be combined");
     }
+    if (line.shadow_rule_given && line.eclipses == EclipseMarks::kNone) {
+        return fail(line,
+                    "--shadow-rule needs --eclipses or --eclipses-only: it rules the "
+                    "lunar eclipses they mark");
+    }
     if (line.format == Format::kSvg) {
         if (line.classic) {
-            return fail(line, "--format=svg cannot be combined with --classic: it draws the true phases");
+            return fail(line,
+                        "--format=svg cannot be combined with --classic: it draws the true phases");
         }
         if (line.terrestrial) {
             return fail(line, "--format=svg cannot be combined with --tt: it draws civil days");
         }
         if (line.eclipses == EclipseMarks::kOnly) {
-            return fail(line, "--format=svg cannot be combined with --eclipses-only: it draws every day (-e marks the eclipses)");
+            return fail(line,
+                        "--format=svg cannot be combined with --eclipses-only: it draws every "
+                        "day (-e marks the eclipses)");
         }
     }
     return true;

@@ -51,6 +51,7 @@ struct CommandLine {
     Format format;
     EclipseMarks eclipses;   // -e, -E
     ShadowRule shadow_rule;  // --shadow-rule
+    bool shadow_rule_given;  // --shadow-rule stood: it needs -e or -E
     int month;
     int year;
     int month_count;

@@ -9,8 +9,9 @@ namespace lunari {
 namespace {
 
 ShadowPlaces theory_places(double tt) {
-    const ApparentPlace moon = moon_apparent_place(tt);
-    const ApparentPlace sun = sun_apparent_place(tt);
+    const ApparentPlaces both = moon_and_sun_apparent_places(tt);
+    const ApparentPlace& moon = both.moon;
+    const ApparentPlace& sun = both.sun;
     return ShadowPlaces{moon.right_ascension, moon.declination, moon.distance_km,
                         sun.right_ascension,  sun.declination,  sun.distance_km};
 }

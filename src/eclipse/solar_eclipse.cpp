@@ -32,9 +32,12 @@ void rectangular(const ApparentPlace& p, double* km) {
 
 void sample(SolarShadowSamples* s, int node, double delta_t_days) {
     const double tt = s->middle_tt + (node - kMiddleNode) * s->step_days;
-    rectangular(moon_apparent_place(tt), s->moon[node]);
-    rectangular(sun_apparent_place(tt), s->sun[node]);
-    s->sidereal[node] = greenwich_apparent_sidereal_time(tt - delta_t_days, tt);
+    // One precession and nutation for both places and the sidereal time.
+    const ApparentPlaces places = moon_and_sun_apparent_places(tt);
+    rectangular(places.moon, s->moon[node]);
+    rectangular(places.sun, s->sun[node]);
+    s->sidereal[node] =
+        greenwich_apparent_sidereal_time(tt - delta_t_days, tt, places.nutation_longitude);
 }
 
 // The axis' distance from Earth's centre at the middle node, Earth radii.

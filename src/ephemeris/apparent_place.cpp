@@ -53,7 +53,7 @@ ApparentPlaces moon_and_sun_apparent_places(double tt) {
     const MoonPosition moon = moon_position(tt);
     const SunPosition sun = sun_position(tt);
     return ApparentPlaces{apparent(moon.j2000, moon.distance_km, f),
-                          apparent(sun.j2000, sun.distance_km, f)};
+                          apparent(sun.j2000, sun.distance_km, f), f.nutation_longitude};
 }
 
 ApparentPlace place_on_equator(double longitude, double latitude, double distance_km,

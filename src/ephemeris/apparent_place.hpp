@@ -53,6 +53,7 @@ ApparentPlace sun_apparent_place(double tt);
 struct ApparentPlaces {
     ApparentPlace moon;
     ApparentPlace sun;
+    double nutation_longitude;  // delta psi at tt, radians: for the sidereal time
 };
 
 // Pure. Precondition: as moon_apparent_place.
