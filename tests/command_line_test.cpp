@@ -128,10 +128,10 @@ TEST(Keywords, FailuresNameTheValueAndTheChoices) {
     char message[160];
     lunari::keyword_failure(lunari::kNoKeyword, "xml", "format", formats, 4, message,
                             sizeof message);
-    EXPECT_STREQ(message, "unknown format 'xml': use classic, iso, json, ics or svg");
+    EXPECT_STREQ(message, "unknown format 'xml': use classic, iso, json or ics");
     lunari::keyword_failure(lunari::kAmbiguousKeyword, "i", "format", formats, 4, message,
                             sizeof message);
-    EXPECT_STREQ(message, "ambiguous format 'i': use classic, iso, json, ics or svg");
+    EXPECT_STREQ(message, "ambiguous format 'i': use classic, iso, json or ics");
     const char* const rules[] = {"danjon", "chauvenet"};
     lunari::keyword_failure(lunari::kNoKeyword, "\x1b", "shadow rule", rules, 2, message,
                             sizeof message);

@@ -3,6 +3,8 @@
 // places: over -1000..3000, every 0.37 day across spans of a few months
 // spread over the four millennia, the illuminated fraction within 1e-6 and
 // the bright limb within 1e-3 degrees where the elongation exceeds a degree.
+#include "events/disc_series.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,7 +12,6 @@
 
 #include "astronomical_constants.hpp"
 #include "ephemeris/apparent_place.hpp"
-#include "events/disc_series.hpp"
 
 namespace lunari {
 namespace {
@@ -27,9 +28,8 @@ TEST(DiscSeries, InterpolationWithinItsGoal) {
             const ApparentPlaces places = moon_and_sun_apparent_places(tt);
             const DiscGeometry full = disc_geometry(places.moon, places.sun);
             const DiscGeometry fast = disc_at(series, tt);
-            worst_fraction =
-                std::fmax(worst_fraction, std::fabs(fast.illuminated_fraction -
-                                                    full.illuminated_fraction));
+            worst_fraction = std::fmax(
+                worst_fraction, std::fabs(fast.illuminated_fraction - full.illuminated_fraction));
             if (full.elongation > kDegree) {
                 double d = std::fabs(fast.bright_limb - full.bright_limb);
                 d = std::fmin(d, kTwoPi - d);

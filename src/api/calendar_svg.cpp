@@ -104,8 +104,8 @@ Result<std::string> calendar_svg(int month, int year, int count,
     request.eclipses = options.eclipses ? EclipseMarks::kMark : EclipseMarks::kNone;
     request.shadow_rule = options.shadow_rule;
     std::vector<ListingPhase> listed(static_cast<std::size_t>(month_listing_capacity(count)));
-    const Result<int> listed_count = month_listing(month, year, count, request, listed.data(),
-                                                   static_cast<int>(listed.size()));
+    const Result<int> listed_count =
+        month_listing(month, year, count, request, listed.data(), static_cast<int>(listed.size()));
     if (!listed_count) return {listed_count.status, {}};
     listed.resize(static_cast<std::size_t>(listed_count.value));
 

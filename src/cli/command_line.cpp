@@ -152,7 +152,8 @@ bool apply_option(CommandLine& line, const GivenOption& given) {
             if (!read_picture_request(given.value, &line.picture)) {
                 char quoted[kQuotedSize];
                 quote_argument(given.value, quoted, sizeof quoted);
-                return fail(line, "unknown picture '%s': use --picture, --picture=ascii or --picture=svg",
+                return fail(line,
+                            "unknown picture '%s': use --picture, --picture=ascii or --picture=svg",
                             quoted);
             }
             return true;

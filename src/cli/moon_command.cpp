@@ -195,7 +195,8 @@ CommandLine check_moon_command(CommandLine line, int operand_count, const char* 
         return fail(line, "--zone and --tt cannot be combined: TT is not a civil time");
     }
     if (line.picture == PictureRequest::kSvg && line.terrestrial) {
-        return fail(line, "--picture=svg cannot be combined with --tt: it shows UTC or a zone's time");
+        return fail(line,
+                    "--picture=svg cannot be combined with --tt: it shows UTC or a zone's time");
     }
     if (line.at != nullptr) {
         const InstantText instant = read_instant_text(line.at);

@@ -19,10 +19,10 @@
 namespace lunari {
 
 struct DiscGeometry {
-    double elongation;  // radians, [0, pi]
-    double phase_angle;  // radians, [0, pi]
+    double elongation;            // radians, [0, pi]
+    double phase_angle;           // radians, [0, pi]
     double illuminated_fraction;  // [0, 1]
-    double bright_limb;  // radians, [0, 2 pi)
+    double bright_limb;           // radians, [0, 2 pi)
 };
 
 // Pure.

@@ -14,17 +14,15 @@ namespace {
 constexpr int kHalfNodes = kDiscNodeCount / 2;
 
 // a moved by whole turns to within pi of `near`.
-double unwrapped(double a, double near) {
-    return a + kTwoPi * std::nearbyint((near - a) / kTwoPi);
-}
+double unwrapped(double a, double near) { return a + kTwoPi * std::nearbyint((near - a) / kTwoPi); }
 
 }  // namespace
 
 DiscSeries disc_series(double first_tt, double last_tt) {
     DiscSeries series;
     series.first_tt = first_tt - kHalfNodes * kDiscNodeSpacingDays;
-    const int count =
-        static_cast<int>(std::ceil((last_tt - first_tt) / kDiscNodeSpacingDays)) + 2 * kHalfNodes + 1;
+    const int count = static_cast<int>(std::ceil((last_tt - first_tt) / kDiscNodeSpacingDays)) +
+                      2 * kHalfNodes + 1;
     series.nodes.reserve(static_cast<std::size_t>(count));
     for (int j = 0; j < count; ++j) {
         const double tt = series.first_tt + j * kDiscNodeSpacingDays;
@@ -33,7 +31,8 @@ DiscSeries disc_series(double first_tt, double last_tt) {
                       places.sun.longitude,  places.sun.latitude,  places.sun.distance_km,
                       true_obliquity(tt)};
         if (!series.nodes.empty()) {
-            node.moon_longitude = unwrapped(node.moon_longitude, series.nodes.back().moon_longitude);
+            node.moon_longitude =
+                unwrapped(node.moon_longitude, series.nodes.back().moon_longitude);
             node.sun_longitude = unwrapped(node.sun_longitude, series.nodes.back().sun_longitude);
         }
         series.nodes.push_back(node);

@@ -26,12 +26,16 @@ constexpr int kHeaderHeight = 34;
 constexpr int kLegendHeight = 46;
 constexpr int kMaxColumns = 3;
 
-const char* const kMonthNames[12] = {"January", "February", "March",     "April",
-                                     "May",     "June",     "July",      "August",
-                                     "September", "October", "November", "December"};
+const char* const kMonthNames[12] = {"January",   "February", "March",    "April",
+                                     "May",       "June",     "July",     "August",
+                                     "September", "October",  "November", "December"};
 const char* const kWeekdayInitials[7] = {"Mo", "Tu", "We", "Th", "Fr", "Sa", "Su"};
 
-void integer(std::string& out, long value) { out.append(std::to_string(value)); }
+void integer(std::string& out, long value) {
+    char text[24];
+    (void)std::snprintf(text, sizeof text, "%ld", value);
+    out.append(text);
+}
 
 // "January 2025", "March -44".
 void month_title(std::string& out, int month, int year) {
@@ -134,16 +138,18 @@ void legend(std::string& out, int y, const char* clock, bool eclipses) {
     integer(out, kMargin + 14);
     out.push_back(' ');
     integer(out, y + 14);
-    out.append(")\"><circle class=\"key-dark\" r=\"9\"/>"
-               "<path class=\"key-lit\" d=\"M0,-9A9,9 0 0 0 0,9Z\"/>"
-               "<text class=\"k\" x=\"16\" y=\"3\">The Moon at noon of each day, as seen from "
-               "the Earth's centre, north up and east left; the times of the principal phases in ");
+    out.append(
+        ")\"><circle class=\"key-dark\" r=\"9\"/>"
+        "<path class=\"key-lit\" d=\"M0,-9A9,9 0 0 0 0,9Z\"/>"
+        "<text class=\"k\" x=\"16\" y=\"3\">The Moon at noon of each day, as seen from "
+        "the Earth's centre, north up and east left; the times of the principal phases in ");
     svg_escaped(out, clock);
     out.append(".</text>");
     if (eclipses) {
-        out.append("<circle class=\"ring\" r=\"9\" cy=\"22\"/>"
-                   "<text class=\"k\" x=\"16\" y=\"25\">An eclipse: a new moon that eclipses "
-                   "the Sun, a full moon that is eclipsed.</text>");
+        out.append(
+            "<circle class=\"ring\" r=\"9\" cy=\"22\"/>"
+            "<text class=\"k\" x=\"16\" y=\"25\">An eclipse: a new moon that eclipses "
+            "the Sun, a full moon that is eclipsed.</text>");
     }
     out.append("</g>\n");
 }
@@ -152,15 +158,16 @@ void legend(std::string& out, int y, const char* clock, bool eclipses) {
 
 std::string svg_calendar(const SvgWindow& window, const std::vector<SvgDay>& days,
                          const char* clock, bool eclipses) {
-    const int columns = window.count < kMaxColumns ? (window.count > 0 ? window.count : 1)
-                                                   : kMaxColumns;
+    const int columns =
+        window.count < kMaxColumns ? (window.count > 0 ? window.count : 1) : kMaxColumns;
     const int rows = (window.count + columns - 1) / columns;
     const int width = 2 * kMargin + columns * kMonthWidth;
     const int height = kHeaderHeight + rows * kMonthHeight + kLegendHeight + kMargin;
     std::string out;
     out.reserve(static_cast<std::size_t>(days.size() * 420 + 4096));
-    out.append("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-               "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 ");
+    out.append(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 ");
     integer(out, width);
     out.push_back(' ');
     integer(out, height);
@@ -170,11 +177,13 @@ std::string svg_calendar(const SvgWindow& window, const std::vector<SvgDay>& day
     integer(out, height);
     out.append("\" role=\"img\" aria-labelledby=\"title desc\">\n<title id=\"title\">");
     window_title(out, window);
-    out.append("</title>\n<desc id=\"desc\">A calendar of the Moon: for each day a disc showing "
-               "the Moon at noon, ");
+    out.append(
+        "</title>\n<desc id=\"desc\">A calendar of the Moon: for each day a disc showing "
+        "the Moon at noon, ");
     svg_escaped(out, clock);
-    out.append(", as seen from the Earth's centre, north up and east left, lit as the Sun lights "
-               "it; the principal phases named on their days with their times");
+    out.append(
+        ", as seen from the Earth's centre, north up and east left, lit as the Sun lights "
+        "it; the principal phases named on their days with their times");
     if (eclipses) out.append("; the eclipses ringed");
     out.append(".</desc>\n");
     out.append(kSvgStyle);

@@ -19,10 +19,11 @@ std::string svg_moon(const SvgDay& day, const char* clock) {
     (void)std::snprintf(percent, sizeof percent, "%.1f %% illuminated", day.fraction * 100.0);
 
     std::string out;
-    out.append("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-               "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 360 160\" width=\"360\" "
-               "height=\"160\" role=\"img\" aria-labelledby=\"title desc\">\n<title id=\"title\">"
-               "The Moon at ");
+    out.append(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 360 160\" width=\"360\" "
+        "height=\"160\" role=\"img\" aria-labelledby=\"title desc\">\n<title id=\"title\">"
+        "The Moon at ");
     out.append(day.instant);
     out.append("</title>\n<desc id=\"desc\">");
     out.append(name);
@@ -34,8 +35,9 @@ std::string svg_moon(const SvgDay& day, const char* clock) {
     svg_escaped(out, clock);
     out.append("), as seen from the Earth's centre, north up and east left.</desc>\n");
     out.append(kSvgStyle);
-    out.append("\n<rect width=\"100%\" height=\"100%\" fill=\"#0f1522\"/>\n"
-               "<g class=\"moon\" data-instant=\"");
+    out.append(
+        "\n<rect width=\"100%\" height=\"100%\" fill=\"#0f1522\"/>\n"
+        "<g class=\"moon\" data-instant=\"");
     out.append(day.instant);
     out.append("\" data-illuminated-fraction=\"");
     out.append(fraction);

@@ -11,10 +11,10 @@ chromium, headless), every disc measured in the pixels it drew:
   within 3 degrees of the direction of the bright limb's position angle,
   north up and east left;
 - the terminator a half ellipse: where it crosses the lines along the bright
-  limb's direction at 0 and 0.7 of the radius across it, within 0.35 of a
-  unit of the ellipse of semi-axis r |cos i|, where |cos i| is 0.3 to 0.8 (a
-  circular arc through the same three points misses by 0.67 units or more
-  there on a disc of radius 14);
+  limb's direction at 0 and 0.7 of the radius across it, within 0.1 unit and
+  2.5 % of the radius of the ellipse of semi-axis r |cos i|, where |cos i| is
+  0.3 to 0.8 (a circular arc through the same three points misses by 4.8 %
+  of the radius or more there);
 - the lit part's colour of luminance at least 0.6 and the dark part's at
   most 0.3, as the browser computes the style.
 
@@ -202,7 +202,7 @@ def check_discs(lunari, result, what, check_terminator=True):
             for across in (0.0, 0.7 * r, -0.7 * r):
                 seen = terminator_crossing(lum, size, centre, r, bx, by, across, threshold, scale)
                 ellipse = -r * (2 * k - 1) * math.sqrt(1 - (across / r) ** 2)
-                check(seen is not None and abs(seen - ellipse) <= 0.35,
+                check(seen is not None and abs(seen - ellipse) <= 0.1 + 0.025 * r,
                       f"{name}: the terminator {across:+.1f} across at {seen}, "
                       f"the ellipse at {ellipse:.2f}")
 
