@@ -9,7 +9,9 @@
 // discs come from disc_series (the apparent places at nodes 1.5 days apart,
 // interpolated), the principal phases and eclipses from month_listing, the
 // Moon's names from the phases either side by moon_phase_name.
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "astronomical_constants.hpp"
@@ -73,7 +75,7 @@ std::string eclipse_words(const ListingEclipse& e) {
 
 PrincipalPhase principal(double k) {
     const double f = k - std::floor(k);
-    return PrincipalPhase{static_cast<int>(f * 4.0 + 0.5) % 4, k, precise_phase_instant(k)};
+    return PrincipalPhase{static_cast<int>(std::lround(f * 4.0)) % 4, k, precise_phase_instant(k)};
 }
 
 int last_year_of(int month, int year, int count) {
@@ -141,10 +143,11 @@ Result<std::string> calendar_svg(int month, int year, int count,
         std::vector<PrincipalPhase> around;
         around.reserve(listed.size() + 2);
         around.push_back(principal(listed.front().phase.k - 0.25));
-        for (const ListingPhase& p : listed) {
-            around.push_back(PrincipalPhase{static_cast<int>(p.phase.kind), p.phase.k,
-                                            Instant::from_utc(p.phase.jd).value.tt()});
-        }
+        std::transform(listed.begin(), listed.end(), std::back_inserter(around),
+                       [](const ListingPhase& p) {
+                           return PrincipalPhase{static_cast<int>(p.phase.kind), p.phase.k,
+                                                 Instant::from_utc(p.phase.jd).value.tt()};
+                       });
         around.push_back(principal(listed.back().phase.k + 0.25));
         std::size_t before = 0, phase = 0;
         for (const Noon& noon : noons) {

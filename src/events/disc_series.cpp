@@ -57,7 +57,8 @@ DiscGeometry disc_at(const DiscSeries& series, double tt) {
     }
     DiscNode v{0, 0, 0, 0, 0, 0, 0};
     for (int k = 0; k < kDiscNodeCount; ++k) {
-        const DiscNode& n = series.nodes[static_cast<std::size_t>(start + k)];
+        const std::size_t index = static_cast<std::size_t>(start) + static_cast<std::size_t>(k);
+        const DiscNode& n = series.nodes[index];
         const double w = weights[k];
         v.moon_longitude += w * n.moon_longitude;
         v.moon_latitude += w * n.moon_latitude;
