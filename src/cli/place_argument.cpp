@@ -24,9 +24,9 @@ bool read_coordinate(const char* begin, const char* end, const char* letters, do
     char* p = text;
     char* last = text + length - 1;
     if (letters != nullptr && std::strchr(letters, *last) != nullptr) {
-        // The letters come as pairs: the positive one, then the negative.
+        // The letters: the positive hemisphere's two cases, then the negative's.
         const std::size_t at = static_cast<std::size_t>(std::strchr(letters, *last) - letters);
-        if (at % 2 == 1) sign = -1.0;
+        if (at >= 2) sign = -1.0;
         *last = '\0';
         if (*p == '+' || *p == '-') return false;  // a sign and a letter
     } else if (*p == '+' || *p == '-') {
