@@ -4,7 +4,8 @@
 // to run). Targets: the classic listing at most 1.3 times the wall time and
 // 3 times the instructions of /bin/true; the precise and zoned listings of
 // nine months, with the eclipses marked too, and the Moon now (--now) at
-// most 1.3 times the wall time; a century of eclipses alone in JSON at most
+// most 1.3 times the wall time; nine months of eclipses seen from a place
+// (--place) at most 1.5 times; a century of eclipses alone in JSON at most
 // 40 times; the century-long calendars and the Moon's picture are reported
 // only.
 //
@@ -27,6 +28,7 @@ namespace {
 
 constexpr double kMaxWallRatio = 1.3;
 constexpr double kMaxCenturyOfEclipsesRatio = 40.0;
+constexpr double kMaxPlaceWallRatio = 1.5;  // nine months of eclipses seen from a place
 constexpr double kMaxInstructionRatio = 3.0;
 
 int spawn_and_wait(const std::vector<std::string>& command, bool quiet_stderr) {
@@ -105,6 +107,9 @@ int main(int argc, char* argv[]) {
         {{lunari, "--now", "--format=json"}, kWall},
         {{lunari, "--now", "--picture=ascii"}, kReportOnly},
         {{lunari, "--eclipses", "--precise", "12", "2024", "9"}, kWall},
+        {{lunari, "--eclipses", "--place=32.7767,-96.7970,131", "12", "2024", "9"},
+         kWall,
+         kMaxPlaceWallRatio},
         {{lunari, "--eclipses-only", "--format=json", "1", "2001", "1200"},
          kWall,
          kMaxCenturyOfEclipsesRatio},
@@ -140,7 +145,9 @@ int main(int argc, char* argv[]) {
     }
     std::printf(
         "targets: wall <= %.1fx (classic, precise, zoned, --now, eclipses of nine months), "
-        "<= %.0fx (a century of eclipses), instructions <= %.1fx (classic) of /bin/true: %s\n",
-        kMaxWallRatio, kMaxCenturyOfEclipsesRatio, kMaxInstructionRatio, met ? "met" : "NOT met");
+        "<= %.1fx (eclipses seen from a place), <= %.0fx (a century of eclipses), "
+        "instructions <= %.1fx (classic) of /bin/true: %s\n",
+        kMaxWallRatio, kMaxPlaceWallRatio, kMaxCenturyOfEclipsesRatio, kMaxInstructionRatio,
+        met ? "met" : "NOT met");
     return met ? 0 : 1;
 }

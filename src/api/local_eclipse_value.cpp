@@ -34,7 +34,7 @@ LocalEclipse local_eclipse_value(const SyzygyEclipse& found, Eclipse::Type type,
     const double uncertainty = delta_t_uncertainty_seconds(found.greatest_tt);
     if (!std::isnan(uncertainty)) local.delta_t_uncertainty_s = uncertainty;
     if (found.kind == EclipseKind::kSolar) {
-        const LocalSolarEclipse s = local_solar_eclipse(found.greatest_tt, observer);
+        const LocalSolarEclipse s = local_solar_eclipse(found.solar, found.solar_samples, observer);
         local.eclipsed = s.eclipsed;
         if (!s.eclipsed) return local;
         local.type = s.type == SolarEclipseType::kTotal     ? Eclipse::Type::kTotal
@@ -53,7 +53,7 @@ LocalEclipse local_eclipse_value(const SyzygyEclipse& found, Eclipse::Type type,
         local.sunset = instant_value(s.sunset_tt);
         return local;
     }
-    const LocalLunarEclipse l = local_lunar_eclipse(found.lunar, observer);
+    const LocalLunarEclipse l = local_lunar_eclipse(found.lunar, found.lunar_samples, observer);
     local.eclipsed = true;
     local.type = type;
     std::optional<EclipseContact>* slots[7] = {&local.p1, &local.u1, &local.u2, &local.maximum,

@@ -2,12 +2,16 @@
 // local_eclipse: a solar or a lunar eclipse as a place on the Earth sees
 // it.
 //
-// The places are the observer's (observer/sky_track.hpp: the topocentric
-// apparent places of the Moon and the Sun from the full theories at nodes,
-// the topocentric correction and the horizon computed exactly at each
-// instant); risings and settings are the observer's too
+// The geocentric places are those the global eclipse was computed from
+// (solar_shadow.hpp: five places of the Moon and the Sun 1.5 hours apart
+// about the new moon, joined by quartics; lunar_eclipse.hpp: three places
+// of the Moon three hours apart about the full moon, joined by parabolas,
+// within an arcsecond); the place's view of them is the observer's
+// (observer/sky_place.hpp: the topocentric place, altitude and azimuth,
+// exact at each instant), and so are risings and settings
 // (observer/horizon_events.hpp: the upper limb at -34' of geometric
-// altitude, the rise and set convention).
+// altitude), searched only where the body's heights and hour angles at
+// the ends of the span leave room for one.
 //
 // Solar eclipses are judged on the topocentric apparent discs, with the
 // constants of the global eclipses (solar_shadow.hpp, lunar_eclipse.hpp):
@@ -43,6 +47,8 @@
 #define LUNARI_ECLIPSE_LOCAL_ECLIPSE_HPP
 
 #include "eclipse/eclipse.hpp"
+#include "eclipse/lunar_eclipse.hpp"
+#include "eclipse/solar_shadow.hpp"
 #include "observer/observer_frame.hpp"
 
 namespace lunari {
@@ -69,10 +75,12 @@ struct LocalSolarEclipse {
     double sunset_tt;
 };
 
-// The solar eclipse of global greatest eclipse `greatest_tt` seen from
-// `observer`. Pure. Precondition: greatest_tt that of a solar eclipse
-// (solar_eclipse_at) in the years -1000..3000, two days inside them.
-LocalSolarEclipse local_solar_eclipse(double greatest_tt, const ObserverFrame& observer);
+// The solar eclipse `eclipse`, computed from `samples` (solar_eclipse_at),
+// seen from `observer`. Pure. Precondition: an eclipse in the years
+// -1000..3000, two days inside them.
+LocalSolarEclipse local_solar_eclipse(const SolarEclipse& eclipse,
+                                      const SolarShadowSamples& samples,
+                                      const ObserverFrame& observer);
 
 struct LocalLunarEclipse {
     // p1, u1, u2, maximum, u3, u4, p4; those the eclipse lacks with tt NaN.
@@ -82,9 +90,11 @@ struct LocalLunarEclipse {
     double moonset_tt;
 };
 
-// The lunar eclipse `eclipse` (from lunar_eclipse_at) seen from
-// `observer`. Pure. Precondition: as local_solar_eclipse.
-LocalLunarEclipse local_lunar_eclipse(const LunarEclipse& eclipse, const ObserverFrame& observer);
+// The lunar eclipse `eclipse`, computed from `samples` (lunar_eclipse_at),
+// seen from `observer`. Pure. Precondition: as local_solar_eclipse.
+LocalLunarEclipse local_lunar_eclipse(const LunarEclipse& eclipse,
+                                      const LunarShadowSamples& samples,
+                                      const ObserverFrame& observer);
 
 }  // namespace lunari
 

@@ -34,6 +34,7 @@ struct Shadow {
     double umbra;     // Ru, radians
     double moon;      // Sm, radians
     double parallax;  // Pm, radians
+    ShadowPlaces places;
 };
 
 Shadow shadow_at(double tt, ShadowRule rule, ShadowPlacesAt places) {
@@ -45,6 +46,7 @@ Shadow shadow_at(double tt, ShadowRule rule, ShadowPlacesAt places) {
     const double cm = std::cos(p.moon_declination), sm = std::sin(p.moon_declination);
     const double ca = std::cos(axis_dec), sa = std::sin(axis_dec);
     Shadow s{};
+    s.places = p;
     s.x = cm * std::sin(dra);
     s.y = sm * ca - cm * sa * std::cos(dra);
     const double z = sm * sa + cm * ca * std::cos(dra);
@@ -126,7 +128,7 @@ bool clear_of_penumbra(double sigma, const ShadowRadii& radii) {
 }
 
 bool lunar_eclipse_with(double full_moon_tt, ShadowRule rule, ShadowPlacesAt places,
-                        LunarEclipse* out) {
+                        LunarEclipse* out, LunarShadowSamples* samples) {
     const Shadow middle = shadow_at(full_moon_tt, rule, places);
     if (clear_of_penumbra(middle.sigma, ShadowRadii{middle.penumbra, middle.umbra, middle.moon,
                                                     middle.parallax})) {
@@ -188,6 +190,8 @@ bool lunar_eclipse_with(double full_moon_tt, ShadowRule rule, ShadowPlacesAt pla
         e.contact_tt[5 - phase.first_contact] = full_moon_tt + last;
     }
     *out = e;
+    if (samples != nullptr)
+        *samples = {full_moon_tt, h, {before.places, middle.places, after.places}};
     return true;
 }
 

@@ -214,7 +214,7 @@ int main(int argc, char** argv) {
                 double geopos[3] = {p.lon, p.lat, 0.0};
                 swe_set_topo(p.lon, p.lat, 0.0);
                 const lunari::LocalSolarEclipse l =
-                    lunari::local_solar_eclipse(e.greatest_tt, site);
+                    lunari::local_solar_eclipse(e.solar, e.solar_samples, site);
                 ++places;
                 auto sep2 = [](double t) {
                     const double s = truth_discs(t).separation;
@@ -311,7 +311,8 @@ int main(int argc, char** argv) {
                     lunari::observer_frame(lunari::Place{p.lat, p.lon, 0.0});
                 double geopos[3] = {p.lon, p.lat, 0.0};
                 swe_set_topo(p.lon, p.lat, 0.0);
-                const lunari::LocalLunarEclipse l = lunari::local_lunar_eclipse(e.lunar, site);
+                const lunari::LocalLunarEclipse l =
+                    lunari::local_lunar_eclipse(e.lunar, e.lunar_samples, site);
                 ++lunar_places;
                 for (const lunari::LocalContact& c : l.contacts) {
                     if (std::isnan(c.tt)) continue;

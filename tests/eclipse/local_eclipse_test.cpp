@@ -79,8 +79,8 @@ TEST(LocalSolarEclipse, PublishedPlacesAndTheFarSide) {
         const lunari::SyzygyEclipse e = eclipse_near(c.jd, true);
         ASSERT_EQ(e.kind, lunari::EclipseKind::kSolar);
         const double dt = lunari::delta_t_seconds(e.greatest_tt);
-        const lunari::LocalSolarEclipse l =
-            lunari::local_solar_eclipse(e.greatest_tt, site(c.latitude, c.longitude, c.height));
+        const lunari::LocalSolarEclipse l = lunari::local_solar_eclipse(
+            e.solar, e.solar_samples, site(c.latitude, c.longitude, c.height));
         ASSERT_EQ(l.eclipsed, c.eclipsed);
         EXPECT_EQ(l.visible, c.visible);
         if (!c.eclipsed) {
@@ -118,7 +118,7 @@ TEST(LocalSolarEclipse, InProgressAtSunrise) {
     ASSERT_EQ(e.kind, lunari::EclipseKind::kSolar);
     const double dt = lunari::delta_t_seconds(e.greatest_tt);
     const lunari::LocalSolarEclipse l =
-        lunari::local_solar_eclipse(e.greatest_tt, site(38.9072, -77.0369, 20));
+        lunari::local_solar_eclipse(e.solar, e.solar_samples, site(38.9072, -77.0369, 20));
     ASSERT_TRUE(l.eclipsed);
     EXPECT_TRUE(l.visible);
     EXPECT_LT(l.c1.altitude, 0.0);
@@ -136,7 +136,7 @@ TEST(LocalLunarEclipse, MoonsetDuringTheEclipse) {
     const lunari::SyzygyEclipse e = eclipse_near(2459891.9, false);
     ASSERT_EQ(e.kind, lunari::EclipseKind::kLunar);
     const lunari::LocalLunarEclipse ny =
-        lunari::local_lunar_eclipse(e.lunar, site(40.7128, -74.0060, 10));
+        lunari::local_lunar_eclipse(e.lunar, e.lunar_samples, site(40.7128, -74.0060, 10));
     for (int i = 0; i < 7; ++i) EXPECT_FALSE(std::isnan(ny.contacts[i].tt)) << i;
     EXPECT_EQ(ny.contacts[3].tt, e.lunar.greatest_tt);
     EXPECT_TRUE(ny.visible);
@@ -149,7 +149,7 @@ TEST(LocalLunarEclipse, MoonsetDuringTheEclipse) {
 
     // Where the Moon is down throughout: London, midday.
     const lunari::LocalLunarEclipse london =
-        lunari::local_lunar_eclipse(e.lunar, site(51.5074, -0.1278, 20));
+        lunari::local_lunar_eclipse(e.lunar, e.lunar_samples, site(51.5074, -0.1278, 20));
     EXPECT_FALSE(london.visible);
     for (int i = 0; i < 7; ++i) EXPECT_LT(london.contacts[i].altitude, 0.0) << i;
 }
@@ -161,7 +161,7 @@ TEST(LocalLunarEclipse, PenumbralContactsOnly) {
     ASSERT_EQ(e.kind, lunari::EclipseKind::kLunar);
     const double dt = lunari::delta_t_seconds(e.greatest_tt);
     const lunari::LocalLunarEclipse l =
-        lunari::local_lunar_eclipse(e.lunar, site(32.7767, -96.7970, 131));
+        lunari::local_lunar_eclipse(e.lunar, e.lunar_samples, site(32.7767, -96.7970, 131));
     EXPECT_FALSE(std::isnan(l.contacts[0].tt));
     EXPECT_TRUE(std::isnan(l.contacts[1].tt));
     EXPECT_TRUE(std::isnan(l.contacts[2].tt));
