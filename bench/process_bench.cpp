@@ -5,8 +5,8 @@
 // 3 times the instructions of /bin/true; the precise and zoned listings of
 // nine months, with the eclipses marked too, and the Moon now (--now) at
 // most 1.3 times the wall time; a century of eclipses alone in JSON at most
-// 40 times; the century-long calendars and the Moon's picture are reported
-// only.
+// 40 times; a year's SVG calendar at most 3 times; the century-long
+// calendars and the Moon's pictures are reported only.
 //
 //   lunari_process_bench LUNARI [RUNS]
 #include <fcntl.h>
@@ -27,6 +27,8 @@ namespace {
 
 constexpr double kMaxWallRatio = 1.3;
 constexpr double kMaxCenturyOfEclipsesRatio = 40.0;
+// A year's SVG calendar, its eclipses marked.
+constexpr double kMaxSvgYearRatio = 3.0;
 constexpr double kMaxInstructionRatio = 3.0;
 
 int spawn_and_wait(const std::vector<std::string>& command, bool quiet_stderr) {
@@ -108,6 +110,11 @@ int main(int argc, char* argv[]) {
         {{lunari, "--eclipses-only", "--format=json", "1", "2001", "1200"},
          kWall,
          kMaxCenturyOfEclipsesRatio},
+        {{lunari, "--format=svg", "-e", "1", "2025", "12"}, kWall, kMaxSvgYearRatio},
+        {{lunari, "--format=svg", "--zone=Europe/Berlin", "1", "2025", "12"},
+         kWall,
+         kMaxSvgYearRatio},
+        {{lunari, "--now", "--picture=svg"}, kReportOnly},
         {{lunari, "--classic", "--format=ics", "1", "2000", "1200"}, kReportOnly},
         {{lunari, "--precise", "--format=ics", "1", "2000", "1200"}, kReportOnly},
     };
@@ -140,7 +147,9 @@ int main(int argc, char* argv[]) {
     }
     std::printf(
         "targets: wall <= %.1fx (classic, precise, zoned, --now, eclipses of nine months), "
-        "<= %.0fx (a century of eclipses), instructions <= %.1fx (classic) of /bin/true: %s\n",
-        kMaxWallRatio, kMaxCenturyOfEclipsesRatio, kMaxInstructionRatio, met ? "met" : "NOT met");
+        "<= %.0fx (a century of eclipses), <= %.0fx (a year's SVG calendar), instructions <= "
+        "%.1fx (classic) of /bin/true: %s\n",
+        kMaxWallRatio, kMaxCenturyOfEclipsesRatio, kMaxSvgYearRatio, kMaxInstructionRatio,
+        met ? "met" : "NOT met");
     return met ? 0 : 1;
 }
