@@ -415,5 +415,7 @@ LUNARI_API Result<std::vector<MonthPhase>> month_phases(int month, int year, int
 
 // The month listing line by line, as the command prints it.
 #include "lunari/listing.hpp"
+// The SVG pictures: a calendar of months and the disc at an instant.
+#include "lunari/svg.hpp"
 
 #endif

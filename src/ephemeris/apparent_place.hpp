@@ -27,6 +27,7 @@
 #ifndef LUNARI_EPHEMERIS_APPARENT_PLACE_HPP
 #define LUNARI_EPHEMERIS_APPARENT_PLACE_HPP
 
+#include "astronomical_constants.hpp"
 #include "ephemeris/frames/sidereal_time.hpp"
 
 namespace lunari {
@@ -40,6 +41,10 @@ struct ApparentPlace {
     double right_ascension;  // apparent, true equator and equinox of date, radians in [0, 2 pi)
     double declination;      // radians
 };
+
+// The Sun's apparent latitude stays below this over -1000..3000 (1.4
+// arcseconds measured), radians.
+inline constexpr double kSunLatitudeBound = 3.0 * kArcsecond;
 
 // Pure. Precondition: tt within years -1000..3000 (meaningful), within
 // 5000 years of J2000 (defined).
@@ -58,6 +63,12 @@ struct ApparentPlaces {
 
 // Pure. Precondition: as moon_apparent_place.
 ApparentPlaces moon_and_sun_apparent_places(double tt);
+
+// The place of a body at true ecliptic longitude and latitude of date
+// (radians), its equatorial coordinates by the true obliquity eps given by
+// its cosine and sine. Pure.
+ApparentPlace place_on_equator(double longitude, double latitude, double distance_km,
+                               double cos_eps, double sin_eps);
 
 // The true obliquity of the ecliptic, radians. Pure. Precondition: as
 // moon_apparent_place.
