@@ -78,7 +78,7 @@ constexpr int kShadowRuleCount =
     static_cast<int>(sizeof kShadowRuleNames / sizeof kShadowRuleNames[0]);
 
 // The format names, as match_keyword reads them.
-const char* const kFormatNames[] = {"classic", "iso", "json", "ics"};
+const char* const kFormatNames[] = {"classic", "iso", "json", "ics", "svg"};
 constexpr int kFormatCount = static_cast<int>(sizeof kFormatNames / sizeof kFormatNames[0]);
 
 // getopt_long's two views of the rows: the long options, and the short
@@ -152,7 +152,9 @@ bool apply_option(CommandLine& line, const GivenOption& given) {
             if (!read_picture_request(given.value, &line.picture)) {
                 char quoted[kQuotedSize];
                 quote_argument(given.value, quoted, sizeof quoted);
-                return fail(line, "unknown picture '%s': use --picture or --picture=ascii", quoted);
+                return fail(line,
+                            "unknown picture '%s': use --picture, --picture=ascii or --picture=svg",
+                            quoted);
             }
             return true;
         case kTerrestrialKey: line.terrestrial = true; return true;
@@ -314,6 +316,20 @@ bool check_combination(CommandLine& line) {
                     "--shadow-rule needs --eclipses or --eclipses-only: it rules the "
                     "lunar eclipses they mark");
     }
+    if (line.format == Format::kSvg) {
+        if (line.classic) {
+            return fail(line,
+                        "--format=svg cannot be combined with --classic: it draws the true phases");
+        }
+        if (line.terrestrial) {
+            return fail(line, "--format=svg cannot be combined with --tt: it draws civil days");
+        }
+        if (line.eclipses == EclipseMarks::kOnly) {
+            return fail(line,
+                        "--format=svg cannot be combined with --eclipses-only: it draws every "
+                        "day (-e marks the eclipses)");
+        }
+    }
     return true;
 }
 
@@ -324,8 +340,10 @@ bool check_model_years(CommandLine& line, int last_year) {
     const ListingChoice years =
         listing_choice(listing_options_of(line, line.zone != nullptr ? &kSomeZone : nullptr));
     if (line.year >= years.first_year && last_year <= years.last_year) return true;
-    if (line.precise) {
-        return fail(line, "--precise covers the years %d to %d", years.first_year, years.last_year);
+    if (line.precise || line.format == Format::kSvg) {
+        return fail(line, "%s covers the years %d to %d",
+                    line.format == Format::kSvg ? "--format=svg" : "--precise", years.first_year,
+                    years.last_year);
     }
     if (line.format != Format::kClassic && !line.classic) {
         return fail(line,

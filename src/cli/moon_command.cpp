@@ -140,6 +140,10 @@ bool read_picture_request(const char* value, PictureRequest* picture) {
         *picture = PictureRequest::kAscii;
         return true;
     }
+    if (std::strcmp(value, "svg") == 0) {
+        *picture = PictureRequest::kSvg;
+        return true;
+    }
     return false;
 }
 
@@ -173,6 +177,11 @@ CommandLine check_moon_command(CommandLine line, int operand_count, const char* 
     if (operand_count > 0) {
         return fail_on(line, "extra operand", operands[0], ": --now and --at take no operands");
     }
+    if (line.format == Format::kSvg) {
+        return fail(line,
+                    "--format=svg draws a calendar of months: --picture=svg draws the Moon at an "
+                    "instant");
+    }
     if (line.format == Format::kIso || line.format == Format::kIcs) {
         return fail(line,
                     line.format == Format::kIso
@@ -184,6 +193,10 @@ CommandLine check_moon_command(CommandLine line, int operand_count, const char* 
     }
     if (line.zone != nullptr && line.terrestrial) {
         return fail(line, "--zone and --tt cannot be combined: TT is not a civil time");
+    }
+    if (line.picture == PictureRequest::kSvg && line.terrestrial) {
+        return fail(line,
+                    "--picture=svg cannot be combined with --tt: it shows UTC or a zone's time");
     }
     if (line.at != nullptr) {
         const InstantText instant = read_instant_text(line.at);
@@ -275,6 +288,15 @@ bool write_the_moon(Output& out, const CommandLine& line, const ZoneRule* zone,
 
     if (line.format == Format::kJson) {
         write_moon_json(out, report, context);
+        return true;
+    }
+    if (line.picture == PictureRequest::kSvg) {
+        MoonSvgOptions svg_options;
+        svg_options.zone = zone;
+        svg_options.zone_label =
+            line.zone != nullptr && std::strcmp(line.zone, "local") != 0 ? line.zone : nullptr;
+        const Result<std::string> svg = moon_svg(m.at, svg_options);
+        put(out, svg.value.c_str());
         return true;
     }
     put(out, banner);

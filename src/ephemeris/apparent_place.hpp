@@ -64,6 +64,12 @@ struct ApparentPlaces {
 // Pure. Precondition: as moon_apparent_place.
 ApparentPlaces moon_and_sun_apparent_places(double tt);
 
+// The place of a body at true ecliptic longitude and latitude of date
+// (radians), its equatorial coordinates by the true obliquity eps given by
+// its cosine and sine. Pure.
+ApparentPlace place_on_equator(double longitude, double latitude, double distance_km,
+                               double cos_eps, double sin_eps);
+
 // The true obliquity of the ecliptic, radians. Pure. Precondition: as
 // moon_apparent_place.
 double true_obliquity(double tt);
