@@ -234,4 +234,7 @@ LUNARI_API int lunari_moon_svg(double jd_utc, const lunari_svg_options* options,
 }
 #endif
 
+/* Moonrise, transit and moonset at a place, and the Moon in its sky. */
+#include "lunari/observer.h"
+
 #endif
