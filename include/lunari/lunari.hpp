@@ -417,6 +417,8 @@ LUNARI_API Result<std::vector<MonthPhase>> month_phases(int month, int year, int
 
 // The month listing line by line, as the command prints it.
 #include "lunari/listing.hpp"
+// Moonrise, transit and moonset at a place, and the Moon in its sky.
+#include "lunari/observer.hpp"
 // The SVG pictures: a calendar of months and the disc at an instant.
 #include "lunari/svg.hpp"
 
