@@ -86,12 +86,12 @@ double limb_on_page(const ApparentPlace& moon, const ApparentPlace& sun, double 
                     const ObserverFrame* observer, double tt, double ut) {
     if (observer == nullptr) return bright_limb;
     const double lst = local_apparent_sidereal_time(ut, tt, *observer);
-    const SkyPlace moon_sky = sky_place(
+    const SkyPlace moon_seen = sky_place(
         EquatorialPlace{moon.right_ascension, moon.declination, moon.distance_km}, lst, *observer);
-    const SkyPlace sun_sky = sky_place(
+    const SkyPlace sun_seen = sky_place(
         EquatorialPlace{sun.right_ascension, sun.declination, sun.distance_km}, lst, *observer);
-    return bright_limb_angle(moon_sky.topocentric, sun_sky.topocentric) -
-           moon_sky.parallactic_angle;
+    return bright_limb_angle(moon_seen.topocentric, sun_seen.topocentric) -
+           moon_seen.parallactic_angle;
 }
 
 std::string view_of(const Place* place) {
