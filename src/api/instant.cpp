@@ -83,7 +83,7 @@ std::chrono::system_clock::time_point Instant::to_system_clock() const {
 
 std::string Instant::iso8601(Scale scale, int fraction_digits) const {
     const double day = jd(scale);
-    const CalendarInstant w = gregorian_calendar_of(day);
+    const CivilTime w = gregorian_calendar_of(day);
     char year[24];
     if (w.year >= 0 && w.year <= 9999) {
         (void)std::snprintf(year, sizeof year, "%04d", w.year);

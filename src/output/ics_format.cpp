@@ -51,13 +51,14 @@ namespace {
 
 // The eclipse's magnitude, gamma, greatest instant (UTC) and saros; the
 // commas escaped as RFC 5545, 3.3.11 asks.
-void put_ics_description(Output& out, const ListingEclipse& e) {
-    const CivilTime w = gregorian_time_of(e.greatest_jd);
+void put_ics_description(Output& out, const ListingPhase& listed) {
+    const Eclipse& e = listed.eclipse;
+    const CivilTime w = gregorian_time_of(listed.greatest_jd);
     char greatest[48];
     (void)std::snprintf(greatest, sizeof greatest, "%04d-%02d-%02dT%02d:%02d:%02dZ", w.year,
                         w.month, w.day, w.hour, w.minute, w.second);
     char magnitude[96];
-    if (e.body == ListingEclipse::Body::kSolar) {
+    if (e.body == EclipseBody::kSolar) {
         (void)std::snprintf(magnitude, sizeof magnitude, "Magnitude %.4f", e.magnitude);
     } else {
         (void)std::snprintf(magnitude, sizeof magnitude,
@@ -99,11 +100,11 @@ void write_ics(Output& out, const ListingPhase* phases, int count, const FormatC
         (void)std::snprintf(line, sizeof line, "DTSTART:%s", start);
         put_ics_line(out, line);
         put_ics_line(out, "DURATION:PT0S");
-        const char* eclipse = eclipse_phrase(phases[i].eclipse);
+        const char* eclipse = eclipse_phrase(phases[i]);
         (void)std::snprintf(line, sizeof line, "SUMMARY:%s%s%s", phase_title(phase.kind),
                             *eclipse != '\0' ? ": " : "", eclipse);
         put_ics_line(out, line);
-        if (*eclipse != '\0') put_ics_description(out, phases[i].eclipse);
+        if (*eclipse != '\0') put_ics_description(out, phases[i]);
         put_ics_line(out, "TRANSP:TRANSPARENT");
         put_ics_line(out, "END:VEVENT");
     }

@@ -37,7 +37,7 @@ void write_iso(Output& out, const ListingPhase* phases, int count, const FormatC
     for (int i = 0; i < count; ++i) {
         char instant[96];
         format_iso_instant(phases[i].phase, context, instant, sizeof instant);
-        const char* eclipse = eclipse_phrase(phases[i].eclipse);
+        const char* eclipse = eclipse_phrase(phases[i]);
         char line[192];
         (void)std::snprintf(line, sizeof line, "%s %s%s%s\n", instant,
                             phase_title(phases[i].phase.kind), *eclipse != '\0' ? "  " : "",

@@ -8,28 +8,17 @@ namespace lunari {
 
 namespace {
 
-const char* eclipse_type_name(ListingEclipse::Type type) {
-    switch (type) {
-        case ListingEclipse::Type::kPartial: return "partial";
-        case ListingEclipse::Type::kAnnular: return "annular";
-        case ListingEclipse::Type::kTotal: return "total";
-        case ListingEclipse::Type::kHybrid: return "hybrid";
-        case ListingEclipse::Type::kPenumbral: break;
-    }
-    return "penumbral";
-}
-
 // The eclipse object: the keys of its kind, in a fixed order.
 void put_json_eclipse(Output& out, const ListingPhase& listed, const FormatContext& context) {
-    const ListingEclipse& e = listed.eclipse;
+    const Eclipse& e = listed.eclipse;
     MonthPhase greatest = listed.phase;
-    greatest.when = e.greatest_when;
-    greatest.utc_offset = e.greatest_utc_offset;
-    greatest.jd = e.greatest_jd;
+    greatest.when = listed.greatest_when;
+    greatest.utc_offset = listed.greatest_utc_offset;
+    greatest.jd = listed.greatest_jd;
     char instant[96], jd[32], text[512];
     format_iso_instant(greatest, context, instant, sizeof instant);
-    format_json_number(e.greatest_jd, jd, sizeof jd);
-    if (e.body == ListingEclipse::Body::kSolar) {
+    format_json_number(listed.greatest_jd, jd, sizeof jd);
+    if (e.body == EclipseBody::kSolar) {
         (void)std::snprintf(text, sizeof text,
                             ",\"eclipse\":{\"kind\":\"solar\",\"type\":\"%s\",\"central\":%s,"
                             "\"gamma\":%.4f,\"magnitude\":%.4f,\"greatest\":\"%s\","
@@ -54,8 +43,7 @@ void put_json_eclipse(Output& out, const ListingPhase& listed, const FormatConte
                         "\"shadow_rule\":\"%s\"}",
                         eclipse_type_name(e.type), e.gamma, e.magnitude, e.penumbral_magnitude,
                         instant, jd, e.saros, e.penumbral_duration_s, e.partial_duration_s,
-                        e.total_duration_s,
-                        context.shadow_rule == ShadowRule::kChauvenet ? "chauvenet" : "danjon");
+                        e.total_duration_s, shadow_rule_name(e.shadow_rule));
     put(out, text);
 }
 
@@ -86,7 +74,7 @@ void write_json(Output& out, const ListingPhase* phases, int count, const Format
             (void)std::snprintf(tail, sizeof tail, ",\"utc_offset\":%ld", phase.utc_offset);
             put(out, tail);
         }
-        if (phases[i].eclipse.body != ListingEclipse::Body::kNone) {
+        if (phases[i].eclipsed) {
             put_json_eclipse(out, phases[i], context);
         }
         put(out, "}\n");
