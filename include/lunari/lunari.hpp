@@ -54,6 +54,7 @@
 
 #include "lunari/export.h"
 #include "lunari/lunari.h"
+#include "lunari/place.hpp"
 #include "lunari/vocabulary.hpp"
 
 namespace lunari {

@@ -83,7 +83,10 @@ std::chrono::system_clock::time_point Instant::to_system_clock() const {
 
 std::string Instant::iso8601(Scale scale, int fraction_digits) const {
     const double day = jd(scale);
-    const CivilTime w = gregorian_calendar_of(day);
+    CivilTime w = gregorian_calendar_of(day);
+    // Inside an inserted leap second UTC reads 23:59:60; the Julian day lies
+    // in the second before it, and the fraction below is counted from there.
+    const bool leap_second = scale == Scale::kUtc && utc_of_tt(tt_).leap_second_end != 0;
     char year[24];
     if (w.year >= 0 && w.year <= 9999) {
         (void)std::snprintf(year, sizeof year, "%04d", w.year);
@@ -104,6 +107,7 @@ std::string Instant::iso8601(Scale scale, int fraction_digits) const {
         for (int d = digits; d < 6; ++d) scaled /= 10;
         (void)std::snprintf(fraction, sizeof fraction, ".%0*lld", digits, scaled);
     }
+    if (leap_second) w.second = 60;
     char text[80];
     (void)std::snprintf(text, sizeof text, "%s-%02d-%02dT%02d:%02d:%02d%s%s", year, w.month, w.day,
                         w.hour, w.minute, w.second, fraction, scale == Scale::kUtc ? "Z" : "");

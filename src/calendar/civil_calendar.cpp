@@ -45,6 +45,17 @@ void julian_date(long long day, int* year, int* month, int* day_of_month) {
 
 }  // namespace
 
+long long gregorian_day_number(long long year, int month, int day_of_month) {
+    // The year counted from March, so that a leap day ends it.
+    const long long y = month <= 2 ? year - 1 : year;
+    const long long era = floor_div(y, 400);
+    const long long yoe = y - era * 400;                          // [0, 399]
+    const long long mp = month > 2 ? month - 3 : month + 9;       // [0, 11]
+    const long long doy = (153 * mp + 2) / 5 + day_of_month - 1;  // [0, 365]
+    const long long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;  // [0, 146096]
+    return kGregorianMarchZero + era * 146097 + doe;
+}
+
 long long day_number_of(double jd) { return static_cast<long long>(std::floor(jd + 0.5)); }
 
 void date_of_day(long long day, Calendar calendar, int* year, int* month, int* day_of_month) {

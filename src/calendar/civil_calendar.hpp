@@ -16,6 +16,11 @@ namespace lunari {
 // Precondition: |jd| < kCalendarJulianDayLimit.
 long long day_number_of(double jd);
 
+// Day number of a proleptic Gregorian date, the inverse of date_of_day's
+// Gregorian dates. Pure. Precondition: |year| < 2e9 / 366, month 1..12,
+// day_of_month 1..31.
+long long gregorian_day_number(long long year, int month, int day_of_month);
+
 // Year, month and day of a day number. Pure. Precondition: |day| < 1e9.
 void date_of_day(long long day, Calendar calendar, int* year, int* month, int* day_of_month);
 

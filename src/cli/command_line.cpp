@@ -78,7 +78,7 @@ constexpr int kShadowRuleCount =
     static_cast<int>(sizeof kShadowRuleNames / sizeof kShadowRuleNames[0]);
 
 // The format names, as match_keyword reads them.
-const char* const kFormatNames[] = {"classic", "iso", "json", "ics"};
+const char* const kFormatNames[] = {"classic", "iso", "json", "ics", "svg"};
 constexpr int kFormatCount = static_cast<int>(sizeof kFormatNames / sizeof kFormatNames[0]);
 
 // getopt_long's two views of the rows: the long options, and the short
@@ -143,6 +143,7 @@ bool apply_option(CommandLine& line, const GivenOption& given) {
                 return false;
             }
             line.shadow_rule = chosen == 0 ? ShadowRule::kDanjon : ShadowRule::kChauvenet;
+            line.shadow_rule_given = true;
             return true;
         }
         case kNowKey: line.now = true; return true;
@@ -151,7 +152,9 @@ bool apply_option(CommandLine& line, const GivenOption& given) {
             if (!read_picture_request(given.value, &line.picture)) {
                 char quoted[kQuotedSize];
                 quote_argument(given.value, quoted, sizeof quoted);
-                return fail(line, "unknown picture '%s': use --picture or --picture=ascii", quoted);
+                return fail(line,
+                            "unknown picture '%s': use --picture, --picture=ascii or --picture=svg",
+                            quoted);
             }
             return true;
         case kTerrestrialKey: line.terrestrial = true; return true;
@@ -308,6 +311,25 @@ bool check_combination(CommandLine& line) {
     if (line.classic && line.precise) {
         return fail(line, "--classic and --precise cannot be combined");
     }
+    if (line.shadow_rule_given && line.eclipses == EclipseMarks::kNone) {
+        return fail(line,
+                    "--shadow-rule needs --eclipses or --eclipses-only: it rules the "
+                    "lunar eclipses they mark");
+    }
+    if (line.format == Format::kSvg) {
+        if (line.classic) {
+            return fail(line,
+                        "--format=svg cannot be combined with --classic: it draws the true phases");
+        }
+        if (line.terrestrial) {
+            return fail(line, "--format=svg cannot be combined with --tt: it draws civil days");
+        }
+        if (line.eclipses == EclipseMarks::kOnly) {
+            return fail(line,
+                        "--format=svg cannot be combined with --eclipses-only: it draws every "
+                        "day (-e marks the eclipses)");
+        }
+    }
     return true;
 }
 
@@ -315,8 +337,10 @@ bool check_combination(CommandLine& line) {
 bool check_model_years(CommandLine& line, int last_year) {
     const YearRange years = listing_choice(listing_flags_of(line)).years;
     if (line.year >= years.first && last_year <= years.last) return true;
-    if (line.precise) {
-        return fail(line, "--precise covers the years %d to %d", years.first, years.last);
+    if (line.precise || line.format == Format::kSvg) {
+        return fail(line, "%s covers the years %d to %d",
+                    line.format == Format::kSvg ? "--format=svg" : "--precise", years.first,
+                    years.last);
     }
     if (line.format != Format::kClassic && !line.classic) {
         return fail(line,

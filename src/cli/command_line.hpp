@@ -39,8 +39,9 @@ inline constexpr int kCommandLineErrorSize = 320;
 // Operands kept for judgement: MM, YYYY, N and the first extra one.
 inline constexpr int kKeptOperands = 4;
 
-// --picture: none, in the characters the locale allows, or in ASCII.
-enum class PictureRequest { kNone, kLocale, kAscii };
+// --picture: none, in the characters the locale allows, in ASCII, or an
+// SVG document.
+enum class PictureRequest { kNone, kLocale, kAscii, kSvg };
 
 struct CommandLine {
     Action action;
@@ -52,6 +53,7 @@ struct CommandLine {
     Format format;
     EclipseMarks eclipses;   // -e, -E
     ShadowRule shadow_rule;  // --shadow-rule
+    bool shadow_rule_given;  // --shadow-rule stood: it needs -e or -E
     int month;
     int year;
     int month_count;

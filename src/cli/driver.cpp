@@ -10,6 +10,7 @@
 #include "cli/moon_command.hpp"
 #include "cli/time_zone.hpp"
 #include "lunari/lunari.hpp"
+#include "lunari/svg.hpp"
 #include "output/formats.hpp"
 #include "output/output.hpp"
 
@@ -45,7 +46,8 @@ const char kHelp[] =
     "                       TZDIR or /usr/share/zoneinfo (Europe/Berlin, UTC), or\n"
     "                       'local': TZ (a zone, a POSIX rule such as JST-9, or a\n"
     "                       TZif file), else /etc/localtime\n"
-    "  -f, --format=FORMAT  classic (the default), iso, json or ics; a beginning\n"
+    "  -f, --format=FORMAT  classic (the default), iso, json, ics or svg (a\n"
+    "                       calendar of the months, a disc a day); a beginning\n"
     "                       that only one of them has will do (j, is)\n"
     "  -e, --eclipses       mark the new and full moons that eclipse\n"
     "                       (years -1000 to 3000)\n"
@@ -56,7 +58,7 @@ const char kHelp[] =
     "                       distance and the principal phases either side\n"
     "      --at=INSTANT     the same at 2025-03-14T06:58Z, 2025-03-14T07:58+01:00,\n"
     "                       a date and time in --zone (else UTC), or @SECONDS\n"
-    "      --picture[=ascii]  with --now or --at: a picture of the disc\n"
+    "      --picture[=ascii|svg]  with --now or --at: a picture of the disc\n"
     "  -h, --help           display this help and exit\n"
     "      --version        output version information and exit\n"
     "\n"
@@ -131,7 +133,23 @@ int list(Output& out, std::FILE* err, const CommandLine& line, const ListingRequ
         case Format::kIso: write_iso(out, phases.get(), count.value, context); break;
         case Format::kJson: write_json(out, phases.get(), count.value, context); break;
         case Format::kIcs: write_ics(out, phases.get(), count.value, context); break;
+        case Format::kSvg: break;  // drawn by draw_calendar
     }
+    return finish_with(out, err, kExitSuccess);
+}
+
+// The line's months as an SVG calendar: the command's zone (its name as
+// the clock's, but for 'local'), its eclipse marks and shadow rule.
+int draw_calendar(Output& out, std::FILE* err, const CommandLine& line, const ZoneRule* zone) {
+    CalendarSvgOptions options;
+    options.zone = zone;
+    options.zone_label =
+        line.zone != nullptr && std::strcmp(line.zone, "local") != 0 ? line.zone : nullptr;
+    options.eclipses = line.eclipses != EclipseMarks::kNone;
+    options.shadow_rule = line.shadow_rule;
+    const Result<std::string> svg = calendar_svg(line.month, line.year, line.month_count, options);
+    if (!svg) return reject(err, status_message(svg.status));  // judged before: not reached
+    put(out, svg.value.c_str());
     return finish_with(out, err, kExitSuccess);
 }
 
@@ -226,6 +244,8 @@ int run_lunari(int argc, const char* const argv[], std::FILE* out_stream, std::F
         !read_epoch(environment.source_date_epoch, &dtstamp)) {
         return reject(err, "SOURCE_DATE_EPOCH is not a count of seconds since 1970");
     }
+
+    if (line.format == Format::kSvg) return draw_calendar(out, err, line, zone);
 
     const ListingRequest request{listing_options_of(line, zone), line.eclipses, line.shadow_rule};
     const ListingChoice choice = listing_choice(listing_flags_of(line));

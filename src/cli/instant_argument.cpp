@@ -59,7 +59,9 @@ int days_in_month(int year, int month) {
     return month == 2 && is_leap(year) ? 29 : kDays[month - 1];
 }
 
-InstantText problem(InstantProblem what) { return InstantText{what, InstantForm::kUtc, 0, 0}; }
+InstantText problem(InstantProblem what) {
+    return InstantText{what, InstantForm::kUtc, 0, 0, false};
+}
 
 }  // namespace
 
@@ -85,7 +87,7 @@ InstantText read_epoch_seconds(Cursor c) {
     }
     const long long seconds = negative ? -value : value;
     return InstantText{InstantProblem::kNone, InstantForm::kUtc, seconds,
-                       gregorian_year_of_seconds(seconds)};
+                       gregorian_year_of_seconds(seconds), false};
 }
 
 // The offset after the clock: Z, or +HH:MM, +HHMM, +HH (either sign).
@@ -164,10 +166,12 @@ InstantText read_instant_text(const char* text) {
     if (day < 1 || day > days_in_month(year, month)) return problem(InstantProblem::kDay);
     if (hour > 23) return problem(InstantProblem::kHour);
     if (minute > 59) return problem(InstantProblem::kMinute);
-    if (second > 59) return problem(InstantProblem::kSecond);
+    if (second > 60) return problem(InstantProblem::kSecond);
+    const bool leap_second = second == 60;
+    if (leap_second) second = 59;
     const long long clock = days_since_epoch(year, month, day) * kSecondsPerDay + hour * 3600LL +
                             minute * 60LL + second;
-    return InstantText{InstantProblem::kNone, form, clock - offset, year};
+    return InstantText{InstantProblem::kNone, form, clock - offset, year, leap_second};
 }
 
 const char* instant_problem_text(InstantProblem what) {
@@ -181,7 +185,7 @@ const char* instant_problem_text(InstantProblem what) {
         case InstantProblem::kDay: return "that month has no such day";
         case InstantProblem::kHour: return "the hour is not 00 to 23";
         case InstantProblem::kMinute: return "the minute is not 00 to 59";
-        case InstantProblem::kSecond: return "the second is not 00 to 59";
+        case InstantProblem::kSecond: return "the second is not 00 to 60";
         case InstantProblem::kOffset: return "the offset is not within 23:59 of UTC";
     }
     return "";

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Reading the instant of --at.
 //
-// Three forms are accepted, and nothing else:
+// Four forms are accepted, and nothing else:
 //   YYYY-MM-DDTHH:MM[:SS]Z         an ISO 8601 instant in UTC ('Z' or 'z');
 //   YYYY-MM-DDTHH:MM[:SS]+HH:MM    with an offset from UTC (also -HH:MM,
 //                                  +HHMM, +HH), at most 23:59 either way;
@@ -13,8 +13,12 @@
 // The date is proleptic Gregorian with astronomical years: four digits, or
 // a sign and four to six digits (-001000, +2025, -0044). 'T' may be 't'
 // or a single space. Each field has its exact width and range: months 1-12,
-// the days of that month, hours 0-23, minutes and seconds 0-59 (a leap
-// second cannot be represented in UT and is refused).
+// the days of that month, hours 0-23, minutes 0-59, seconds 0-60. Second
+// 60 names an inserted leap second: it is read here as second 59 with
+// leap_second set, and the caller accepts it only where UTC has one,
+// judging the UTC label whatever the offset or zone it was written in
+// (2017-01-01T00:59:60+01:00 is 2016-12-31T23:59:60Z), never in TT,
+// which has no leap seconds.
 #ifndef LUNARI_CLI_INSTANT_ARGUMENT_HPP
 #define LUNARI_CLI_INSTANT_ARGUMENT_HPP
 
@@ -46,6 +50,7 @@ struct InstantText {
     InstantForm form;
     long long seconds;  // since 1970-01-01T00:00:00 (see form)
     int year;           // the year written, or the year of @SECONDS in UTC
+    bool leap_second;   // second 60 was written: `seconds` counts it as second 59
 };
 
 // Pure. text: a NUL-terminated string.

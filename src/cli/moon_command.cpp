@@ -7,6 +7,7 @@
 
 #include "cli/instant_argument.hpp"
 #include "lunari/lunari.hpp"
+#include "lunari/svg.hpp"
 #include "numerics_guard.hpp"
 #include "output/formats.hpp"
 #include "output/moon_picture.hpp"
@@ -72,8 +73,35 @@ long long utc_of_clock(long long clock, const ZoneRule& zone) {
 struct ShownClock {
     double seconds;
     double jd;
-    bool utc;  // UTC, from 1972
+    bool utc;          // UTC, from 1972
+    bool leap_second;  // inside an inserted leap second: `seconds` counts the second before
 };
+
+// The message for second 60 where the scale has no leap second.
+bool refuse_leap_second(const char* at, const char* scale, char* message, std::size_t size) {
+    char quoted[kQuotedSize];
+    quote_argument(at, quoted, sizeof quoted);
+    (void)std::snprintf(message, size,
+                        "invalid instant '%s' for --at: second 60 names a leap second, and %s",
+                        quoted, scale);
+    return false;
+}
+
+// Whether UTC inserts a leap second after the POSIX second `whole`
+// (23:59:59 of a day that ends with 23:59:60): TT then advances by two
+// seconds from that second to the next day's 00:00:00, not by one.
+bool leap_second_follows(long long whole) {
+    const double day_seconds = static_cast<double>(kSecondsPerDay);
+    const Result<Instant> before =
+        Instant::from_utc(kUnixEpochJd + static_cast<double>(whole) / day_seconds);
+    const Result<Instant> after =
+        Instant::from_utc(kUnixEpochJd + static_cast<double>(whole + 1) / day_seconds);
+    if (!before || !after ||
+        kUnixEpochJd + static_cast<double>(whole) / day_seconds < kFirstUtcJd) {
+        return false;
+    }
+    return (after.value.tt() - before.value.tt()) * day_seconds > 1.5;
+}
 
 MonthPhase shown_instant(const ShownClock& shown_clock, const ZoneRule* zone, Calendar calendar) {
     const long long whole = static_cast<long long>(std::floor(shown_clock.seconds));
@@ -92,6 +120,9 @@ MonthPhase shown_instant(const ShownClock& shown_clock, const ZoneRule* zone, Ca
         shown.utc_offset = offset.seconds;
         std::memcpy(shown.zone_abbreviation, offset.abbreviation, sizeof shown.zone_abbreviation);
     }
+    // A zone moves the clock by whole minutes since 1972: the leap second
+    // is second 60 in it too.
+    if (shown_clock.leap_second) shown.when.second = 60;
     return shown;
 }
 
@@ -110,6 +141,10 @@ bool read_picture_request(const char* value, PictureRequest* picture) {
         *picture = PictureRequest::kAscii;
         return true;
     }
+    if (std::strcmp(value, "svg") == 0) {
+        *picture = PictureRequest::kSvg;
+        return true;
+    }
     return false;
 }
 
@@ -118,8 +153,35 @@ CommandLine check_moon_command(CommandLine line, int operand_count, const char* 
         return fail(line, "--picture draws the Moon of --now or --at");
     }
     if (line.now && line.at != nullptr) return fail(line, "--now and --at cannot be combined");
+    // The options of a listing of months, which the Moon at an instant
+    // would silently ignore: it is always the precise Moon, without marks.
+    const char* const instant_option = line.now ? "--now" : "--at";
+    const struct {
+        bool given;
+        const char* name;
+    } listing_only[] = {
+        {line.precise, "--precise"},
+        {line.classic, "--classic"},
+        {line.eclipses == EclipseMarks::kMark, "--eclipses"},
+        {line.eclipses == EclipseMarks::kOnly, "--eclipses-only"},
+        {line.shadow_rule_given, "--shadow-rule"},
+    };
+    for (const auto& option : listing_only) {
+        if (!option.given) continue;
+        line.action = Action::kError;
+        (void)std::snprintf(line.error, sizeof line.error,
+                            "%s needs a listing of months (MM YYYY), not %s: the Moon at an "
+                            "instant is always the precise one, without eclipse marks",
+                            option.name, instant_option);
+        return line;
+    }
     if (operand_count > 0) {
         return fail_on(line, "extra operand", operands[0], ": --now and --at take no operands");
+    }
+    if (line.format == Format::kSvg) {
+        return fail(line,
+                    "--format=svg draws a calendar of months: --picture=svg draws the Moon at an "
+                    "instant");
     }
     if (line.format == Format::kIso || line.format == Format::kIcs) {
         return fail(line,
@@ -132,6 +194,10 @@ CommandLine check_moon_command(CommandLine line, int operand_count, const char* 
     }
     if (line.zone != nullptr && line.terrestrial) {
         return fail(line, "--zone and --tt cannot be combined: TT is not a civil time");
+    }
+    if (line.picture == PictureRequest::kSvg && line.terrestrial) {
+        return fail(line,
+                    "--picture=svg cannot be combined with --tt: it shows UTC or a zone's time");
     }
     if (line.at != nullptr) {
         const InstantText instant = read_instant_text(line.at);
@@ -153,6 +219,7 @@ bool write_the_moon(Output& out, const CommandLine& line, const ZoneRule* zone,
     // for a clock reading under --tt.
     double seconds = static_cast<double>(environment.now);
     bool read_as_tt = false;
+    bool leap_second = false;  // --at names an inserted leap second (`seconds` the one before)
     if (line.at != nullptr) {
         const InstantText instant = read_instant_text(line.at);
         long long whole = instant.seconds;
@@ -160,6 +227,16 @@ bool write_the_moon(Output& out, const CommandLine& line, const ZoneRule* zone,
             whole = utc_of_clock(instant.seconds, *zone);
         }
         read_as_tt = instant.form == InstantForm::kClock && line.terrestrial;
+        if (instant.leap_second) {
+            // The UTC label decides, whatever offset or zone the clock was
+            // read in: second 60 must be a leap second of UTC.
+            if (read_as_tt)
+                return refuse_leap_second(line.at, "TT has none", message, message_size);
+            if (!leap_second_follows(whole)) {
+                return refuse_leap_second(line.at, "UTC has none there", message, message_size);
+            }
+            leap_second = true;
+        }
         seconds = static_cast<double>(whole);
     } else if (!year_in_range(gregorian_year_of_seconds(environment.now))) {
         (void)std::snprintf(message, message_size,
@@ -170,7 +247,9 @@ bool write_the_moon(Output& out, const CommandLine& line, const ZoneRule* zone,
 
     const double day_seconds = static_cast<double>(kSecondsPerDay);
     const double jd = kUnixEpochJd + seconds / day_seconds;
-    const Result<Instant> at = read_as_tt ? Instant::from_tt(jd) : Instant::from_utc(jd);
+    Result<Instant> at = read_as_tt ? Instant::from_tt(jd) : Instant::from_utc(jd);
+    // A leap second begins one second of TT after the 23:59:59 before it.
+    if (at && leap_second) at = Instant::from_tt(at.value.tt() + 1.0 / day_seconds);
     const Result<Moon> moon = at ? moon_at(at.value) : Result<Moon>{at.status, {}};
     if (!moon) {
         (void)std::snprintf(message, message_size, "the instant: %s", status_message(moon.status));
@@ -178,10 +257,10 @@ bool write_the_moon(Output& out, const CommandLine& line, const ZoneRule* zone,
     }
     const Moon& m = moon.value;
     // The instant as shown: the clock read, or its TT with --tt.
-    ShownClock shown{seconds, jd, !read_as_tt && jd >= kFirstUtcJd};
+    ShownClock shown{seconds, jd, !read_as_tt && jd >= kFirstUtcJd, leap_second};
     if (line.terrestrial && !read_as_tt) {
         if (shown.utc) {
-            shown = ShownClock{(m.at.tt() - kUnixEpochJd) * day_seconds, m.at.tt(), false};
+            shown = ShownClock{(m.at.tt() - kUnixEpochJd) * day_seconds, m.at.tt(), false, false};
         } else {
             // UT on the clock plus Delta T, found in one step from UT (exact
             // to far below a microsecond, Delta T changing by less than 1e-7
@@ -189,7 +268,7 @@ bool write_the_moon(Output& out, const CommandLine& line, const ZoneRule* zone,
             const double first = Instant::from_tt(jd).value.delta_t();
             const double tt_seconds =
                 seconds + Instant::from_tt(jd + first / day_seconds).value.delta_t();
-            shown = ShownClock{tt_seconds, kUnixEpochJd + tt_seconds / day_seconds, false};
+            shown = ShownClock{tt_seconds, kUnixEpochJd + tt_seconds / day_seconds, false, false};
         }
     }
 
@@ -208,6 +287,15 @@ bool write_the_moon(Output& out, const CommandLine& line, const ZoneRule* zone,
 
     if (line.format == Format::kJson) {
         write_moon_json(out, report, context);
+        return true;
+    }
+    if (line.picture == PictureRequest::kSvg) {
+        MoonSvgOptions svg_options;
+        svg_options.zone = zone;
+        svg_options.zone_label =
+            line.zone != nullptr && std::strcmp(line.zone, "local") != 0 ? line.zone : nullptr;
+        const Result<std::string> svg = moon_svg(m.at, svg_options);
+        put(out, svg.value.c_str());
         return true;
     }
     put(out, banner);

@@ -50,18 +50,11 @@ Shadow shadow_at(double tt, ShadowRule rule, ShadowPlacesAt places) {
     const double z = sm * sa + cm * ca * std::cos(dra);
     s.sigma = std::atan2(std::sqrt(s.x * s.x + s.y * s.y), z);
 
-    s.parallax = std::asin(kEarthEquatorialRadiusKm / p.moon_distance_km);
-    const double sun_parallax = std::asin(kEarthEquatorialRadiusKm / p.sun_distance_km);
-    const double sun_radius = std::asin(std::sin(kSunSemidiameterAtUnitArcsec * kArcsecond) *
-                                        kAstronomicalUnitKm / p.sun_distance_km);
-    s.moon = std::asin(kLunarEclipseMoonRadius * kEarthEquatorialRadiusKm / p.moon_distance_km);
-    if (rule == ShadowRule::kDanjon) {
-        s.penumbra = 1.01 * s.parallax + sun_radius + sun_parallax;
-        s.umbra = 1.01 * s.parallax - sun_radius + sun_parallax;
-    } else {
-        s.penumbra = 1.02 * (0.998340 * s.parallax + sun_radius + sun_parallax);
-        s.umbra = 1.02 * (0.998340 * s.parallax - sun_radius + sun_parallax);
-    }
+    const ShadowRadii radii = shadow_radii(p.moon_distance_km, p.sun_distance_km, rule);
+    s.parallax = radii.parallax;
+    s.moon = radii.moon;
+    s.penumbra = radii.penumbra;
+    s.umbra = radii.umbra;
     return s;
 }
 
@@ -111,10 +104,34 @@ double contact(const ShadowPath& path, double g, double side, bool umbral, doubl
 
 }  // namespace
 
+ShadowRadii shadow_radii(double moon_distance_km, double sun_distance_km, ShadowRule rule) {
+    ShadowRadii r{};
+    r.parallax = std::asin(kEarthEquatorialRadiusKm / moon_distance_km);
+    const double sun_parallax = std::asin(kEarthEquatorialRadiusKm / sun_distance_km);
+    const double sun_radius = std::asin(std::sin(kSunSemidiameterAtUnitArcsec * kArcsecond) *
+                                        kAstronomicalUnitKm / sun_distance_km);
+    r.moon = std::asin(kLunarEclipseMoonRadius * kEarthEquatorialRadiusKm / moon_distance_km);
+    if (rule == ShadowRule::kDanjon) {
+        r.penumbra = 1.01 * r.parallax + sun_radius + sun_parallax;
+        r.umbra = 1.01 * r.parallax - sun_radius + sun_parallax;
+    } else {
+        r.penumbra = 1.02 * (0.998340 * r.parallax + sun_radius + sun_parallax);
+        r.umbra = 1.02 * (0.998340 * r.parallax - sun_radius + sun_parallax);
+    }
+    return r;
+}
+
+bool clear_of_penumbra(double sigma, const ShadowRadii& radii) {
+    return kLeastSigmaShare * sigma >= radii.penumbra + radii.moon;
+}
+
 bool lunar_eclipse_with(double full_moon_tt, ShadowRule rule, ShadowPlacesAt places,
                         LunarEclipse* out) {
     const Shadow middle = shadow_at(full_moon_tt, rule, places);
-    if (kLeastSigmaShare * middle.sigma >= middle.penumbra + middle.moon) return false;
+    if (clear_of_penumbra(middle.sigma, ShadowRadii{middle.penumbra, middle.umbra, middle.moon,
+                                                    middle.parallax})) {
+        return false;
+    }
     const double h = kSampleStep;
     const Shadow before = shadow_at(full_moon_tt - h, rule, places);
     const Shadow after = shadow_at(full_moon_tt + h, rule, places);

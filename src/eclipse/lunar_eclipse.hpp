@@ -61,6 +61,25 @@ struct ShadowPlaces {
     double sun_distance_km;
 };
 
+// The angular radii at the Moon's distance of the penumbra and the umbra
+// under `rule`, the Moon's semidiameter and its horizontal parallax,
+// radians, from the two distances (km). Nearer bodies give larger radii.
+struct ShadowRadii {
+    double penumbra;  // Rp
+    double umbra;     // Ru
+    double moon;      // Sm
+    double parallax;  // Pm
+};
+
+// Pure. Precondition: distances of the Moon and the Sun (any positive
+// values above the Earth's radius).
+ShadowRadii shadow_radii(double moon_distance_km, double sun_distance_km, ShadowRule rule);
+
+// The first test of lunar_eclipse_with: true when a full moon whose Moon
+// lies `sigma` radians from the shadow axis has no eclipse, whatever the
+// Moon's path near it, under the radii given. Pure.
+bool clear_of_penumbra(double sigma, const ShadowRadii& radii);
+
 // Where the places come from: a pure function of TT (Julian day).
 using ShadowPlacesAt = ShadowPlaces (*)(double tt);
 
@@ -73,8 +92,12 @@ bool lunar_eclipse_with(double full_moon_tt, ShadowRule rule, ShadowPlacesAt pla
                         LunarEclipse* out);
 
 // The same from the apparent places of the lunar and solar theories
-// (ephemeris/apparent_place.hpp). Pure. Precondition: full_moon_tt a true
-// full moon (events/precise_phase) in the years -1000..3000.
+// (ephemeris/apparent_place.hpp). A full moon whose Moon the leading terms
+// of the latitude and distance series place surely clear of the penumbra
+// (their largest errors added to the side of an eclipse) costs no place:
+// the same answer as the test on the places, for a hundredth of the work.
+// Pure. Precondition: full_moon_tt a true full moon (events/precise_phase)
+// in the years -1000..3000.
 bool lunar_eclipse_at(double full_moon_tt, ShadowRule rule, LunarEclipse* out);
 
 }  // namespace lunari

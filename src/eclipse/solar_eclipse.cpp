@@ -7,6 +7,7 @@
 #include "eclipse/solar_latitude_bound.hpp"
 #include "eclipse/solar_shadow.hpp"
 #include "ephemeris/apparent_place.hpp"
+#include "ephemeris/moon/moon_position.hpp"
 #include "numerics_guard.hpp"
 
 namespace lunari {
@@ -32,9 +33,12 @@ void rectangular(const ApparentPlace& p, double* km) {
 
 void sample(SolarShadowSamples* s, int node, double delta_t_days) {
     const double tt = s->middle_tt + (node - kMiddleNode) * s->step_days;
-    rectangular(moon_apparent_place(tt), s->moon[node]);
-    rectangular(sun_apparent_place(tt), s->sun[node]);
-    s->sidereal[node] = greenwich_apparent_sidereal_time(tt - delta_t_days, tt);
+    // One precession and nutation for both places and the sidereal time.
+    const ApparentPlaces places = moon_and_sun_apparent_places(tt);
+    rectangular(places.moon, s->moon[node]);
+    rectangular(places.sun, s->sun[node]);
+    s->sidereal[node] =
+        greenwich_apparent_sidereal_time(tt - delta_t_days, tt, places.nutation_longitude);
 }
 
 // The axis' distance from Earth's centre at the middle node, Earth radii.
@@ -48,10 +52,27 @@ double middle_axis_distance(const SolarShadowSamples& s) {
     return std::sqrt(std::fmax(moon_squared - along * along, 0.0)) / kEarthRadiusKm;
 }
 
+// Whether the leading terms of the latitude and distance series alone put
+// the axis farther than kConjunctionAxisBound from Earth's centre at the
+// new moon. The axis through the Moon towards the Sun passes d sin(theta +
+// alpha) from the centre, d the Moon's distance, theta its elongation
+// from the Sun and alpha the Moon's parallax seen from the Sun; theta is
+// at least the difference of the two latitudes, so at least |beta| -
+// kLeadingLatitudeMargin - kSunLatitudeBound. With the nearest distance
+// the leading terms allow, that bound past kConjunctionAxisBound means the
+// distance on the places is past it too: the answer is the same.
+bool surely_clear(double new_moon_tt) {
+    const double least_theta =
+        std::fabs(moon_latitude_leading(new_moon_tt)) - kLeadingLatitudeMargin - kSunLatitudeBound;
+    if (!(least_theta > 0.0)) return false;
+    const double nearest_km = moon_distance_leading(new_moon_tt) - kLeadingDistanceMargin;
+    return nearest_km * std::sin(least_theta) / kEarthRadiusKm > kConjunctionAxisBound;
+}
+
 }  // namespace
 
 bool solar_eclipse_at(double new_moon_tt, double delta_t_s, SolarEclipse* out) {
-    if (solar_eclipse_excluded(new_moon_tt)) return false;
+    if (solar_eclipse_excluded(new_moon_tt) || surely_clear(new_moon_tt)) return false;
     SolarShadowSamples s{};
     s.middle_tt = new_moon_tt;
     s.step_days = kNodeStepDays;

@@ -32,15 +32,8 @@ Frame frame_of(double tt) {
 // the ecliptic of J2000.
 ApparentPlace apparent(const Direction& d, double distance_km, const Frame& f) {
     const EclipticPlace mean = ecliptic_of_date(f.precession, d);
-    const double longitude = mean.longitude + f.nutation_longitude;
-    const double cos_lat = std::cos(mean.latitude);
-    const double sin_lat = std::sin(mean.latitude);
-    const double x = cos_lat * std::cos(longitude);
-    const double y0 = cos_lat * std::sin(longitude);
-    const double y = y0 * f.cos_eps - sin_lat * f.sin_eps;
-    const double z = y0 * f.sin_eps + sin_lat * f.cos_eps;
-    return ApparentPlace{one_turn(longitude), mean.latitude, distance_km,
-                         one_turn(std::atan2(y, x)), std::atan2(z, std::sqrt(x * x + y * y))};
+    return place_on_equator(mean.longitude + f.nutation_longitude, mean.latitude, distance_km,
+                            f.cos_eps, f.sin_eps);
 }
 
 }  // namespace
@@ -60,7 +53,19 @@ ApparentPlaces moon_and_sun_apparent_places(double tt) {
     const MoonPosition moon = moon_position(tt);
     const SunPosition sun = sun_position(tt);
     return ApparentPlaces{apparent(moon.j2000, moon.distance_km, f),
-                          apparent(sun.j2000, sun.distance_km, f)};
+                          apparent(sun.j2000, sun.distance_km, f), f.nutation_longitude};
+}
+
+ApparentPlace place_on_equator(double longitude, double latitude, double distance_km,
+                               double cos_eps, double sin_eps) {
+    const double cos_lat = std::cos(latitude);
+    const double sin_lat = std::sin(latitude);
+    const double x = cos_lat * std::cos(longitude);
+    const double y0 = cos_lat * std::sin(longitude);
+    const double y = y0 * cos_eps - sin_lat * sin_eps;
+    const double z = y0 * sin_eps + sin_lat * cos_eps;
+    return ApparentPlace{one_turn(longitude), latitude, distance_km, one_turn(std::atan2(y, x)),
+                         std::atan2(z, std::sqrt(x * x + y * y))};
 }
 
 double true_obliquity(double tt) {

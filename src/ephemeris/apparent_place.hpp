@@ -27,6 +27,7 @@
 #ifndef LUNARI_EPHEMERIS_APPARENT_PLACE_HPP
 #define LUNARI_EPHEMERIS_APPARENT_PLACE_HPP
 
+#include "astronomical_constants.hpp"
 #include "ephemeris/frames/sidereal_time.hpp"
 
 namespace lunari {
@@ -41,6 +42,10 @@ struct ApparentPlace {
     double declination;      // radians
 };
 
+// The Sun's apparent latitude stays below this over -1000..3000 (1.4
+// arcseconds measured), radians.
+inline constexpr double kSunLatitudeBound = 3.0 * kArcsecond;
+
 // Pure. Precondition: tt within years -1000..3000 (meaningful), within
 // 5000 years of J2000 (defined).
 ApparentPlace moon_apparent_place(double tt);
@@ -53,10 +58,17 @@ ApparentPlace sun_apparent_place(double tt);
 struct ApparentPlaces {
     ApparentPlace moon;
     ApparentPlace sun;
+    double nutation_longitude;  // delta psi at tt, radians: for the sidereal time
 };
 
 // Pure. Precondition: as moon_apparent_place.
 ApparentPlaces moon_and_sun_apparent_places(double tt);
+
+// The place of a body at true ecliptic longitude and latitude of date
+// (radians), its equatorial coordinates by the true obliquity eps given by
+// its cosine and sine. Pure.
+ApparentPlace place_on_equator(double longitude, double latitude, double distance_km,
+                               double cos_eps, double sin_eps);
 
 // The true obliquity of the ecliptic, radians. Pure. Precondition: as
 // moon_apparent_place.

@@ -5,6 +5,7 @@
 
 #include "astronomical_constants.hpp"
 #include "ephemeris/apparent_place.hpp"
+#include "events/disc_geometry.hpp"
 #include "events/precise_phase.hpp"
 #include "numerics_guard.hpp"
 
@@ -27,23 +28,6 @@ double reduced(double angle) {
     return a;
 }
 
-struct Vector {
-    double x, y, z;
-};
-
-Vector direction(double longitude, double latitude) {
-    const double c = std::cos(latitude);
-    return Vector{c * std::cos(longitude), c * std::sin(longitude), std::sin(latitude)};
-}
-
-// The arc between two unit vectors, well conditioned near 0 and 180 degrees.
-double arc_between(const Vector& a, const Vector& b) {
-    const Vector cross{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-    const double sine = std::sqrt(cross.x * cross.x + cross.y * cross.y + cross.z * cross.z);
-    const double cosine = a.x * b.x + a.y * b.y + a.z * b.z;
-    return std::atan2(sine, cosine);
-}
-
 PrincipalPhase phase_of(double k) {
     const double f = k - std::trunc(k);
     return PrincipalPhase{static_cast<int>((f + 1) * 4) % 4, k, precise_phase_instant(k)};
@@ -60,26 +44,15 @@ MoonState moon_state_at(double tt, double delta_t_s) {
     s.ut = tt - delta_t_s / kSecondsPerDay;
 
     const double difference = reduced(moon.longitude - sun.longitude);
-    const double psi = arc_between(direction(moon.longitude, moon.latitude),
-                                   direction(sun.longitude, sun.latitude));
-    // Meeus eq. 48.3; the numerator is never negative, so i is in [0, pi].
-    const double i = std::atan2(sun.distance_km * std::sin(psi),
-                                moon.distance_km - sun.distance_km * std::cos(psi));
-    // Meeus eq. 48.5: the Sun at (alpha0, delta0), the Moon at (alpha, delta).
-    const double d_alpha = sun.right_ascension - moon.right_ascension;
-    const double chi =
-        std::atan2(std::cos(sun.declination) * std::sin(d_alpha),
-                   std::sin(sun.declination) * std::cos(moon.declination) -
-                       std::cos(sun.declination) * std::sin(moon.declination) * std::cos(d_alpha));
-
-    s.elongation_deg = psi * kDegreesPerRadian;
+    const DiscGeometry disc = disc_geometry(moon, sun);
+    s.elongation_deg = disc.elongation * kDegreesPerRadian;
     s.longitude_difference_deg = difference * kDegreesPerRadian;
-    s.phase_angle_deg = i * kDegreesPerRadian;
-    s.illuminated_fraction = (1.0 + std::cos(i)) / 2.0;
+    s.phase_angle_deg = disc.phase_angle * kDegreesPerRadian;
+    s.illuminated_fraction = disc.illuminated_fraction;
     s.distance_km = moon.distance_km;
     s.diameter_arcmin =
         2.0 * std::asin(kMoonMeanRadiusKm / moon.distance_km) * kDegreesPerRadian * 60.0;
-    s.bright_limb_deg = reduced(chi) * kDegreesPerRadian;
+    s.bright_limb_deg = disc.bright_limb * kDegreesPerRadian;
     s.waxing = difference < kTwoPi / 2;
 
     // The last new moon: the longitude difference is the share of the

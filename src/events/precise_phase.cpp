@@ -14,7 +14,10 @@ namespace {
 // One Newton step towards the instant at which the elongation is `target`.
 double newton_step(double tt, double target, SeriesExtent extent) {
     const LongitudeRate e = elongation(tt, extent);
-    double offset = std::fmod(e.longitude - target, kTwoPi);  // in (-2 pi, 2 pi)
+    // The elongation lies in [0, 2 pi] and the target in [0, 2 pi): their
+    // difference is already its own remainder modulo 2 pi (as fmod would
+    // give it, bit for bit), within [-2 pi, 2 pi].
+    double offset = e.longitude - target;
     if (offset > kPi) offset -= kTwoPi;
     if (offset < -kPi) offset += kTwoPi;
     return tt - offset / e.rate;
@@ -22,9 +25,11 @@ double newton_step(double tt, double target, SeriesExtent extent) {
 
 }  // namespace
 
-double precise_phase_instant(double k) {
+double precise_phase_instant(double k) { return precise_phase_instant_from(k, phase_instant(k)); }
+
+double precise_phase_instant_from(double k, double series_tt) {
     const double target = kHalfPi * phase_kind_of(k);
-    double tt = phase_instant(k);
+    double tt = series_tt;
     for (int step = 0; step < kPreciseLeadingSteps; ++step) {
         tt = newton_step(tt, target, SeriesExtent::kLeading);
     }

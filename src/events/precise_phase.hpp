@@ -37,6 +37,11 @@ inline constexpr int kPreciseFullSteps = 1;
 // kPreciseFirstYear..kPreciseLastYear (a year's margin either side holds).
 double precise_phase_instant(double k);
 
+// The same from the classical series' instant of k, phase_instant(k), when
+// the caller has it already. Pure. Preconditions: as precise_phase_instant,
+// series_tt == phase_instant(k).
+double precise_phase_instant_from(double k, double series_tt);
+
 }  // namespace lunari
 
 #endif

@@ -38,6 +38,12 @@ long month_index_of_lunation(double k, const ListingRule& rule) {
     return month_index(date_phase(k, rule).when);
 }
 
+// How far the classic series may lie from the precise instant, days: at
+// most 0.9 hour measured over the years of the precise model; six hours
+// taken. A phase whose series instant is farther than this outside the
+// window lies outside it under either model.
+constexpr double kSeriesMarginDays = 0.25;
+
 // Mean lunations per calendar month (30.436875 / 29.530588853 days).
 constexpr double kLunationsPerMonth = 1.0306898;
 
@@ -54,11 +60,11 @@ constexpr int max_walk_steps(int month_count) { return 4 * 16 + 5 * (month_count
 CivilInstant scaled_instant(double tt, Scale scale) {
     switch (scale) {
         case Scale::kUniversal:
-            return CivilInstant{tt - delta_t_seconds(tt) / kSecondsPerDay, false};
+            return CivilInstant{tt - delta_t_seconds(tt) / kSecondsPerDay, false, 0};
         case Scale::kUtc: return utc_of_tt(tt);
         case Scale::kTerrestrial: break;
     }
-    return CivilInstant{tt, false};
+    return CivilInstant{tt, false, 0};
 }
 
 }  // namespace
@@ -80,6 +86,10 @@ DatedPhase date_instant(double tt, const ListingRule& rule) {
         dated.offset = rule.zone->offset_at(clock_seconds, rule.zone->context);
         dated.when = shifted_instant(w, day, dated.offset.seconds, rule.calendar);
     }
+    // Inside an inserted leap second the clock reads 23:59:60 (jd, and so
+    // the clock above, lie in the second before it; a zone moves the clock
+    // by whole minutes since 1972, never its seconds).
+    if (scaled.leap_second_end != 0) dated.when.second = 60;
     return dated;
 }
 
@@ -158,14 +168,11 @@ int list_phases(int month, int year, int month_count, const ListingRule& rule, L
     // Quarter steps from that new moon; start + 0.25 * step is exact.
     const double start = k;
     const int steps = max_walk_steps(month_count);
-    bool before_window = rule.model != Model::kClassic;
+    const bool precise = rule.model == Model::kPrecise;
+    bool before_window = precise;
+    long last_index = first - 1;  // of the last phase dated
     for (int step = 0; step < steps; ++step) {
         k = start + 0.25 * step;
-        // A phase whose successor the classic series dates before the
-        // window lies more than four days before it whatever the model:
-        // skip its precise instant.
-        if (before_window && month_index_of_lunation(k + 0.25, search) < first) continue;
-        before_window = false;
         // Listing only eclipses: the quarters and the syzygies far from a
         // node cannot be listed, so they are not dated. The walk still ends
         // at the first syzygy that may eclipse past the window, or at its
@@ -174,8 +181,28 @@ int list_phases(int month, int year, int month_count, const ListingRule& rule, L
             const int kind = phase_kind_of(k);
             if ((kind != kNewMoon && kind != kFullMoon) || !may_eclipse(k)) continue;
         }
-        const DatedPhase dated = date_phase(k, rule);
+        // Under the precise model the series instant tells first whether
+        // the phase can fall in the window at all: the phases before it and
+        // the first one past it (judged so once the walk is in the last
+        // month) are never computed precisely.
+        double series_tt = 0.0;
+        if (precise) {
+            series_tt = phase_instant(k);
+            if (before_window &&
+                month_index(date_instant(series_tt + kSeriesMarginDays, search).when) < first) {
+                continue;
+            }
+            before_window = false;
+            if ((last_index >= end - 1 || rule.eclipses == EclipseMarks::kOnly) &&
+                month_index(date_instant(series_tt - kSeriesMarginDays, search).when) >= end) {
+                break;
+            }
+        }
+        const DatedPhase dated = precise
+                                     ? date_instant(precise_phase_instant_from(k, series_tt), rule)
+                                     : date_phase(k, rule);
         const long index = month_index(dated.when);
+        last_index = index;
         if (index >= end) break;
         if (index >= first && count < capacity) {
             const int kind = phase_kind_of(k);

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include <cstdio>
-
 #include "output/formats.hpp"
+#include "output/text_line.hpp"
 
 namespace lunari {
 
@@ -26,6 +25,7 @@ const char* eclipse_phrase(const ListingPhase& line) {
 
 // " %2d/%02d/%d %2d:%02d:%02d UT  %s": the label is "UT", "TT" or the
 // zone's abbreviation; an eclipse follows the name after two blanks.
+// Written digit by digit, as printf would write it.
 void write_classic(Output& out, const ListingPhase* phases, int count,
                    const FormatContext& context) {
     const bool terrestrial = context.scale == Scale::kTerrestrial && !context.unconverted;
@@ -34,21 +34,33 @@ void write_classic(Output& out, const ListingPhase* phases, int count,
         const CivilTime& w = phase.when;
         const char* label = context.zoned ? phase.zone_abbreviation : terrestrial ? "TT" : "UT";
         const char* eclipse = eclipse_phrase(phases[i]);
-        char line[160];
-        // A line without an eclipse takes the shorter format: most lines.
-        const int length =
-            *eclipse == '\0'
-                ? std::snprintf(line, sizeof line, " %2d/%02d/%d %2d:%02d:%02d %s  %s\n", w.month,
-                                w.day, w.year, w.hour, w.minute, w.second, label,
-                                phase_title(phase.kind))
-                : std::snprintf(line, sizeof line, " %2d/%02d/%d %2d:%02d:%02d %s  %s  %s\n",
-                                w.month, w.day, w.year, w.hour, w.minute, w.second, label,
-                                phase_title(phase.kind), eclipse);
-        if (length < 0 || static_cast<unsigned>(length) >= sizeof line) {
+        TextLine<160> line;
+        line.put(' ');
+        line.put(w.month, 2, ' ');
+        line.put('/');
+        line.put(w.day, 2, '0');
+        line.put('/');
+        line.put(w.year, 0, ' ');
+        line.put(' ');
+        line.put(w.hour, 2, ' ');
+        line.put(':');
+        line.put(w.minute, 2, '0');
+        line.put(':');
+        line.put(w.second, 2, '0');
+        line.put(' ');
+        line.put(label);
+        line.put("  ");
+        line.put(phase_title(phase.kind));
+        if (*eclipse != '\0') {
+            line.put("  ");
+            line.put(eclipse);
+        }
+        line.put('\n');
+        if (!line.fits) {
             out.ok = false;  // cannot happen for the values calendar_of gives
             return;
         }
-        put(out, line);
+        put(out, line.c_str());
     }
 }
 

@@ -13,7 +13,8 @@ bool format_named(const char* name, Format* format) {
     static constexpr Named kFormats[] = {{"classic", Format::kClassic},
                                          {"iso", Format::kIso},
                                          {"json", Format::kJson},
-                                         {"ics", Format::kIcs}};
+                                         {"ics", Format::kIcs},
+                                         {"svg", Format::kSvg}};
     for (const Named& f : kFormats) {
         if (std::strcmp(name, f.name) == 0) {
             *format = f.format;

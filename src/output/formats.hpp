@@ -16,7 +16,7 @@
 
 namespace lunari {
 
-enum class Format { kClassic, kIso, kJson, kIcs };
+enum class Format { kClassic, kIso, kJson, kIcs, kSvg };
 
 // What every writer needs to know beyond the phases themselves.
 struct FormatContext {
@@ -35,7 +35,8 @@ const char* phase_title(Phase::Kind kind);
 // eclipse", "penumbral lunar eclipse"; "" when it has none.
 const char* eclipse_phrase(const ListingPhase& line);
 
-// The format named `name` ("classic", "iso", "json", "ics"); false if none.
+// The format named `name` ("classic", "iso", "json", "ics", "svg"); false if
+// none.
 bool format_named(const char* name, Format* format);
 
 // ISO 8601 text of a listed phase's instant: the proleptic Gregorian date,

@@ -17,6 +17,16 @@ void format_utc(const CivilTime& w, char* text, std::size_t size) {
                         w.minute, w.second);
 }
 
+// The UTC date and time of a listed instant: those of its UTC Julian day,
+// except inside a leap second, which the listed clock reads as second 60
+// and the Julian day places in the second before (a zone moves the clock
+// by whole minutes since 1972, so the seconds digit is the UTC one).
+CivilTime utc_time_of(double jd_utc, const CivilTime& listed) {
+    CivilTime w = gregorian_time_of(jd_utc);
+    if (listed.second == 60) w.second = 60;
+    return w;
+}
+
 CivilTime utc_of_unix_seconds(long long seconds) {
     const long long days = seconds >= 0 ? seconds / 86400 : -((-seconds + 86399) / 86400);
     const CivilTime midnight{1970, 1, 1, 0, 0, 0};
@@ -53,7 +63,7 @@ namespace {
 // commas escaped as RFC 5545, 3.3.11 asks.
 void put_ics_description(Output& out, const ListingPhase& listed) {
     const Eclipse& e = listed.eclipse;
-    const CivilTime w = gregorian_time_of(listed.greatest_jd);
+    const CivilTime w = utc_time_of(listed.greatest_jd, listed.greatest_when);
     char greatest[48];
     (void)std::snprintf(greatest, sizeof greatest, "%04d-%02d-%02dT%02d:%02d:%02dZ", w.year,
                         w.month, w.day, w.hour, w.minute, w.second);
@@ -90,7 +100,7 @@ void write_ics(Output& out, const ListingPhase* phases, int count, const FormatC
     for (int i = 0; i < count; ++i) {
         const MonthPhase& phase = phases[i].phase;
         char start[32];
-        format_utc(gregorian_time_of(phase.jd), start, sizeof start);
+        format_utc(utc_time_of(phase.jd, phase.when), start, sizeof start);
         put_ics_line(out, "BEGIN:VEVENT");
         (void)std::snprintf(line, sizeof line, "UID:lunation-%d-%s@lunari", phase.lunation,
                             kUidKinds[static_cast<int>(phase.kind) & 3]);

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "output/formats.hpp"
+#include "output/text_line.hpp"
 
 namespace lunari {
 
@@ -13,36 +14,51 @@ int format_iso_instant(const MonthPhase& phase, const FormatContext& context, ch
     const bool whole_minutes = phase.utc_offset % 60 == 0;
     const bool zoned = context.zoned && whole_minutes;
     const CivilTime w = context.zoned && !whole_minutes ? gregorian_time_of(phase.jd) : phase.when;
-    char year[24];
+    TextLine<96> line;
+    // "%04d" within 0-9999, else "%c%06d" with the sign.
     if (w.year >= 0 && w.year <= 9999) {
-        (void)std::snprintf(year, sizeof year, "%04d", w.year);
+        line.put(w.year, 4, '0');
     } else {
-        (void)std::snprintf(year, sizeof year, "%c%06d", w.year < 0 ? '-' : '+', std::abs(w.year));
+        line.put(w.year < 0 ? '-' : '+');
+        line.put(std::llabs(w.year), 6, '0');
     }
-    char designator[48] = "";
+    // "-%02d-%02dT%02d:%02d:%02d"
+    const int fields[5] = {w.month, w.day, w.hour, w.minute, w.second};
+    const char separators[5] = {'-', '-', 'T', ':', ':'};
+    for (int i = 0; i < 5; ++i) {
+        line.put(separators[i]);
+        line.put(fields[i], 2, '0');
+    }
     if (zoned) {
+        // "%c%02ld:%02ld"
         const long offset = std::labs(phase.utc_offset);
-        const char sign = phase.utc_offset < 0 ? '-' : '+';
-        (void)std::snprintf(designator, sizeof designator, "%c%02ld:%02ld", sign, offset / 3600,
-                            offset / 60 % 60);
+        line.put(phase.utc_offset < 0 ? '-' : '+');
+        line.put(offset / 3600, 2, '0');
+        line.put(':');
+        line.put(offset / 60 % 60, 2, '0');
     } else if (context.scale != Scale::kTerrestrial) {
-        designator[0] = 'Z';
-        designator[1] = '\0';
+        line.put('Z');
     }
-    return std::snprintf(text, size, "%s-%02d-%02dT%02d:%02d:%02d%s", year, w.month, w.day, w.hour,
-                         w.minute, w.second, designator);
+    const std::size_t length = line.length < size ? line.length : size - 1;
+    std::memcpy(text, line.text, length);
+    text[length] = '\0';
+    return static_cast<int>(line.length);
 }
 
 void write_iso(Output& out, const ListingPhase* phases, int count, const FormatContext& context) {
     for (int i = 0; i < count; ++i) {
-        char instant[96];
-        format_iso_instant(phases[i].phase, context, instant, sizeof instant);
+        TextLine<192> line;
+        line.length = static_cast<std::size_t>(
+            format_iso_instant(phases[i].phase, context, line.text, sizeof line.text));
         const char* eclipse = eclipse_phrase(phases[i]);
-        char line[192];
-        (void)std::snprintf(line, sizeof line, "%s %s%s%s\n", instant,
-                            phase_title(phases[i].phase.kind), *eclipse != '\0' ? "  " : "",
-                            eclipse);
-        put(out, line);
+        line.put(' ');
+        line.put(phase_title(phases[i].phase.kind));
+        if (*eclipse != '\0') {
+            line.put("  ");
+            line.put(eclipse);
+        }
+        line.put('\n');
+        put(out, line.c_str());
     }
 }
 

@@ -1,50 +1,70 @@
 // SPDX-License-Identifier: MIT
-#include <charconv>
-#include <cstdio>
+#include <cstddef>
 
 #include "output/formats.hpp"
+#include "output/text_line.hpp"
 
 namespace lunari {
 
 namespace {
 
-// The eclipse object: the keys of its kind, in a fixed order.
-void put_json_eclipse(Output& out, const ListingPhase& listed, const FormatContext& context) {
+// The eclipse object: the keys of its kind, in a fixed order; the figures
+// as "%.4f" (gamma, magnitudes), "%.2f" (the place) and "%.0f" (the
+// durations) print them.
+template <std::size_t N>
+void put_json_eclipse(TextLine<N>& line, const ListingPhase& listed, const FormatContext& context) {
     const Eclipse& e = listed.eclipse;
     MonthPhase greatest = listed.phase;
     greatest.when = listed.greatest_when;
     greatest.utc_offset = listed.greatest_utc_offset;
     greatest.jd = listed.greatest_jd;
-    char instant[96], jd[32], text[512];
+    char instant[96];
     format_iso_instant(greatest, context, instant, sizeof instant);
-    format_json_number(listed.greatest_jd, jd, sizeof jd);
-    if (e.body == EclipseBody::kSolar) {
-        (void)std::snprintf(text, sizeof text,
-                            ",\"eclipse\":{\"kind\":\"solar\",\"type\":\"%s\",\"central\":%s,"
-                            "\"gamma\":%.4f,\"magnitude\":%.4f,\"greatest\":\"%s\","
-                            "\"greatest_jd\":%s,\"saros\":%d,\"latitude\":%.2f,"
-                            "\"longitude\":%.2f",
-                            eclipse_type_name(e.type), e.central ? "true" : "false", e.gamma,
-                            e.magnitude, instant, jd, e.saros, e.latitude_deg, e.longitude_deg);
-        put(out, text);
+    const bool solar = e.body == EclipseBody::kSolar;
+    line.put(solar ? ",\"eclipse\":{\"kind\":\"solar\",\"type\":\""
+                   : ",\"eclipse\":{\"kind\":\"lunar\",\"type\":\"");
+    line.put(eclipse_type_name(e.type));
+    if (solar) {
+        line.put("\",\"central\":");
+        line.put(e.central ? "true" : "false");
+        line.put(",\"gamma\":");
+    } else {
+        line.put("\",\"gamma\":");
+    }
+    line.put_fixed(e.gamma, 4);
+    line.put(",\"magnitude\":");
+    line.put_fixed(e.magnitude, 4);
+    if (!solar) {
+        line.put(",\"penumbral_magnitude\":");
+        line.put_fixed(e.penumbral_magnitude, 4);
+    }
+    line.put(",\"greatest\":\"");
+    line.put(instant);
+    line.put("\",\"greatest_jd\":");
+    line.put_shortest(listed.greatest_jd);
+    line.put(",\"saros\":");
+    line.put(e.saros, 0, ' ');
+    if (solar) {
+        line.put(",\"latitude\":");
+        line.put_fixed(e.latitude_deg, 2);
+        line.put(",\"longitude\":");
+        line.put_fixed(e.longitude_deg, 2);
         if (e.central) {
-            (void)std::snprintf(text, sizeof text, ",\"central_duration_s\":%.0f",
-                                e.central_duration_s);
-            put(out, text);
+            line.put(",\"central_duration_s\":");
+            line.put_fixed(e.central_duration_s, 0);
         }
-        put(out, "}");
+        line.put('}');
         return;
     }
-    (void)std::snprintf(text, sizeof text,
-                        ",\"eclipse\":{\"kind\":\"lunar\",\"type\":\"%s\",\"gamma\":%.4f,"
-                        "\"magnitude\":%.4f,\"penumbral_magnitude\":%.4f,\"greatest\":\"%s\","
-                        "\"greatest_jd\":%s,\"saros\":%d,\"penumbral_duration_s\":%.0f,"
-                        "\"partial_duration_s\":%.0f,\"total_duration_s\":%.0f,"
-                        "\"shadow_rule\":\"%s\"}",
-                        eclipse_type_name(e.type), e.gamma, e.magnitude, e.penumbral_magnitude,
-                        instant, jd, e.saros, e.penumbral_duration_s, e.partial_duration_s,
-                        e.total_duration_s, shadow_rule_name(e.shadow_rule));
-    put(out, text);
+    line.put(",\"penumbral_duration_s\":");
+    line.put_fixed(e.penumbral_duration_s, 0);
+    line.put(",\"partial_duration_s\":");
+    line.put_fixed(e.partial_duration_s, 0);
+    line.put(",\"total_duration_s\":");
+    line.put_fixed(e.total_duration_s, 0);
+    line.put(",\"shadow_rule\":\"");
+    line.put(shadow_rule_name(e.shadow_rule));
+    line.put("\"}");
 }
 
 }  // namespace
@@ -56,28 +76,36 @@ void write_json(Output& out, const ListingPhase* phases, int count, const Format
     for (int i = 0; i < count; ++i) {
         const MonthPhase& phase = phases[i].phase;
         const char* scale = context.scale == Scale::kTerrestrial ? "TT" : phase.utc ? "UTC" : "UT";
-        char instant[96], jd[32], k[32], head[320];
+        char instant[96];
         format_iso_instant(phase, context, instant, sizeof instant);
-        format_json_number(phase.jd, jd, sizeof jd);
-        format_json_number(phase.k, k, sizeof k);
-        (void)std::snprintf(
-            head, sizeof head,
-            "{\"phase\":\"%s\",\"time\":\"%s\",\"jd\":%s,\"scale\":\"%s\",\"model\":\"%s\","
-            "\"lunation\":%d,\"k\":%s",
-            kJsonPhaseNames[static_cast<int>(phase.kind) & 3], instant, jd, scale,
-            context.precise ? "precise" : "classic", phase.lunation, k);
-        put(out, head);
+        TextLine<1024> line;
+        line.put("{\"phase\":\"");
+        line.put(kJsonPhaseNames[static_cast<int>(phase.kind) & 3]);
+        line.put("\",\"time\":\"");
+        line.put(instant);
+        line.put("\",\"jd\":");
+        line.put_shortest(phase.jd);
+        line.put(",\"scale\":\"");
+        line.put(scale);
+        line.put("\",\"model\":\"");
+        line.put(context.precise ? "precise" : "classic");
+        line.put("\",\"lunation\":");
+        line.put(phase.lunation, 0, ' ');
+        line.put(",\"k\":");
+        line.put_shortest(phase.k);
         if (context.zoned) {
+            put(out, line.c_str());
+            line.length = 0;
             put(out, ",\"zone\":");
             put_json_string(out, phase.zone_abbreviation);
-            char tail[96];
-            (void)std::snprintf(tail, sizeof tail, ",\"utc_offset\":%ld", phase.utc_offset);
-            put(out, tail);
+            line.put(",\"utc_offset\":");
+            line.put(phase.utc_offset, 0, ' ');
         }
         if (phases[i].eclipsed) {
-            put_json_eclipse(out, phases[i], context);
+            put_json_eclipse(line, phases[i], context);
         }
-        put(out, "}\n");
+        line.put("}\n");
+        put(out, line.c_str());
     }
 }
 

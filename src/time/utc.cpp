@@ -10,54 +10,108 @@
 
 namespace lunari {
 
-namespace {}  // namespace
+namespace {
 
-int tai_minus_utc_at_tai(double tai_seconds) {
-    // Entry i takes over when its leap second begins: at the UTC instant
-    // utc_seconds - 1 s of the old count, TAI = utc_seconds + the old value.
-    const LeapSecondTable& table = kLeapSeconds;
-    for (std::size_t i = table.count; i-- > 1;) {
-        const LeapSecondEntry& entry = table.entries[i];
-        const int before = table.entries[i - 1].tai_minus_utc;
-        if (tai_seconds >= static_cast<double>(entry.utc_seconds + before)) {
-            return entry.tai_minus_utc;
+// An inserted leap second's Julian day stays this far before the second's
+// end (POSIX seconds have no number for the leap second itself).
+constexpr double kLeapSecondMargin = 1e-4;
+
+// The last entry with utc_seconds <= posix (by bisection), or count when
+// there is none.
+std::size_t entry_at_utc(const LeapSecondTable& table, double posix) {
+    std::size_t low = 0, high = table.count;  // the answer is below high
+    if (posix < static_cast<double>(table.entries[0].utc_seconds)) return table.count;
+    while (high - low > 1) {
+        const std::size_t middle = low + (high - low) / 2;
+        if (static_cast<double>(table.entries[middle].utc_seconds) <= posix) {
+            low = middle;
+        } else {
+            high = middle;
         }
     }
-    const LeapSecondEntry& first = table.entries[0];
-    return tai_seconds >= static_cast<double>(first.utc_seconds + first.tai_minus_utc)
-               ? first.tai_minus_utc
-               : 0;
+    return low;
+}
+
+// The instant of TAI (seconds since 1970-01-01 00:00:00 TAI) at which
+// entry i takes over: its leap second begins at the UTC instant
+// utc_seconds - 1 s of the old count, when TAI = utc_seconds + the old
+// value (a removed second: TAI = utc_seconds - 1 + the old value).
+double tai_of_entry(const LeapSecondTable& table, std::size_t i) {
+    const LeapSecondEntry& entry = table.entries[i];
+    if (i == 0) return static_cast<double>(entry.utc_seconds + entry.tai_minus_utc);
+    const int before = table.entries[i - 1].tai_minus_utc;
+    return static_cast<double>(entry.utc_seconds +
+                               (entry.tai_minus_utc > before ? before : before - 1));
+}
+
+// The last entry in force at the TAI instant, or count before the first.
+std::size_t entry_at_tai(const LeapSecondTable& table, double tai_seconds) {
+    if (tai_seconds < tai_of_entry(table, 0)) return table.count;
+    std::size_t low = 0, high = table.count;
+    while (high - low > 1) {
+        const std::size_t middle = low + (high - low) / 2;
+        if (tai_of_entry(table, middle) <= tai_seconds) {
+            low = middle;
+        } else {
+            high = middle;
+        }
+    }
+    return low;
+}
+
+}  // namespace
+
+int tai_minus_utc_at_tai(double tai_seconds) {
+    const std::size_t i = entry_at_tai(kLeapSeconds, tai_seconds);
+    return i == kLeapSeconds.count ? 0 : kLeapSeconds.entries[i].tai_minus_utc;
 }
 
 CivilInstant utc_of_tt(double jd_tt) {
     const double tai_seconds = (jd_tt - kUnixEpochJd) * kSecondsPerDay - kTtMinusTaiSeconds;
-    int step = tai_minus_utc_at_tai(tai_seconds);
-    if (step == 0) {
+    const LeapSecondTable& table = kLeapSeconds;
+    const std::size_t i = entry_at_tai(table, tai_seconds);
+    const LeapSecondEntry& first = table.entries[0];
+    if (i == table.count) {
         // UTC begins with no leap second before it: judge its first instant
         // by the UTC day itself, so that 1972-01-01T00:00:00 (which
         // tt_of_utc maps to TT) comes back as UTC and not as UT, whichever
         // way the seconds above were rounded.
-        const LeapSecondEntry& first = kLeapSeconds.entries[0];
         const double utc = jd_tt - (kTtMinusTaiSeconds + first.tai_minus_utc) / kSecondsPerDay;
         if (utc < kUnixEpochJd + static_cast<double>(first.utc_seconds) / kSecondsPerDay) {
-            return CivilInstant{jd_tt - delta_t_seconds(jd_tt) / kSecondsPerDay, false};
+            return CivilInstant{jd_tt - delta_t_seconds(jd_tt) / kSecondsPerDay, false, 0};
         }
-        step = first.tai_minus_utc;
+        return CivilInstant{utc, true, 0};
     }
-    return CivilInstant{jd_tt - (kTtMinusTaiSeconds + step) / kSecondsPerDay, true};
+    const LeapSecondEntry& entry = table.entries[i];
+    CivilInstant civil{jd_tt - (kTtMinusTaiSeconds + entry.tai_minus_utc) / kSecondsPerDay, true,
+                       0};
+    // Inside the leap second that begins entry i: the second before
+    // entry.utc_seconds in the new count. Its last 100 microseconds are
+    // dated at the next day's 00:00:00 instead, so that a Julian day of
+    // that 00:00:00 comes back bit for bit whichever way TT was rounded.
+    if (i > 0 && entry.tai_minus_utc > table.entries[i - 1].tai_minus_utc &&
+        tai_seconds < tai_of_entry(table, i) + 1.0) {
+        const double end = kUnixEpochJd + static_cast<double>(entry.utc_seconds) / kSecondsPerDay;
+        if (tai_seconds < tai_of_entry(table, i) + 1.0 - kLeapSecondMargin) {
+            civil.leap_second_end = entry.utc_seconds;
+            const double latest =
+                kUnixEpochJd +
+                (static_cast<double>(entry.utc_seconds) - kLeapSecondMargin) / kSecondsPerDay;
+            if (civil.jd > latest) civil.jd = latest;
+        } else {
+            civil.jd = end;
+        }
+    }
+    return civil;
 }
 
 TerrestrialInstant tt_of_utc(double jd_utc) {
     const double utc_seconds = (jd_utc - kUnixEpochJd) * kSecondsPerDay;
     const LeapSecondTable& table = kLeapSeconds;
-    for (std::size_t i = table.count; i-- > 0;) {
-        const LeapSecondEntry& entry = table.entries[i];
-        if (utc_seconds >= static_cast<double>(entry.utc_seconds)) {
-            return TerrestrialInstant{
-                jd_utc + (kTtMinusTaiSeconds + entry.tai_minus_utc) / kSecondsPerDay, true};
-        }
-    }
-    return TerrestrialInstant{0.0, false};
+    const std::size_t i = entry_at_utc(table, utc_seconds);
+    if (i == table.count) return TerrestrialInstant{0.0, false};
+    return TerrestrialInstant{
+        jd_utc + (kTtMinusTaiSeconds + table.entries[i].tai_minus_utc) / kSecondsPerDay, true};
 }
 
 }  // namespace lunari

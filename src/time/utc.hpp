@@ -9,8 +9,9 @@
 // taken instead.
 //
 // A UTC Julian day counts days of 86400 s as POSIX time does: an inserted
-// leap second has no number of its own, and an instant inside one is dated
-// in the second before it (23:59:59 again, as a POSIX clock shows it).
+// leap second has no number of its own, and the Julian day of an instant
+// inside one lies in the second before it (that of 23:59:59). utc_of_tt
+// says so (leap_second_end), so that the clock is printed as 23:59:60.
 #ifndef LUNARI_TIME_UTC_HPP
 #define LUNARI_TIME_UTC_HPP
 
@@ -22,6 +23,11 @@ inline constexpr double kUnixEpochJd = 2440587.5;  // 1970-01-01 00:00:00
 struct CivilInstant {
     double jd;  // Julian day in UTC (utc true), else in UT
     bool utc;   // from 1972 on
+    // Inside an inserted leap second: the POSIX second that follows it
+    // (00:00:00 of the next day); else 0. jd then lies in the second
+    // before it, clear of its end by at least 100 microseconds, so that
+    // the date and time of jd are those of 23:59:59 of that day.
+    long long leap_second_end;
 };
 
 // TAI - UTC in seconds in force at the instant `tai_seconds` of TAI, counted

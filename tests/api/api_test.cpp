@@ -528,6 +528,51 @@ TEST(LineListing, ListedPhaseDatesAsTheListing) {
     EXPECT_EQ(lunari::listed_phase(found.value[0], options).status, Status::kInvalidArgument);
 }
 
+// An instant inside an inserted leap second reads 23:59:60 in UTC and in a
+// zone's civil time (its UTC Julian day lies in the second before, as
+// POSIX days count): the half second after 2016-12-31T23:59:59.5 UTC,
+// whose TT is 2017-01-01T00:01:08.684 (TAI - UTC 36 s, then 37 s).
+TEST(LineListing, LeapSecondReadsSixty) {
+    // TT seconds since 1970 of 2016-12-31T23:59:59Z, and instants half a
+    // second into it, into the leap second (and near its end) and into the
+    // next day (400 microseconds more, clear of a Julian day's rounding).
+    const double tt_of_2359_59 = 1483228799.0 + 36.0 + 32.184;
+    const struct {
+        double after;  // seconds of TT after 23:59:59.000
+        const char* utc;
+        const char* utc_to_ms;
+        int second;  // in the listing's clock
+    } cases[] = {
+        {0.5004, "2016-12-31T23:59:59Z", "2016-12-31T23:59:59.500Z", 59},
+        {1.5004, "2016-12-31T23:59:60Z", "2016-12-31T23:59:60.500Z", 60},
+        {1.9995, "2016-12-31T23:59:60Z", "2016-12-31T23:59:60.999Z", 60},
+        {2.5004, "2017-01-01T00:00:00Z", "2017-01-01T00:00:00.500Z", 0},
+    };
+    const long east = 3600;
+    const lunari::ZoneRule zone{fixed_zone, &east};
+    for (const auto& c : cases) {
+        const Instant t = tt(2440587.5 + (tt_of_2359_59 + c.after) / 86400.0);
+        EXPECT_EQ(t.iso8601(), c.utc) << c.after;
+        EXPECT_EQ(t.iso8601(lunari::Scale::kUtc, 3), c.utc_to_ms) << c.after;
+        lunari::ListingOptions options;
+        options.model = lunari::Model::kPrecise;
+        options.scale = lunari::Scale::kUtc;
+        options.calendar = lunari::Calendar::kProlepticGregorian;
+        const lunari::Phase at_t{Kind::kNewMoon, t, 0, 0.0, std::nullopt};
+        const auto in_utc = lunari::listed_phase(at_t, options);
+        ASSERT_TRUE(in_utc);
+        EXPECT_EQ(in_utc.value.when.second, c.second) << c.after;
+        EXPECT_EQ(in_utc.value.when.minute, c.second == 0 ? 0 : 59) << c.after;
+        options.zone = &zone;
+        const auto zoned = lunari::listed_phase(at_t, options);
+        ASSERT_TRUE(zoned);
+        EXPECT_EQ(zoned.value.when.second, c.second) << c.after;
+        EXPECT_EQ(zoned.value.when.hour, c.second == 0 ? 1 : 0) << c.after;
+        // TT has no second 60.
+        EXPECT_EQ(t.iso8601(lunari::Scale::kTerrestrial).find(":60"), std::string::npos);
+    }
+}
+
 TEST(Calendar, DayNumbersShiftsAndJulianDays) {
     using lunari::Calendar;
     using lunari::CivilTime;

@@ -20,6 +20,7 @@ struct Accepted {
     InstantForm form;
     long long seconds;
     int year;
+    bool leap_second = false;  // second 60, read as second 59
 };
 
 TEST(InstantArgument, ReadsEveryForm) {
@@ -47,6 +48,12 @@ TEST(InstantArgument, ReadsEveryForm) {
         {"@-1", InstantForm::kUtc, -1, 1969},
         {"@-93724128000", InstantForm::kUtc, -93724128000, -1000},
         {"@-93724128001", InstantForm::kUtc, -93724128001, -1001},
+        // Second 60 names a leap second: read as second 59, marked; whether
+        // UTC has that leap second is the caller's to judge.
+        {"2016-12-31T23:59:60Z", InstantForm::kUtc, 1483228799, 2016, true},
+        {"2017-01-01T00:59:60+01:00", InstantForm::kUtc, 1483228799, 2017, true},
+        {"2016-12-31T23:59:60", InstantForm::kClock, 1483228799, 2016, true},
+        {"2025-03-14T06:58:60Z", InstantForm::kUtc, 1741935539, 2025, true},
     };
     for (const Accepted& c : cases) {
         const lunari::InstantText got = lunari::read_instant_text(c.text);
@@ -54,6 +61,7 @@ TEST(InstantArgument, ReadsEveryForm) {
         EXPECT_EQ(got.form, c.form) << c.text;
         EXPECT_EQ(got.seconds, c.seconds) << c.text;
         EXPECT_EQ(got.year, c.year) << c.text;
+        EXPECT_EQ(got.leap_second, c.leap_second) << c.text;
     }
 }
 
@@ -73,7 +81,7 @@ TEST(InstantArgument, RefusesMalformedText) {
         {"2025-04-00T00:00Z", InstantProblem::kDay},
         {"2025-03-14T24:00Z", InstantProblem::kHour},
         {"2025-03-14T23:60Z", InstantProblem::kMinute},
-        {"2025-03-14T23:59:60Z", InstantProblem::kSecond},
+        {"2025-03-14T23:59:61Z", InstantProblem::kSecond},
         {"2025-03-14T12:00+24:00", InstantProblem::kOffset},
         {"2025-03-14T12:00+01:60", InstantProblem::kOffset},
         {"24:61", InstantProblem::kForm},

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <string>
 #include <utility>
 
 #include "ephemeris/frames/nutation.hpp"
@@ -89,6 +91,31 @@ TEST(ApparentPlace, RangesAndFrames) {
         EXPECT_LT(sun.distance_km, 1.53e8);
         EXPECT_LT(std::fabs(sun.latitude), 2.0 * kArcsecond);
     }
+}
+
+// The margins the eclipses' first tests rest on (a syzygy set aside on the
+// leading terms must be one the places set aside too): the leading
+// latitude and distance against the apparent place, and the Sun's
+// latitude, at every third syzygy of -1000..3000.
+TEST(ApparentPlace, LeadingTermsWithinTheirMargins) {
+    double worst_latitude = 0.0;
+    double worst_distance = 0.0;
+    double worst_sun = 0.0;
+    for (double tt = 1355807.5; tt < 2817152.5; tt += 3 * 29.530588853 / 2) {
+        const lunari::ApparentPlaces both = lunari::moon_and_sun_apparent_places(tt);
+        worst_latitude = std::fmax(
+            worst_latitude, std::fabs(lunari::moon_latitude_leading(tt) - both.moon.latitude));
+        worst_distance = std::fmax(
+            worst_distance, std::fabs(lunari::moon_distance_leading(tt) - both.moon.distance_km));
+        worst_sun = std::fmax(worst_sun, std::fabs(both.sun.latitude));
+    }
+    RecordProperty("leading_latitude_arcsec", std::to_string(worst_latitude / kArcsecond));
+    RecordProperty("leading_distance_km", std::to_string(worst_distance));
+    EXPECT_LT(worst_latitude, lunari::kLeadingLatitudeMargin);
+    EXPECT_LT(worst_distance, lunari::kLeadingDistanceMargin);
+    EXPECT_LT(worst_sun, lunari::kSunLatitudeBound);
+    std::printf("leading latitude within %.2f\", distance within %.2f km, Sun within %.3f\"\n",
+                worst_latitude / kArcsecond, worst_distance, worst_sun / kArcsecond);
 }
 
 // The combined call gives the bits of the two single ones.

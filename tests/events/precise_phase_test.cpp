@@ -215,6 +215,13 @@ TEST_P(EveryWidth, LoopsGiveThePortableBits) {
                       portable.quartic_rate(a.data(), cs, count, t));
         }
     }
+    // The sines one at a time, as series_sine gives them.
+    std::vector<double> x, out(96);
+    for (int i = 0; i < 96; ++i) x.push_back((i - 48) * 1234.567 + 0.001 * i * i);
+    k->sines(x.data(), out.data(), 96);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        EXPECT_EQ(out[i], lunari::series_sine(x[i])) << x[i];
+    }
 }
 
 // The whole computation with the width forced through the dispatcher: the

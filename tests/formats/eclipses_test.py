@@ -36,7 +36,8 @@ import lunari_support as s  # noqa: E402
 
 lunari = s.lunari_path()
 DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "eclipses")
-CENTURY = ["-p", "--shadow-rule=chauvenet", "1", "2001", "1200"]
+PLAIN_CENTURY = ["-p", "1", "2001", "1200"]
+CENTURY = ["--shadow-rule=chauvenet"] + PLAIN_CENTURY
 LUNAR_KEYS = {"kind", "type", "gamma", "magnitude", "penumbral_magnitude", "greatest",
               "greatest_jd", "saros", "penumbral_duration_s", "partial_duration_s",
               "total_duration_s", "shadow_rule"}
@@ -117,7 +118,7 @@ def check_marks_leave_lines_alone():
     for format_args, suffix in ((["-f", "json"], re.compile(r',"eclipse":\{[^{}]*\}\}$')),
                                 (["-f", "iso"], re.compile(r"  [a-z]+ (solar|lunar) eclipse$")),
                                 ([], re.compile(r"  [a-z]+ (solar|lunar) eclipse$"))):
-        window = ["-p", "1", "2024", "9"] if not format_args else CENTURY
+        window = ["-p", "1", "2024", "9"] if not format_args else PLAIN_CENTURY
         plain = s.run_ok(lunari, format_args + window).splitlines()
         marked = s.run_ok(lunari, ["-e"] + format_args + window).splitlines()
         s.check(len(plain) == len(marked), f"{format_args}: -e changes the number of lines")
@@ -133,8 +134,7 @@ def check_marks_leave_lines_alone():
 def check_jq(lines):
     jq = shutil.which("jq")
     if jq is None:
-        print("jq missing: its check is skipped")
-        return
+        return "jq missing"
     done = subprocess.run([jq, "-r", 'select(.eclipse.kind == "lunar") | .eclipse.saros'],
                           input="\n".join(lines) + "\n", capture_output=True, text=True)
     expected = [str(json.loads(line)["eclipse"]["saros"]) for line in lines
@@ -146,12 +146,11 @@ def check_ics(lines):
     try:
         import icalendar
     except ImportError:
-        print("python3-icalendar missing: the calendar check is skipped")
-        return
+        return "python3-icalendar missing"
     env = {"SOURCE_DATE_EPOCH": "946684800"}
     marked = icalendar.Calendar.from_ical(
         s.run_ok(lunari, ["-E", "-f", "ics"] + CENTURY, env))
-    plain = icalendar.Calendar.from_ical(s.run_ok(lunari, ["-f", "ics"] + CENTURY, env))
+    plain = icalendar.Calendar.from_ical(s.run_ok(lunari, ["-f", "ics"] + PLAIN_CENTURY, env))
     uids = {}
     for event in plain.walk("VEVENT"):
         uids[event.decoded("DTSTART")] = str(event["UID"])
@@ -174,8 +173,20 @@ def check_ics(lines):
                 f"UID {event['UID']} differs from the plain calendar's")
 
 
-lines = check_json()
-check_marks_leave_lines_alone()
-check_jq(lines)
-check_ics(lines)
-s.finish("eclipses")
+found = {}
+
+
+def json_lines():
+    found["lines"] = check_json()
+
+
+def marks():
+    check_marks_leave_lines_alone()
+
+
+s.run_checks("eclipses", [
+    ("JSON against the catalog", json_lines),
+    ("-e beside the plain listing", marks),
+    ("jq", lambda: check_jq(found["lines"])),
+    ("iCalendar", lambda: check_ics(found["lines"])),
+])

@@ -35,6 +35,23 @@ def check(condition, message):
     return condition
 
 
+def run_checks(name, checks):
+    """Runs each (label, function) of checks; a function returns None when
+    it ran, or the reason it could not run (a missing tool). Names every
+    skipped check, fails on the failures of those that ran, and exits 77
+    (skipped) only when none of them could run."""
+    skipped = []
+    for label, function in checks:
+        reason = function()
+        if reason is not None:
+            skipped.append(f"{label} ({reason})")
+    if skipped:
+        print(f"{name}: not run: " + "; ".join(skipped))
+    if len(skipped) == len(checks):
+        skip(f"{name}: every check needs what is missing")
+    finish(name)
+
+
 def finish(name):
     """Prints the outcome and exits with the test's status."""
     for message in failures[:40]:

@@ -160,7 +160,8 @@ struct Reading {
     int picture = 0;  // 0 none, 1 the locale's characters, 2 ASCII
     std::string zone;
     Form form = Form::kClassic;
-    int eclipses = 0;  // 0 none, 1 -e, 2 -E
+    int eclipses = 0;          // 0 none, 1 -e, 2 -E
+    bool shadow_rule = false;  // --shadow-rule stood
     std::vector<std::string> operands;
 };
 
@@ -285,6 +286,7 @@ Reading read_options(const std::vector<std::string>& args) {
             }
             if (long_name == "eclipses") r.eclipses = std::max(r.eclipses, 1);
             if (long_name == "eclipses-only") r.eclipses = 2;
+            if (long_name == "shadow-rule") r.shadow_rule = true;
             // A rule may be shortened to any beginning of its name.
             if (long_name == "shadow-rule" &&
                 (value.empty() || (std::string("danjon").compare(0, value.size(), value) != 0 &&
@@ -625,7 +627,14 @@ int number_at(const std::string& s, size_t from, size_t n) {
 // Whether --at's text is an instant lunari must accept: YYYY-MM-DDTHH:MM[:SS]
 // with Z, an offset (+HH, +HHMM, +HH:MM) or nothing, a signed year of 4 to
 // 6 digits, or @SECONDS; within the years -1000 to 3000.
-bool instant_sound(const std::string& a) {
+// The fields of a sound --at text with a clock (not @SECONDS).
+struct AtFields {
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    bool clock = false;  // no offset: a clock reading
+    int offset_minutes = 0;
+};
+
+bool instant_sound(const std::string& a, AtFields* fields = nullptr) {
     if (a.size() > 40) return false;
     for (char c : a) {
         if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7f)
@@ -683,8 +692,71 @@ bool instant_sound(const std::string& a) {
     const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
     const int lengths[12] = {31, leap ? 29 : 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (month < 1 || month > 12 || day < 1 || day > lengths[month - 1]) return false;
-    if (hour > 23 || minute > 59 || second > 59) return false;
+    if (hour > 23 || minute > 59 || second > 60) return false;
+    if (fields != nullptr) {
+        *fields = AtFields{year, month, day, hour, minute, second, tail.empty(), 0};
+        if (tail.size() > 1) {
+            const int minutes = number_at(tail, 1, 2) * 60 +
+                                (tail.size() > 3 ? number_at(tail, tail.size() - 2, 2) : 0);
+            fields->offset_minutes = tail[0] == '-' ? -minutes : minutes;
+        }
+    }
     return year >= -1000 && year <= 3000;
+}
+
+// The days the IERS ended with a leap second, 1972 to the table's end
+// (Bulletin C; all inserted).
+const char* const kLeapSecondDays[] = {
+    "1972-06-30", "1972-12-31", "1973-12-31", "1974-12-31", "1975-12-31", "1976-12-31",
+    "1977-12-31", "1978-12-31", "1979-12-31", "1981-06-30", "1982-06-30", "1983-06-30",
+    "1985-06-30", "1987-12-31", "1989-12-31", "1990-12-31", "1992-06-30", "1993-06-30",
+    "1994-06-30", "1995-12-31", "1997-06-30", "1998-12-31", "2005-12-31", "2008-12-31",
+    "2012-06-30", "2015-06-30", "2016-12-31"};
+
+// What lunari must do with --at's second 60: -1 not second 60; 0 refuse;
+// 1 accept; 2 either (a zone's clock, or past the published table, where
+// the fuzzer does not judge the leap seconds).
+int leap_second_verdict(const Reading& r) {
+    AtFields f;
+    if (!r.at_given || !instant_sound(r.at, &f) || f.second != 60) return -1;
+    if (f.clock && r.tt) return 0;
+    if (f.clock && r.zoned) return 2;
+    if (f.year >= 2027) return 2;
+    // The UTC label: the written clock less the offset, in minutes of the day.
+    int minute_of_day = f.hour * 60 + f.minute - f.offset_minutes;
+    int year = f.year, month = f.month, day = f.day;
+    if (minute_of_day < 0 || minute_of_day >= 1440) {
+        // Carried into the day before or after: step the date by one day.
+        const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+        const int lengths[12] = {31, leap ? 29 : 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        if (minute_of_day < 0) {
+            minute_of_day += 1440;
+            if (--day == 0) {
+                if (--month == 0) {
+                    month = 12;
+                    --year;
+                }
+                day = month == 2 ? (year % 4 == 0 && (year % 100 != 0 || year % 400 == 0) ? 29 : 28)
+                                 : lengths[month - 1];
+            }
+        } else {
+            minute_of_day -= 1440;
+            if (++day > lengths[month - 1]) {
+                day = 1;
+                if (++month == 13) {
+                    month = 1;
+                    ++year;
+                }
+            }
+        }
+    }
+    if (minute_of_day != 1439) return 0;
+    char date[32];
+    std::snprintf(date, sizeof date, "%04d-%02d-%02d", year, month, day);
+    for (const char* leap_day : kLeapSecondDays) {
+        if (std::strcmp(leap_day, date) == 0) return 1;
+    }
+    return 0;
 }
 
 const char* const kEightTitles[8] = {"New moon",       "Waxing crescent", "First quarter",
@@ -835,6 +907,8 @@ std::string moon_classic_fault(const std::string& text, const Reading& r, bool u
 bool moon_sound(const Reading& r, bool tz_readable) {
     if (!r.now && !r.at_given) return false;
     if (r.now && r.at_given) return false;
+    // The options of a listing have no place beside an instant.
+    if (r.precise || r.classic || r.eclipses != 0 || r.shadow_rule) return false;
     if (!r.operands.empty()) return false;
     if (r.form == Form::kIso || r.form == Form::kIcs) return false;
     if (r.picture != 0 && r.form != Form::kClassic) return false;
@@ -958,6 +1032,19 @@ void check_with_options(const std::vector<std::string>& args, const Run& got, bo
     if (r.want == Want::kList && moon) {
         if (!moon_sound(r, tz_readable)) r.want = Want::kError;
     }
+    // Second 60: refused where UTC has no leap second; where it has one,
+    // or where the fuzzer cannot tell, only the status is judged.
+    const int leap_verdict = r.want == Want::kList && moon ? leap_second_verdict(r) : -1;
+    if (leap_verdict == 0) r.want = Want::kError;
+    if (leap_verdict == 1 || leap_verdict == 2) {
+        const bool accepted = got.status == 0 && got.err.empty() && !got.out.empty();
+        const bool refused =
+            got.status == 2 && got.out.empty() && got.err.find("leap second") != std::string::npos;
+        if (!(accepted || (leap_verdict == 2 && refused))) {
+            fail("second 60 of --at", got.out + "--- stderr ---\n" + got.err);
+        }
+        return;
+    }
     int month = kNowMonth, year = kNowYear, count = 1;
     if (r.want == Want::kList && !moon) {
         // The options' values first: the zone, then the options together.
@@ -965,6 +1052,7 @@ void check_with_options(const std::vector<std::string>& args, const Run& got, bo
         if (r.zoned) sound = r.zone == "local" ? tz_readable : zone_exists(r.zone);
         if (r.zoned && r.tt) sound = false;
         if (r.form == Form::kIcs && r.tt) sound = false;
+        if (r.shadow_rule && r.eclipses == 0) sound = false;
         // Then the operands: none, or MM YYYY [N], strictly.
         const size_t n = r.operands.size();
         if (sound && n != 0) {

@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "output/formats.hpp"
+#include "output/text_line.hpp"
 
 namespace {
 
@@ -129,3 +131,94 @@ TEST(IcsFolding, FoldsAt75ThenEvery74Octets) {
 }
 
 }  // namespace
+
+namespace {
+
+// A phase inside the leap second that ended 2016, listed in a zone one hour
+// east: its UTC Julian day lies in 23:59:59, its clock reads 00:59:60.
+std::string leap_second_text(void (*write)(lunari::Output&, const lunari::ListingPhase*, int,
+                                           const lunari::FormatContext&)) {
+    lunari::ListingPhase phase{};
+    phase.phase.when = lunari::CivilTime{2017, 1, 1, 0, 59, 60};
+    phase.phase.kind = lunari::Phase::Kind::kFullMoon;
+    phase.phase.jd = 2457754.5 - 0.5 / 86400.0;
+    phase.phase.scale = lunari::Scale::kUtc;
+    phase.phase.utc = true;
+    phase.phase.utc_offset = 3600;
+    std::snprintf(phase.phase.zone_abbreviation, sizeof phase.phase.zone_abbreviation, "CET");
+    phase.eclipsed = false;
+    const lunari::FormatContext context{lunari::Scale::kUtc, false, true, true, 0, "test"};
+    char* buffer = nullptr;
+    std::size_t size = 0;
+    std::FILE* stream = open_memstream(&buffer, &size);
+    lunari::Output out{stream, true};
+    write(out, &phase, 1, context);
+    EXPECT_TRUE(lunari::finish(out));
+    std::fclose(stream);
+    std::string text(buffer, size);
+    std::free(buffer);
+    return text;
+}
+
+// Every format that prints UTC or a zone's clock prints the leap second as
+// second 60 (RFC 3339 and RFC 5545 allow it).
+TEST(LeapSecond, EveryFormatPrintsSecondSixty) {
+    EXPECT_NE(leap_second_text(lunari::write_ics).find("DTSTART:20161231T235960Z"),
+              std::string::npos);
+    EXPECT_NE(leap_second_text(lunari::write_iso).find("2017-01-01T00:59:60+01:00"),
+              std::string::npos);
+    EXPECT_NE(leap_second_text(lunari::write_json).find("\"2017-01-01T00:59:60+01:00\""),
+              std::string::npos);
+    EXPECT_NE(leap_second_text(lunari::write_classic).find(" 0:59:60 CET"), std::string::npos);
+}
+
+}  // namespace
+
+// The writers' pieces are printf's: every integer width and pad, and every
+// %.Nf the formats use, over values at and near the halfway cases where
+// rounding matters, negative zero, the largest figures and random bits.
+TEST(TextLine, WritesWhatPrintfWrites) {
+    std::vector<double> values = {0.0,     -0.0,           0.5,      1.5,     2.5,     -2.5,
+                                  0.00005, -0.00005,       0.00015,  1.00005, 0.125,   -0.125,
+                                  0.005,   179.995,        -179.995, 16750.5, 3767.49, 1e-300,
+                                  -1e-300, 123456.7890123, 86400.0,  1e15};
+    std::uint64_t bits = 0x9e3779b97f4a7c15ull;
+    for (int i = 0; i < 20000; ++i) {
+        bits ^= bits << 13;
+        bits ^= bits >> 7;
+        bits ^= bits << 17;
+        values.push_back(static_cast<double>(static_cast<std::int64_t>(bits % 4000001) - 2000000) /
+                         static_cast<double>(1 + bits % 10000));
+    }
+    for (const double v : values) {
+        for (const int precision : {0, 2, 4}) {
+            char expected[512];
+            std::snprintf(expected, sizeof expected, "%.*f", precision, v);
+            lunari::TextLine<512> line;
+            line.put_fixed(v, precision);
+            ASSERT_STREQ(line.c_str(), expected) << v << " %." << precision << "f";
+        }
+    }
+    for (const long long n :
+         {0LL, 7LL, -7LL, 42LL, -42LL, 999999LL, -999999LL, 2147483647LL, -2147483648LL}) {
+        for (const int width : {0, 2, 4, 6}) {
+            for (const char pad : {' ', '0'}) {
+                char expected[64];
+                if (pad == ' ') {
+                    std::snprintf(expected, sizeof expected, "%*lld", width, n);
+                } else {
+                    std::snprintf(expected, sizeof expected, "%0*lld", width, n);
+                }
+                lunari::TextLine<64> line;
+                line.put(n, width, pad);
+                ASSERT_STREQ(line.c_str(), expected) << n << " " << width << " '" << pad << "'";
+            }
+        }
+    }
+    lunari::TextLine<8> small;
+    small.put("seven..");
+    EXPECT_TRUE(small.fits);
+    small.put('x');
+    EXPECT_FALSE(small.fits);
+    EXPECT_STREQ(small.c_str(), "seven..");
+}

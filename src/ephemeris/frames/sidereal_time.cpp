@@ -23,12 +23,16 @@ double earth_rotation_angle(double ut) {
 }  // namespace
 
 double equation_of_the_equinoxes(double t) {
+    return equation_of_the_equinoxes(t, nutation(t).longitude);
+}
+
+double equation_of_the_equinoxes(double t, double nutation_longitude) {
     // The Moon's node, IERS Conventions (2010) eq. 5.43, arcseconds.
     const double node =
         (450160.398036 + t * (-6962890.5431 + t * (7.4722 + t * (0.007702 + t * -0.00005939)))) *
         kArcsecond;
     const double complementary = 0.00264096 * std::sin(node) + 0.00006352 * std::sin(2.0 * node);
-    return nutation(t).longitude * std::cos(mean_obliquity(t)) + complementary * kArcsecond;
+    return nutation_longitude * std::cos(mean_obliquity(t)) + complementary * kArcsecond;
 }
 
 double greenwich_mean_sidereal_time(double ut, double tt) {
@@ -43,6 +47,12 @@ double greenwich_mean_sidereal_time(double ut, double tt) {
 double greenwich_apparent_sidereal_time(double ut, double tt) {
     const double t = (tt - kJ2000) / kDaysPerJulianCentury;
     return one_turn(greenwich_mean_sidereal_time(ut, tt) + equation_of_the_equinoxes(t));
+}
+
+double greenwich_apparent_sidereal_time(double ut, double tt, double nutation_longitude) {
+    const double t = (tt - kJ2000) / kDaysPerJulianCentury;
+    return one_turn(greenwich_mean_sidereal_time(ut, tt) +
+                    equation_of_the_equinoxes(t, nutation_longitude));
 }
 
 }  // namespace lunari

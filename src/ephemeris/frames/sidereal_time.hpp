@@ -25,9 +25,16 @@ double greenwich_mean_sidereal_time(double ut, double tt);
 // As greenwich_mean_sidereal_time, plus the equation of the equinoxes.
 double greenwich_apparent_sidereal_time(double ut, double tt);
 
+// The same, bit for bit, from the nutation in longitude of the instant
+// (nutation(t).longitude for tt, radians) when the caller has it already.
+double greenwich_apparent_sidereal_time(double ut, double tt, double nutation_longitude);
+
 // The equation of the equinoxes, radians; t: Julian centuries (TT) from
 // J2000. Pure. Precondition: |t| <= 50.
 double equation_of_the_equinoxes(double t);
+
+// The same from the nutation in longitude at t (radians).
+double equation_of_the_equinoxes(double t, double nutation_longitude);
 
 }  // namespace lunari
 

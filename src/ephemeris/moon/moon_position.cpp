@@ -16,6 +16,7 @@ namespace {
 
 constexpr double kLightKilometresPerDay = 299792.458 * 86400.0;
 constexpr int kLeadingLatitudeTerms = 32;
+constexpr int kLeadingRangeTerms = 16;
 
 // One ELP/MPP02 series laid out as elp_mpp02_tables.hpp describes: the t^0
 // terms from `large` on take the shorter sine and a quadratic argument, the
@@ -68,6 +69,13 @@ double moon_latitude_leading(double tt) {
     const double t = (tt - kJ2000) / kDaysPerJulianCentury;
     const double* const cu[5] = {kLatitudeC0, kLatitudeC1, kLatitudeC2, kLatitudeC3, kLatitudeC4};
     return sum_sines_quartic(kLatitudeAmplitude, cu, kLeadingLatitudeTerms, t) * kArcsecond;
+}
+
+double moon_distance_leading(double tt) {
+    using namespace elp;
+    const double t = (tt - kJ2000) / kDaysPerJulianCentury;
+    const double* const cr[5] = {kRangeC0, kRangeC1, kRangeC2, kRangeC3, kRangeC4};
+    return sum_sines_quartic(kRangeAmplitude, cr, kLeadingRangeTerms, t);
 }
 
 }  // namespace lunari

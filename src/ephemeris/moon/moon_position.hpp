@@ -25,6 +25,7 @@
 #ifndef LUNARI_EPHEMERIS_MOON_POSITION_HPP
 #define LUNARI_EPHEMERIS_MOON_POSITION_HPP
 
+#include "astronomical_constants.hpp"
 #include "ephemeris/frames/ecliptic_precession.hpp"
 
 namespace lunari {
@@ -40,10 +41,27 @@ MoonPosition moon_position(double tt);
 
 // The Moon's latitude on the mean ecliptic of date (radians) from the 32
 // largest terms of the series, without light time: the terms left out are
-// 2.4 arcseconds and less and sum to at most 49 arcseconds; measured within
-// 27 arcseconds of the full place over -1000..3000. For a first test
+// 2.4 arcseconds and less and sum to at most 49 arcseconds, the Poisson
+// terms to at most 12.3 arcseconds within 31 centuries of J2000; measured
+// within 27 arcseconds of the full place over -1000..3000. For a first test
 // whether a syzygy can eclipse. Pure. Precondition: as moon_position.
 double moon_latitude_leading(double tt);
+
+// What moon_latitude_leading may miss of the apparent place's latitude
+// over -1000..3000, radians: the 61.3 arcseconds of the terms left out,
+// and the light time (0.07 arcsecond) and the two models of the ecliptic
+// of date, with room to spare.
+inline constexpr double kLeadingLatitudeMargin = 90.0 * kArcsecond;
+
+// The Moon's distance (km) from the 16 largest terms of the whole distance
+// series, without light time: the terms left out sum to at most 281 km,
+// the Poisson terms to at most 73 km within 31 centuries of J2000. For the
+// same first test. Pure. Precondition: as moon_position.
+double moon_distance_leading(double tt);
+
+// What moon_distance_leading may miss of the apparent place's distance
+// over -1000..3000, km (354 km, and the light time's 0.2 km).
+inline constexpr double kLeadingDistanceMargin = 400.0;
 
 }  // namespace lunari
 

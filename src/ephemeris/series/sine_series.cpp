@@ -47,6 +47,10 @@ void use_sine_kernels(const SineSeriesKernels& kernels) { active_slot() = &kerne
 
 double series_sine(double x) { return sine<true>(splat<Vector>(x))[0]; }
 
+void series_sines(const double* x, double* out, int count) {
+    active_sine_kernels().sines(x, out, count);
+}
+
 double sum_sines_linear(const double* a, const double* c0, const double* c1, int count, double t) {
     return active_sine_kernels().linear(a, c0, c1, count, t);
 }

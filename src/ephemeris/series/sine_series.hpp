@@ -51,6 +51,10 @@ double sum_sines_quartic_rate(const double* a, const double* const c[5], int cou
 // sin(x) by the method above (degree 15), for one argument. Pure. Precondition: |x| < 1e6.
 double series_sine(double x);
 
+// out[i] = series_sine(x[i]) for i < count, bit for bit, several at a time.
+// Precondition: count % 8 == 0, |x[i]| < 1e6; out does not overlap x.
+void series_sines(const double* x, double* out, int count);
+
 }  // namespace lunari
 
 #endif

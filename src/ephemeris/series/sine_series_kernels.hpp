@@ -17,6 +17,7 @@ struct SineSeriesKernels {
     double (*small_quartic)(const double* a, const double* const c[5], int count, double t);
     double (*small_quadratic)(const double* a, const double* const c[5], int count, double t);
     double (*quartic_rate)(const double* a, const double* const c[5], int count, double t);
+    void (*sines)(const double* x, double* out, int count);
 };
 
 // Two lanes (SSE2 on x86-64; plain scalar code elsewhere): runs everywhere.

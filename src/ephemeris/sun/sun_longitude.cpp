@@ -67,11 +67,19 @@ DirectionRate sun_direction(double tt, SeriesExtent extent) {
     // d/dtau of L0 + tau L1 from their largest terms: L0's rate, L1's
     // constant (the Earth's mean motion) and largest terms, and tau times
     // L1's rate (at tau = 3 the last is 1e-4 rad a day).
+    // The cosines as sines a quarter turn on, all eight at once; summed in
+    // table order.
     auto periodic_rate = [tau](int first) {
+        double argument[kRateTerms];
+        for (int i = 0; i < kRateTerms; ++i) {
+            argument[i] =
+                kLongitudePhase[first + i] + kLongitudeFrequency[first + i] * tau + 0.5 * kPi;
+        }
+        double cosine[kRateTerms];
+        series_sines(argument, cosine, kRateTerms);
         double sum = 0.0;
-        for (int i = first; i < first + kRateTerms; ++i) {
-            sum += kLongitudeAmplitude[i] * kLongitudeFrequency[i] *
-                   series_sine(kLongitudePhase[i] + kLongitudeFrequency[i] * tau + 0.5 * kPi);
+        for (int i = 0; i < kRateTerms; ++i) {
+            sum += kLongitudeAmplitude[first + i] * kLongitudeFrequency[first + i] * cosine[i];
         }
         return sum;
     };

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: MIT
+// The JavaScript module's records (see records.hpp): instants to and from
+// a Date's milliseconds, phases and eclipses as rows of doubles.
+#include "records.hpp"
+
+#include <cmath>
+
+#include "numerics_guard.hpp"
+
+namespace lunari_js {
+
+namespace {
+
+constexpr double kUnixEpochJd = 2440587.5;  // 1970-01-01T00:00:00Z
+constexpr double kMsPerDay = 86400000.0;
+
+}  // namespace
+
+lunari::Result<lunari::Instant> instant_of_ms(double ms) {
+    if (!std::isfinite(ms)) return {lunari::Status::kOutOfRange, {}};
+    // As the command reads --at: a whole second gives the command's bits.
+    return lunari::Instant::from_utc(kUnixEpochJd + ms / kMsPerDay);
+}
+
+lunari::Result<Window> window_of_ms(double from_ms, double to_ms) {
+    const lunari::Result<lunari::Instant> from = instant_of_ms(from_ms);
+    if (!from) return {from.status, {}};
+    const lunari::Result<lunari::Instant> to = instant_of_ms(to_ms);
+    if (!to) return {to.status, {}};
+    return {lunari::Status::kOk, Window{from.value, to.value}};
+}
+
+double ms_of(const lunari::Instant& t) {
+    const double days = t.utc() - kUnixEpochJd;
+    const double whole = std::floor(days);
+    return whole * kMsPerDay + std::round((days - whole) * kMsPerDay);
+}
+
+std::vector<double>& result() {
+    static std::vector<double> buffer;
+    return buffer;
+}
+
+void append_phase_core(std::vector<double>& out, const lunari::Phase& p) {
+    out.insert(out.end(), {static_cast<double>(p.kind), ms_of(p.time), p.time.tt(), p.time.ut(),
+                           p.time.utc(), static_cast<double>(p.lunation), p.k});
+}
+
+void append_eclipse(std::vector<double>& out, const lunari::Eclipse& e) {
+    out.insert(out.end(),
+               {static_cast<double>(e.body), static_cast<double>(e.type), e.central ? 1.0 : 0.0,
+                e.gamma, e.magnitude, e.penumbral_magnitude, ms_of(e.greatest), e.greatest.tt(),
+                e.greatest.ut(), e.greatest.utc(), static_cast<double>(e.saros), e.latitude_deg,
+                e.longitude_deg, e.central_duration_s, e.penumbral_duration_s, e.partial_duration_s,
+                e.total_duration_s, static_cast<double>(e.shadow_rule)});
+}
+
+}  // namespace lunari_js

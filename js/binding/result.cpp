@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: MIT
+// lunari_js_result, lunari_js_result_size: where the last call's rows lie
+// in the WebAssembly memory, and how many doubles they hold; the module
+// reads them before its next call.
+#include <emscripten/emscripten.h>
+
+#include "records.hpp"
+
+extern "C" EMSCRIPTEN_KEEPALIVE const double* lunari_js_result() {
+    return lunari_js::result().data();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE int lunari_js_result_size() {
+    return static_cast<int>(lunari_js::result().size());
+}

@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: MIT
+// lunari: the Moon's phases, its state at an instant and the eclipses, from
+// liblunari in WebAssembly. Instants are Dates (UTC milliseconds); jdTT,
+// jdUT and jdUTC are the library's Julian days in TT, UT1 and UTC (UT
+// before 1972). Bad input throws a TypeError or RangeError naming the
+// argument.
+
+export type PhaseKind = 'new moon' | 'first quarter' | 'full moon' | 'third quarter';
+
+export type MoonPhaseName =
+  | 'new moon'
+  | 'waxing crescent'
+  | 'first quarter'
+  | 'waxing gibbous'
+  | 'full moon'
+  | 'waning gibbous'
+  | 'third quarter'
+  | 'waning crescent';
+
+export type ShadowRule = 'danjon' | 'chauvenet';
+
+/** An eclipse at its greatest, with the figures of the eclipse canons. */
+export interface Eclipse {
+  kind: 'solar' | 'lunar';
+  type: 'partial' | 'annular' | 'total' | 'hybrid' | 'penumbral';
+  /** Solar: the fraction of the Sun's diameter covered; lunar: the umbral magnitude. */
+  magnitude: number;
+  /** Least distance of the shadow axis from Earth's centre (solar) or of the Moon's centre from the axis (lunar), in Earth radii. */
+  gamma: number;
+  /** The instant of greatest eclipse. */
+  greatest: Date;
+  jdTT: number;
+  jdUT: number;
+  jdUTC: number;
+  saros: number;
+  /** Solar: the shadow axis meets the Earth. */
+  central?: boolean;
+  /** Solar: where greatest eclipse is seen, degrees north. */
+  latitude?: number;
+  /** Solar: degrees east. */
+  longitude?: number;
+  /** Solar, central: the central phase there, seconds. */
+  centralDurationS?: number;
+  /** Lunar. */
+  penumbralMagnitude?: number;
+  penumbralDurationS?: number;
+  partialDurationS?: number;
+  totalDurationS?: number;
+  shadowRule?: ShadowRule;
+}
+
+/** A principal phase. */
+export interface Phase {
+  kind: PhaseKind;
+  time: Date;
+  jdTT: number;
+  jdUT: number;
+  jdUTC: number;
+  /** Brown's lunation number. */
+  lunation: number;
+  /** Lunations since the new moon of January 1900, a multiple of 0.25. */
+  k: number;
+  /** With options.eclipses, the eclipse of this new or full moon. */
+  eclipse?: Eclipse;
+}
+
+export interface PhaseOptions {
+  /** The true phases from ELP/MPP02 and VSOP87 (default), else the classical series. */
+  precise?: boolean;
+  /** Attach each new and full moon's eclipse. */
+  eclipses?: boolean;
+  shadowRule?: ShadowRule;
+}
+
+export interface EclipseOptions {
+  shadowRule?: ShadowRule;
+}
+
+/** The Moon from the Earth's centre at an instant. */
+export interface Moon {
+  time: Date;
+  jdTT: number;
+  jdUT: number;
+  jdUTC: number;
+  phase: MoonPhaseName;
+  illuminatedFraction: number;
+  phaseAngleDeg: number;
+  elongationDeg: number;
+  longitudeDifferenceDeg: number;
+  ageDays: number;
+  distanceKm: number;
+  diameterArcmin: number;
+  brightLimbDeg: number;
+  waxing: boolean;
+  previous: Phase;
+  next: Phase;
+}
+
+/** Every principal phase with start <= time < end, in time order. */
+export declare function phases(start: Date, end: Date, options?: PhaseOptions): Phase[];
+
+/** The Moon at an instant. */
+export declare function moon(at: Date): Moon;
+
+/** Every eclipse whose greatest falls in [start, end), in time order. */
+export declare function eclipses(start: Date, end: Date, options?: EclipseOptions): Eclipse[];

@@ -1,0 +1,183 @@
+// SPDX-License-Identifier: MIT
+// lunari: the Moon's phases, its state at an instant and the eclipses, from
+// liblunari compiled to WebAssembly (lunari_wasm.js, which carries the WASM
+// inside it). The instance is made once, at import: the exports are
+// synchronous.
+//
+// Instants are Date objects, read and written as the milliseconds of UTC
+// they hold; jdTT, jdUT and jdUTC are the library's Julian days in TT, UT1
+// and UTC (UT before 1972), the numbers the command prints. The fields are
+// those of the command's JSON and of the Python module, in camelCase.
+// Bad input throws a TypeError (a value of the wrong type) or a RangeError
+// (an Invalid Date, a reversed window, an instant outside the years
+// served) whose message names the argument.
+import createLunari from './lunari_wasm.js';
+
+const wasm = await createLunari();
+
+// The rows' widths, as js/binding/records.hpp writes them.
+const ECLIPSE_FIELDS = 18;
+const PHASE_FIELDS = 7 + 1 + ECLIPSE_FIELDS;
+const PHASE_CORE_FIELDS = 7;
+
+const PHASE_KINDS = ['new moon', 'first quarter', 'full moon', 'third quarter'];
+const MOON_NAMES = ['new moon', 'waxing crescent', 'first quarter', 'waxing gibbous',
+  'full moon', 'waning gibbous', 'third quarter', 'waning crescent'];
+const ECLIPSE_BODIES = ['solar', 'lunar'];
+const ECLIPSE_TYPES = ['partial', 'annular', 'total', 'hybrid', 'penumbral'];
+const SHADOW_RULES = ['danjon', 'chauvenet'];
+
+// The statuses of lunari.h.
+const STATUS_RANGE = 1;
+
+function millisecondsOf(value, name) {
+  if (!(value instanceof Date)) throw new TypeError(`${name} must be a Date`);
+  const ms = value.getTime();
+  if (Number.isNaN(ms)) throw new RangeError(`${name} is an Invalid Date`);
+  return ms;
+}
+
+function windowOf(start, end) {
+  const from = millisecondsOf(start, 'start');
+  const to = millisecondsOf(end, 'end');
+  if (to < from) {
+    throw new RangeError(`end (${end.toISOString()}) is before start (${start.toISOString()})`);
+  }
+  return [from, to];
+}
+
+function optionsOf(options, name) {
+  if (options === undefined) return {};
+  if (options === null || typeof options !== 'object') {
+    throw new TypeError(`${name} must be an object`);
+  }
+  return options;
+}
+
+function flagOf(options, key, fallback, name) {
+  const value = options[key];
+  if (value === undefined) return fallback;
+  if (typeof value !== 'boolean') throw new TypeError(`${name}.${key} must be a boolean`);
+  return value;
+}
+
+function shadowRuleOf(options, name) {
+  const value = options.shadowRule;
+  if (value === undefined) return 0;
+  const rule = SHADOW_RULES.indexOf(value);
+  if (rule < 0) throw new RangeError(`${name}.shadowRule must be 'danjon' or 'chauvenet'`);
+  return rule;
+}
+
+// The library's status as an exception naming the arguments.
+function check(status, names, years) {
+  if (status === 0) return;
+  if (status === STATUS_RANGE) throw new RangeError(`${names}: outside the years ${years}`);
+  throw new RangeError(`${names}: rejected by the library (status ${status})`);
+}
+
+// The rows of the last call (their memory may move at the next one).
+function rows() {
+  const at = wasm._lunari_js_result() / 8;
+  return wasm.HEAPF64.subarray(at, at + wasm._lunari_js_result_size());
+}
+
+function phaseAt(r, i) {
+  return {
+    kind: PHASE_KINDS[r[i]],
+    time: new Date(r[i + 1]),
+    jdTT: r[i + 2],
+    jdUT: r[i + 3],
+    jdUTC: r[i + 4],
+    lunation: r[i + 5],
+    k: r[i + 6],
+  };
+}
+
+function eclipseAt(r, i) {
+  const e = {
+    kind: ECLIPSE_BODIES[r[i]],
+    type: ECLIPSE_TYPES[r[i + 1]],
+    magnitude: r[i + 4],
+    gamma: r[i + 3],
+    greatest: new Date(r[i + 6]),
+    jdTT: r[i + 7],
+    jdUT: r[i + 8],
+    jdUTC: r[i + 9],
+    saros: r[i + 10],
+  };
+  if (r[i] === 0) {
+    e.central = r[i + 2] === 1;
+    e.latitude = r[i + 11];
+    e.longitude = r[i + 12];
+    if (e.central) e.centralDurationS = r[i + 13];
+  } else {
+    e.penumbralMagnitude = r[i + 5];
+    e.penumbralDurationS = r[i + 14];
+    e.partialDurationS = r[i + 15];
+    e.totalDurationS = r[i + 16];
+    e.shadowRule = SHADOW_RULES[r[i + 17]];
+  }
+  return e;
+}
+
+// Every principal phase with start <= time < end, in time order.
+// options.precise (default true): the true phases from ELP/MPP02 and
+// VSOP87 (years -1000 to 3000), else the classical series.
+// options.eclipses: each new and full moon that is an eclipse carries it.
+export function phases(start, end, options) {
+  const [from, to] = windowOf(start, end);
+  const o = optionsOf(options, 'options');
+  const precise = flagOf(o, 'precise', true, 'options');
+  const eclipses = flagOf(o, 'eclipses', false, 'options');
+  const status = wasm._lunari_js_phases(from, to, precise ? 1 : 0, eclipses ? 1 : 0,
+    shadowRuleOf(o, 'options'));
+  check(status, 'start or end', precise || eclipses ? '-1000 to 3000' : '-1999 to 3100');
+  const r = rows();
+  const out = new Array(r.length / PHASE_FIELDS);
+  for (let n = 0, i = 0; i < r.length; ++n, i += PHASE_FIELDS) {
+    const p = phaseAt(r, i);
+    if (r[i + PHASE_CORE_FIELDS] === 1) p.eclipse = eclipseAt(r, i + PHASE_CORE_FIELDS + 1);
+    out[n] = p;
+  }
+  return out;
+}
+
+// The Moon at an instant, seen from the Earth's centre.
+export function moon(at) {
+  const ms = millisecondsOf(at, 'at');
+  check(wasm._lunari_js_moon(ms), 'at', '-1000 to 3000');
+  const r = rows();
+  return {
+    time: new Date(ms),
+    jdTT: r[0],
+    jdUT: r[1],
+    jdUTC: r[2],
+    phase: MOON_NAMES[r[3]],
+    illuminatedFraction: r[4],
+    phaseAngleDeg: r[5],
+    elongationDeg: r[6],
+    longitudeDifferenceDeg: r[7],
+    ageDays: r[8],
+    distanceKm: r[9],
+    diameterArcmin: r[10],
+    brightLimbDeg: r[11],
+    waxing: r[12] === 1,
+    previous: phaseAt(r, 13),
+    next: phaseAt(r, 13 + PHASE_CORE_FIELDS),
+  };
+}
+
+// Every eclipse, solar and lunar, whose greatest falls in [start, end).
+// options.shadowRule: 'danjon' (the default) or 'chauvenet', for the
+// lunar ones.
+export function eclipses(start, end, options) {
+  const [from, to] = windowOf(start, end);
+  const o = optionsOf(options, 'options');
+  check(wasm._lunari_js_eclipses(from, to, shadowRuleOf(o, 'options')), 'start or end',
+    '-1000 to 3000');
+  const r = rows();
+  const out = new Array(r.length / ECLIPSE_FIELDS);
+  for (let n = 0, i = 0; i < r.length; ++n, i += ECLIPSE_FIELDS) out[n] = eclipseAt(r, i);
+  return out;
+}

@@ -1,0 +1,194 @@
+// SPDX-License-Identifier: MIT
+// The packed npm package lunari, imported as a user imports it (from
+// node_modules, beside this file), against the native command's own output
+// (LUNARI_COMMAND): the command's JSON prints each Julian day as the
+// shortest text that reads back as the same double, so equal numbers are
+// equal bits.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+
+import * as lunari from 'lunari';
+
+const command = process.env.LUNARI_COMMAND;
+
+function run(...args) {
+  return execFileSync(command, args, { encoding: 'utf8', maxBuffer: 1 << 26 });
+}
+
+function jsonLines(...args) {
+  return run(...args).trim().split('\n').filter(Boolean).map((line) => JSON.parse(line));
+}
+
+// The Moon's figures pass through the C library's cos, acos and atan2,
+// which differ between glibc and the WebAssembly build's libc in the last
+// bit or two: they agree to 1e-10 relative. The phase instants, roots of
+// the elongation, keep every bit.
+
+// The first instant of a year, any year a Date holds (Date.UTC reads the
+// years 0-99 as 1900-1999).
+function yearStart(year) {
+  const d = new Date(0);
+  d.setUTCFullYear(year, 0, 1);
+  return d;
+}
+
+const DAY_TOLERANCE = 1e-9;
+
+test('package.json: lunari, the command\'s version, MIT, an ES module with declarations', () => {
+  const require = createRequire(import.meta.url);
+  const pkg = require('lunari/package.json');
+  const version = run('--version').split('\n')[0].replace(/^lunari /, '');
+  assert.equal(pkg.name, 'lunari');
+  assert.equal(pkg.version, version);
+  assert.equal(pkg.license, 'MIT');
+  assert.equal(pkg.type, 'module');
+  const types = new URL(`./node_modules/lunari/${pkg.types}`, import.meta.url);
+  assert.match(readFileSync(types, 'utf8'), /export declare function phases/);
+  assert.deepEqual(Object.keys(lunari).sort(), ['eclipses', 'moon', 'phases']);
+});
+
+// Four centuries from the first accepted year of the precise theory to its
+// last, as CI compares the two compilers: every instant the command's, bit
+// for bit, in TT and in UTC.
+for (const year of [-1000, 0, 1900, 2900]) {
+  test(`precise phases of the century from ${year}: the command's bits`, () => {
+    const utc = jsonLines('--format=json', '1', String(year), '1200');
+    const tt = jsonLines('--tt', '--format=json', '1', String(year), '1200');
+    const found = lunari.phases(yearStart(year), yearStart(year + 100));
+    assert.equal(found.length, utc.length);
+    found.forEach((p, i) => {
+      assert.equal(p.kind, utc[i].phase);
+      assert.equal(p.jdUTC, utc[i].jd, `${utc[i].time}: jdUTC`);
+      assert.equal(p.jdTT, tt[i].jd, `${utc[i].time}: jdTT`);
+      assert.equal(p.lunation, utc[i].lunation);
+      assert.equal(p.k, utc[i].k);
+      assert.ok(p.time instanceof Date);
+      // The command truncates to the second; the Date is the nearest
+      // millisecond of the same Julian day.
+      const ms = (utc[i].jd - 2440587.5) * 86400000;
+      assert.ok(Math.abs(p.time.getTime() - ms) <= 1, `${utc[i].time}: time`);
+    });
+  });
+}
+
+test('classic phases: the command\'s --classic instants in UTC', () => {
+  const utc = jsonLines('--classic', '--format=json', '1', '1850', '240');
+  const found = lunari.phases(yearStart(1850), yearStart(1870), { precise: false });
+  assert.equal(found.length, utc.length);
+  found.forEach((p, i) => {
+    assert.equal(p.kind, utc[i].phase);
+    assert.ok(Math.abs(p.jdUTC - utc[i].jd) <= DAY_TOLERANCE, utc[i].time);
+  });
+});
+
+// Eclipse figures as the command's JSON rounds them: gamma and magnitudes
+// to 4 decimals, the place to 2, durations to the second.
+function assertEclipse(e, c, where) {
+  assert.equal(e.kind, c.kind, where);
+  assert.equal(e.type, c.type, where);
+  assert.equal(e.saros, c.saros, where);
+  assert.ok(Math.abs(e.jdUTC - c.greatest_jd) <= DAY_TOLERANCE, `${where}: greatest`);
+  assert.ok(e.greatest instanceof Date);
+  assert.ok(Math.abs(e.gamma - c.gamma) <= 0.00005, `${where}: gamma`);
+  assert.ok(Math.abs(e.magnitude - c.magnitude) <= 0.00005, `${where}: magnitude`);
+  if (c.kind === 'solar') {
+    assert.equal(e.central, c.central, where);
+    assert.ok(Math.abs(e.latitude - c.latitude) <= 0.005, `${where}: latitude`);
+    assert.ok(Math.abs(e.longitude - c.longitude) <= 0.005, `${where}: longitude`);
+    assert.equal('centralDurationS' in e, 'central_duration_s' in c, where);
+    if (e.central) assert.ok(Math.abs(e.centralDurationS - c.central_duration_s) <= 0.5, where);
+    assert.equal(e.penumbralMagnitude, undefined);
+  } else {
+    assert.ok(Math.abs(e.penumbralMagnitude - c.penumbral_magnitude) <= 0.00005, where);
+    for (const [js, json] of [['penumbralDurationS', 'penumbral_duration_s'],
+      ['partialDurationS', 'partial_duration_s'], ['totalDurationS', 'total_duration_s']]) {
+      assert.ok(Math.abs(e[js] - (c[json] ?? 0)) <= 0.5, `${where}: ${js}`);
+    }
+    assert.equal(e.shadowRule, c.shadow_rule, where);
+    assert.equal(e.latitude, undefined);
+  }
+}
+
+test('phases with eclipses: the new and full moons the command marks, with its figures', () => {
+  const marked = jsonLines('--eclipses', '--format=json', '1', '2001', '120');
+  const found = lunari.phases(yearStart(2001), yearStart(2011), { eclipses: true });
+  assert.equal(found.length, marked.length);
+  found.forEach((p, i) => {
+    assert.equal(p.jdUTC, marked[i].jd);
+    assert.equal('eclipse' in p, 'eclipse' in marked[i], marked[i].time);
+    if (p.eclipse) assertEclipse(p.eclipse, marked[i].eclipse, marked[i].time);
+  });
+  assert.ok(found.filter((p) => p.eclipse).length > 40);
+});
+
+test('eclipses of a century: the command\'s --eclipses-only, by greatest eclipse', () => {
+  for (const rule of ['danjon', 'chauvenet']) {
+    const listed = jsonLines('--eclipses-only', `--shadow-rule=${rule}`, '--format=json',
+      '1', '2001', '1200').map((line) => line.eclipse);
+    const from = yearStart(2001);
+    const to = yearStart(2101);
+    // The listing dates each eclipse by its phase; keep those whose greatest
+    // falls in the same century.
+    const inside = listed.filter((c) => {
+      const ms = (c.greatest_jd - 2440587.5) * 86400000;
+      return ms >= from.getTime() && ms < to.getTime();
+    });
+    const found = lunari.eclipses(from, to, rule === 'danjon' ? undefined : { shadowRule: rule });
+    assert.equal(found.length, inside.length, rule);
+    found.forEach((e, i) => assertEclipse(e, inside[i], `${rule} ${inside[i].greatest}`));
+  }
+});
+
+test('moon: every field of the command\'s --at, to the last bits of its C library', () => {
+  const instants = ['2025-01-03T18:00:00Z', '1969-07-20T20:17:40Z', '-0500-03-01T00:00:00Z',
+    '2999-12-31T23:59:59Z', '2024-04-08T18:17:00Z'];
+  for (const at of instants) {
+    const [c] = jsonLines(`--at=${at}`, '--format=json');
+    const m = lunari.moon(new Date(c.time));
+    assert.equal(m.jdUTC, c.jd, at);
+    assert.equal(m.phase, c.phase, at);
+    for (const [js, json] of [['illuminatedFraction', 'illuminated_fraction'],
+      ['phaseAngleDeg', 'phase_angle_deg'], ['elongationDeg', 'elongation_deg'],
+      ['longitudeDifferenceDeg', 'longitude_difference_deg'], ['ageDays', 'age_days'],
+      ['distanceKm', 'distance_km'], ['diameterArcmin', 'diameter_arcmin'],
+      ['brightLimbDeg', 'bright_limb_deg']]) {
+      assert.ok(Math.abs(m[js] - c[json]) <= 1e-10 * Math.max(1, Math.abs(c[json])),
+        `${at}: ${js} ${m[js]} against ${c[json]}`);
+    }
+    assert.equal(m.waxing, c.waxing, at);
+    for (const side of ['previous', 'next']) {
+      assert.equal(m[side].kind, c[side].phase, at);
+      assert.equal(m[side].jdUTC, c[side].jd, `${at}: ${side}`);
+    }
+  }
+});
+
+test('bad input: a TypeError or RangeError that names the argument', () => {
+  const a = new Date('2025-01-01T00:00:00Z');
+  const b = new Date('2025-02-01T00:00:00Z');
+  const cases = [
+    [() => lunari.phases('2025-01-01', b), TypeError, /start/],
+    [() => lunari.phases(a, 1738368000000), TypeError, /end/],
+    [() => lunari.phases(new Date('not a date'), b), RangeError, /start is an Invalid Date/],
+    [() => lunari.phases(a, new Date(NaN)), RangeError, /end is an Invalid Date/],
+    [() => lunari.phases(b, a), RangeError, /end .* is before start/],
+    [() => lunari.phases(a, b, 'precise'), TypeError, /options/],
+    [() => lunari.phases(a, b, { precise: 1 }), TypeError, /options\.precise/],
+    [() => lunari.phases(a, b, { eclipses: 'yes' }), TypeError, /options\.eclipses/],
+    [() => lunari.phases(a, b, { shadowRule: 'umbra' }), RangeError, /options\.shadowRule/],
+    [() => lunari.phases(yearStart(-2000), b), RangeError, /start or end: outside the years/],
+    [() => lunari.phases(a, yearStart(3500)), RangeError, /outside the years/],
+    [() => lunari.moon(), TypeError, /at must be a Date/],
+    [() => lunari.moon(new Date(NaN)), RangeError, /at is an Invalid Date/],
+    [() => lunari.moon(yearStart(3200)), RangeError, /at: outside the years/],
+    [() => lunari.eclipses(b, a), RangeError, /end .* is before start/],
+    [() => lunari.eclipses(a, b, { shadowRule: 3 }), RangeError, /options\.shadowRule/],
+    [() => lunari.eclipses(yearStart(-1001), a), RangeError, /outside the years/],
+  ];
+  for (const [call, type, message] of cases) assert.throws(call, (e) => e instanceof type &&
+    message.test(e.message), String(call));
+  assert.deepEqual(lunari.phases(a, a), []);
+});

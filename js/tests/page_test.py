@@ -1,0 +1,233 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""The page in a real browser: build/wasm/web behind Python's static
+server, loaded by Debian's headless Chromium with TZ=UTC, its DOM read
+back (--dump-dom) and parsed by html.parser.
+
+For ?at=2025-01-03T18:00:00Z&place=52.52,13.405,34 the page must show the
+command's phase name and illuminated percentage (lunari --at), a disc with
+its circle.disc, the next phases as the command lists them, and, where the
+package computes them, the moonrise the command gives for that place. The
+browser's network log must hold no request beyond the server's own files,
+and every file asked for must have been served. Loaded from a LAN address
+(no secure context), the page must say that geolocation needs one.
+
+Usage: page_test.py WEB-FOLDER PATH-TO-LUNARI
+"""
+
+import html.parser
+import json
+import os
+import shutil
+import socket
+import subprocess
+import sys
+import tempfile
+import time
+import urllib.parse
+import urllib.request
+
+SKIP = 77
+AT = "2025-01-03T18:00:00Z"
+PLACE = "52.52,13.405,34"
+
+
+class Dom(html.parser.HTMLParser):
+    """Text by element id, and the classes of the circles."""
+
+    def __init__(self):
+        super().__init__()
+        self.stack = []
+        self.text = {}
+        self.circles = []
+        self.items = {}
+
+    def handle_starttag(self, tag, attrs):
+        attrs = dict(attrs)
+        if tag == "circle":
+            self.circles.append(attrs.get("class", ""))
+        if tag in ("meta", "link", "input", "br", "img", "circle", "path"):
+            return
+        self.stack.append((tag, attrs.get("id")))
+        if attrs.get("id"):
+            self.text.setdefault(attrs["id"], "")
+
+    def handle_startendtag(self, tag, attrs):
+        self.handle_starttag(tag, attrs)
+
+    def handle_endtag(self, tag):
+        while self.stack:
+            open_tag, _ = self.stack.pop()
+            if open_tag == tag:
+                break
+
+    def handle_data(self, data):
+        for _, ident in self.stack:
+            if ident:
+                self.text[ident] = self.text.get(ident, "") + data
+        if self.stack and self.stack[-1][0] == "li":
+            parent = next((i for _, i in reversed(self.stack) if i), None)
+            self.items.setdefault(parent, []).append(data.strip())
+
+
+def free_port():
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+def lan_address():
+    """An address of this machine that is not a loopback one, or None."""
+    try:
+        with socket.socket(socket.AF_INET, socket.SOCK_DGRAM) as s:
+            s.connect(("192.0.2.1", 9))  # no packet is sent
+            address = s.getsockname()[0]
+    except OSError:
+        return None
+    return None if address.startswith("127.") else address
+
+
+def chromium_dom(browser, url, profile, net_log):
+    flags = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+             "--disable-background-networking", "--disable-component-update", "--disable-sync",
+             f"--user-data-dir={profile}", f"--log-net-log={net_log}",
+             "--virtual-time-budget=20000", "--dump-dom"]
+    if os.geteuid() == 0:
+        flags.append("--no-sandbox")
+    env = dict(os.environ, TZ="UTC", LANG="en_US.UTF-8")
+    done = subprocess.run([browser, *flags, url], capture_output=True, text=True, env=env,
+                          timeout=120, check=False)
+    if done.returncode != 0:
+        sys.exit(f"chromium failed ({done.returncode}): {done.stderr[-2000:]}")
+    return done.stdout
+
+
+def page_requests(net_log, origin):
+    """Every URL the page asked for, from the browser's network log: the
+    requests it initiated or made for its own site. (The browser's own
+    background requests, for updates and autofill, have neither.)"""
+    with open(net_log, encoding="utf-8") as f:
+        text = f.read()
+    try:
+        log = json.loads(text)
+    except json.JSONDecodeError:  # a log cut short: close its list of events
+        log = json.loads(text.rstrip().rstrip(",") + "]}")
+    site = origin.rsplit(":", 1)[0]
+    urls = set()
+    for event in log.get("events", []):
+        params = event.get("params") or {}
+        url = params.get("url")
+        if not isinstance(url, str):
+            continue
+        if (params.get("initiator") == origin or
+                f"site={site};" in params.get("site_for_cookies", "")):
+            urls.add(url)
+    return urls
+
+
+def main():
+    web, lunari = sys.argv[1], sys.argv[2]
+    browser = shutil.which("chromium")
+    if browser is None:
+        print("chromium missing: skipped")
+        return SKIP
+    if not os.access(lunari, os.X_OK):
+        print(f"the native command {lunari} is not built: skipped")
+        return SKIP
+    failures = []
+
+    def check(ok, what):
+        print(("ok   " if ok else "FAIL ") + what)
+        if not ok:
+            failures.append(what)
+
+    # The command's own figures for that instant.
+    report = subprocess.run([lunari, f"--at={AT}", "--format=json"], capture_output=True,
+                            text=True, check=True).stdout
+    expected = json.loads(report)
+    percent = subprocess.run([lunari, f"--at={AT}"], capture_output=True, text=True,
+                             check=True).stdout
+    illuminated = next(line.split(":", 1)[1].strip() for line in percent.splitlines()
+                       if "Illuminated:" in line)
+
+    port = free_port()
+    work = tempfile.mkdtemp()
+    server_log = open(os.path.join(work, "server.log"), "w+", encoding="utf-8")
+    server = subprocess.Popen([sys.executable, "-m", "http.server", "--bind", "0.0.0.0",
+                               str(port), "-d", web], stdout=server_log, stderr=server_log)
+    try:
+        for _ in range(100):
+            try:
+                urllib.request.urlopen(f"http://127.0.0.1:{port}/", timeout=1).close()
+                break
+            except OSError:
+                time.sleep(0.1)
+        query = urllib.parse.urlencode({"at": AT, "place": PLACE}, safe=":,")
+        url = f"http://127.0.0.1:{port}/index.html?{query}"
+        net_log = os.path.join(work, "net.json")
+        dom = Dom()
+        dom.feed(chromium_dom(browser, url, os.path.join(work, "profile"), net_log))
+        text = {k: " ".join(v.split()) for k, v in dom.text.items()}
+
+        check(text.get("illuminated") == illuminated,
+              f"illuminated: {text.get('illuminated')!r}, the command's {illuminated!r}")
+        check(text.get("phase-name", "").lower() == expected["phase"],
+              f"phase name: {text.get('phase-name')!r}, the command's {expected['phase']!r}")
+        check("disc" in dom.circles, f"the disc's SVG has a circle.disc ({dom.circles})")
+        next_items = dom.items.get("next-phases", [])
+        check(len(next_items) == 4 and next_items[0].lower().startswith(expected["next"]["phase"]),
+              f"next phases, the first the command's next ({expected['next']['phase']}): "
+              f"{next_items}")
+        check(len(dom.items.get("next-eclipses", [])) >= 1,
+              f"next eclipses: {dom.items.get('next-eclipses')}")
+        check("calendar" in text and "January 2025" in text.get("calendar-title", ""),
+              f"the month's calendar: {text.get('calendar-title')!r}")
+        check("UTC" in text.get("zone", ""), f"the browser's zone: {text.get('zone')!r}")
+
+        # Rise, transit and set, when the package computes them.
+        rise = subprocess.run([lunari, f"--at={AT}", f"--place={PLACE}", "--format=json"],
+                              capture_output=True, text=True, check=False)
+        if "moonrise" in text:
+            day = json.loads(rise.stdout)
+            want = day["rise"]["time"][11:16]
+            check(want in text["moonrise"],
+                  f"moonrise: {text['moonrise']!r}, the command's {want} UTC")
+        else:
+            print(f"(no moonrise on the page: {text.get('day-events')!r})")
+
+        # Nothing but the server's own files, each of them served.
+        own = f"http://127.0.0.1:{port}"
+        urls = page_requests(net_log, own)
+        check(f"{own}/lunari/lunari_wasm.js" in urls, "the network log holds the page's requests")
+        foreign = sorted(u for u in urls
+                         if not u.startswith(own + "/") and not u.startswith("data:"))
+        check(not foreign, f"no request beyond the page's own files: {foreign}")
+        server_log.flush()
+        server_log.seek(0)
+        served = server_log.read()
+        check(" 404 " not in served, "every file asked for was served")
+        for name in ("page.js", "lunari/index.js", "lunari/lunari_wasm.js"):
+            check(f"GET /{name} " in served, f"the page loaded {name}")
+
+        # From a LAN address the page is no secure context.
+        lan = lan_address()
+        if lan is None:
+            print("(no LAN address here: the secure-context message is not checked)")
+        else:
+            dom = Dom()
+            dom.feed(chromium_dom(browser, f"http://{lan}:{port}/index.html?{query}",
+                                  os.path.join(work, "profile2"), os.path.join(work, "n2.json")))
+            message = " ".join(dom.text.get("geo-message", "").split())
+            check("secure context" in message, f"from {lan}: {message!r}")
+    finally:
+        server.terminate()
+        server.wait()
+        shutil.rmtree(work, ignore_errors=True)
+    if failures:
+        print(f"{len(failures)} failed")
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

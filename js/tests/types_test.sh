@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The README's JavaScript example against the package's declarations:
+# tsc --noEmit --strict (Debian's node-typescript) over it as a TypeScript
+# module importing 'lunari', then the example itself run by Node.
+# Arguments: the package folder, README.md.
+set -euo pipefail
+package=$(cd "$1" && pwd) readme=$2
+for tool in tsc node; do
+  if ! command -v "$tool" > /dev/null; then echo "$tool missing: skipped"; exit 77; fi
+done
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# The first ```js block after the heading "## JavaScript and the web".
+awk '/^## JavaScript and the web/ { section = 1 }
+     section && /^```js$/ { inside = 1; next }
+     inside && /^```$/ { exit }
+     inside { print }' "$readme" > "$work/example.ts"
+if [[ ! -s $work/example.ts ]]; then
+  echo "no \`\`\`js example in the README's section on JavaScript"
+  exit 1
+fi
+mkdir -p "$work/node_modules"
+cp -r "$package" "$work/node_modules/lunari"
+cd "$work"
+tsc --noEmit --strict --target es2022 --module es2022 --moduleResolution node example.ts
+echo "tsc --noEmit: the example checks against index.d.ts"
+cp example.ts example.mjs
+node example.mjs

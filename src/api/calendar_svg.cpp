@@ -1,0 +1,202 @@
+// SPDX-License-Identifier: MIT
+// calendar_svg and moon_svg: the pictures of lunari/svg.hpp.
+//
+// The calendar's days are the zone's civil days of the window in the
+// proleptic Gregorian calendar; each is drawn at its local noon, found as
+// --at finds a clock reading in a zone (of two readings the earlier, one the
+// zone skips with the offset in force before the change), and a day whose
+// noon falls on another date (a day the zone skipped) is left out. The
+// discs come from disc_series (the apparent places at nodes 1.5 days apart,
+// interpolated), the principal phases and eclipses from month_listing, the
+// Moon's names from the phases either side by moon_phase_name.
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <vector>
+
+#include "astronomical_constants.hpp"
+#include "calendar/civil_calendar.hpp"
+#include "events/disc_series.hpp"
+#include "events/moon_state.hpp"
+#include "events/precise_phase.hpp"
+#include "lunari/listing.hpp"
+#include "lunari/lunari.hpp"
+#include "lunari/svg.hpp"
+#include "numerics_guard.hpp"
+#include "picture/svg_picture.hpp"
+
+namespace lunari {
+
+namespace {
+
+constexpr long long kUnixEpochDay = 2440588;
+constexpr double kUnixEpochJd = 2440587.5;
+constexpr long long kDaySeconds = 86400;
+constexpr long long kNoon = 43200;
+
+constexpr long long floor_div(long long a, long long b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
+}
+
+long offset_at(const ZoneRule* zone, long long utc_seconds) {
+    return zone != nullptr ? zone->offset_at(utc_seconds, zone->context).seconds : 0;
+}
+
+// The UTC second at which the zone's clock reads `clock`: of two such
+// seconds the earlier; a reading the zone skips, with the offset in force
+// before the change.
+long long utc_of_clock(long long clock, const ZoneRule* zone) {
+    if (zone == nullptr) return clock;
+    const long long probes[3] = {clock - kDaySeconds, clock, clock + kDaySeconds};
+    long long best = 0;
+    bool found = false;
+    for (const long long probe : probes) {
+        const long offset = offset_at(zone, probe);
+        const long long candidate = clock - offset;
+        if (offset_at(zone, candidate) != offset) continue;
+        if (!found || candidate < best) best = candidate;
+        found = true;
+    }
+    return found ? best : clock - offset_at(zone, probes[0]);
+}
+
+const char* clock_name(const char* label, const ZoneRule* zone) {
+    if (label != nullptr) return label;
+    return zone == nullptr ? "UTC" : "local time";
+}
+
+// "total lunar", "annular solar"; "" for none.
+std::string eclipse_words(const ListingPhase& line) {
+    if (!line.eclipsed) return "";
+    std::string words = eclipse_type_name(line.eclipse.type);
+    words.append(" ");
+    words.append(eclipse_body_name(line.eclipse.body));
+    return words;
+}
+
+PrincipalPhase principal(double k) {
+    const double f = k - std::floor(k);
+    return PrincipalPhase{static_cast<int>(std::lround(f * 4.0)) % 4, k, precise_phase_instant(k)};
+}
+
+int last_year_of(int month, int year, int count) {
+    const long last = year * 12L + (month - 1) + (count > 0 ? count - 1 : 0);
+    return static_cast<int>(last >= 0 ? last / 12 : -((-last + 11) / 12));
+}
+
+}  // namespace
+
+Result<std::string> calendar_svg(int month, int year, int count,
+                                 const CalendarSvgOptions& options) {
+    if (month < 1 || month > 12 || count < 0 || count > kListingMaxMonths) {
+        return {Status::kInvalidArgument, {}};
+    }
+    if (year < kPreciseListingFirstYear ||
+        last_year_of(month, year, count) > kPreciseListingLastYear) {
+        return {Status::kOutOfRange, {}};
+    }
+    const ZoneRule* zone = options.zone;
+
+    // The window's principal phases, as the listing dates them.
+    ListingRequest request;
+    request.options.model = Model::kPrecise;
+    request.options.scale = Scale::kUtc;
+    request.options.zone = zone;
+    request.options.calendar = Calendar::kProlepticGregorian;
+    request.eclipses = options.eclipses ? EclipseMarks::kMark : EclipseMarks::kNone;
+    request.shadow_rule = options.shadow_rule;
+    std::vector<ListingPhase> listed(static_cast<std::size_t>(month_listing_capacity(count)));
+    const Result<int> listed_count =
+        month_listing(month, year, count, request, listed.data(), static_cast<int>(listed.size()));
+    if (!listed_count) return {listed_count.status, {}};
+    listed.resize(static_cast<std::size_t>(listed_count.value));
+
+    // The days and their noons.
+    const long end_index = year * 12L + (month - 1) + count;
+    const long end_year = end_index >= 0 ? end_index / 12 : -((-end_index + 11) / 12);
+    const long long first_day = gregorian_day_number(year, month, 1);
+    const long long end_day =
+        gregorian_day_number(end_year, static_cast<int>(end_index - end_year * 12) + 1, 1);
+    struct Noon {
+        long long day;
+        long long utc_seconds;
+        long offset;
+        double tt;
+    };
+    std::vector<Noon> noons;
+    noons.reserve(static_cast<std::size_t>(end_day - first_day));
+    for (long long day = first_day; day < end_day; ++day) {
+        const long long utc = utc_of_clock((day - kUnixEpochDay) * kDaySeconds + kNoon, zone);
+        const long offset = offset_at(zone, utc);
+        if (floor_div(utc + offset, kDaySeconds) + kUnixEpochDay != day) continue;
+        const Result<Instant> at =
+            Instant::from_utc(kUnixEpochJd + static_cast<double>(utc) / kDaySeconds);
+        noons.push_back(Noon{day, utc, offset, at.value.tt()});
+    }
+
+    std::vector<SvgDay> days;
+    days.reserve(noons.size());
+    if (!noons.empty() && !listed.empty()) {
+        const DiscSeries series = disc_series(noons.front().tt, noons.back().tt);
+        // The principal phases from the one before the window to the one
+        // after it, for the names.
+        std::vector<PrincipalPhase> around;
+        around.reserve(listed.size() + 2);
+        around.push_back(principal(listed.front().phase.k - 0.25));
+        std::transform(listed.begin(), listed.end(), std::back_inserter(around),
+                       [](const ListingPhase& p) {
+                           return PrincipalPhase{static_cast<int>(p.phase.kind), p.phase.k,
+                                                 Instant::from_utc(p.phase.jd).value.tt()};
+                       });
+        around.push_back(principal(listed.back().phase.k + 0.25));
+        std::size_t before = 0, phase = 0;
+        for (const Noon& noon : noons) {
+            while (before + 2 < around.size() && around[before + 1].tt <= noon.tt) ++before;
+            const DiscGeometry disc = disc_at(series, noon.tt);
+            SvgDay d;
+            date_of_day(noon.day, Calendar::kProlepticGregorian, &d.year, &d.month, &d.day);
+            d.weekday = static_cast<int>(((noon.day % 7) + 7) % 7);
+            d.instant = svg_instant(noon.utc_seconds, noon.offset, zone != nullptr);
+            d.fraction = disc.illuminated_fraction;
+            d.phase_angle = disc.phase_angle;
+            d.limb_angle = disc.bright_limb;
+            d.name = static_cast<int>(moon_phase_name(noon.tt, around[before], around[before + 1]));
+            d.phase = -1;
+            d.phase_hour = d.phase_minute = 0;
+            while (phase < listed.size()) {
+                const CivilTime& w = listed[phase].phase.when;
+                const long long phase_day = gregorian_day_number(w.year, w.month, w.day);
+                if (phase_day > noon.day) break;
+                ++phase;
+                if (phase_day < noon.day) continue;
+                d.phase = static_cast<int>(listed[phase - 1].phase.kind);
+                d.phase_hour = w.hour;
+                d.phase_minute = w.minute;
+                d.eclipse = eclipse_words(listed[phase - 1]);
+            }
+            days.push_back(std::move(d));
+        }
+    }
+    return {Status::kOk, svg_calendar(SvgWindow{month, year, count}, days,
+                                      clock_name(options.zone_label, zone), options.eclipses)};
+}
+
+Result<std::string> moon_svg(const Instant& t, const MoonSvgOptions& options) {
+    const Result<Moon> moon = moon_at(t);
+    if (!moon) return {moon.status, {}};
+    const Moon& m = moon.value;
+    const double seconds = (t.utc() - kUnixEpochJd) * static_cast<double>(kDaySeconds);
+    const long long utc = static_cast<long long>(std::floor(seconds + 0.0005));
+    SvgDay d;
+    d.year = d.month = d.day = d.weekday = 0;
+    d.instant = svg_instant(utc, offset_at(options.zone, utc), options.zone != nullptr);
+    d.fraction = m.illuminated_fraction;
+    d.phase_angle = m.phase_angle_deg * kDegree;
+    d.limb_angle = m.bright_limb_deg * kDegree;
+    d.name = static_cast<int>(m.name);
+    d.phase = -1;
+    d.phase_hour = d.phase_minute = 0;
+    return {Status::kOk, svg_moon(d, clock_name(options.zone_label, options.zone))};
+}
+
+}  // namespace lunari

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: MIT
+#include "events/disc_series.hpp"
+
+#include <cmath>
+
+#include "astronomical_constants.hpp"
+#include "ephemeris/apparent_place.hpp"
+#include "numerics_guard.hpp"
+
+namespace lunari {
+
+namespace {
+
+constexpr int kHalfNodes = kDiscNodeCount / 2;
+
+// a moved by whole turns to within pi of `near`.
+double unwrapped(double a, double near) { return a + kTwoPi * std::nearbyint((near - a) / kTwoPi); }
+
+}  // namespace
+
+DiscSeries disc_series(double first_tt, double last_tt) {
+    DiscSeries series;
+    series.first_tt = first_tt - kHalfNodes * kDiscNodeSpacingDays;
+    const int count = static_cast<int>(std::ceil((last_tt - first_tt) / kDiscNodeSpacingDays)) +
+                      2 * kHalfNodes + 1;
+    series.nodes.reserve(static_cast<std::size_t>(count));
+    for (int j = 0; j < count; ++j) {
+        const double tt = series.first_tt + j * kDiscNodeSpacingDays;
+        const ApparentPlaces places = moon_and_sun_apparent_places(tt);
+        DiscNode node{places.moon.longitude, places.moon.latitude, places.moon.distance_km,
+                      places.sun.longitude,  places.sun.latitude,  places.sun.distance_km,
+                      true_obliquity(tt)};
+        if (!series.nodes.empty()) {
+            node.moon_longitude =
+                unwrapped(node.moon_longitude, series.nodes.back().moon_longitude);
+            node.sun_longitude = unwrapped(node.sun_longitude, series.nodes.back().sun_longitude);
+        }
+        series.nodes.push_back(node);
+    }
+    return series;
+}
+
+DiscGeometry disc_at(const DiscSeries& series, double tt) {
+    const double s = (tt - series.first_tt) / kDiscNodeSpacingDays;
+    const int last_start = static_cast<int>(series.nodes.size()) - kDiscNodeCount;
+    int start = static_cast<int>(std::floor(s)) - (kHalfNodes - 1);
+    start = start < 0 ? 0 : start > last_start ? last_start : start;
+    const double x = s - start;
+    // The Lagrange weights of the nodes start..start + kDiscNodeCount - 1 at x.
+    double weights[kDiscNodeCount];
+    for (int k = 0; k < kDiscNodeCount; ++k) {
+        double w = 1.0;
+        for (int j = 0; j < kDiscNodeCount; ++j) {
+            if (j != k) w *= (x - j) / (k - j);
+        }
+        weights[k] = w;
+    }
+    DiscNode v{0, 0, 0, 0, 0, 0, 0};
+    for (int k = 0; k < kDiscNodeCount; ++k) {
+        const std::size_t index = static_cast<std::size_t>(start) + static_cast<std::size_t>(k);
+        const DiscNode& n = series.nodes[index];
+        const double w = weights[k];
+        v.moon_longitude += w * n.moon_longitude;
+        v.moon_latitude += w * n.moon_latitude;
+        v.moon_distance_km += w * n.moon_distance_km;
+        v.sun_longitude += w * n.sun_longitude;
+        v.sun_latitude += w * n.sun_latitude;
+        v.sun_distance_km += w * n.sun_distance_km;
+        v.obliquity += w * n.obliquity;
+    }
+    const double cos_eps = std::cos(v.obliquity), sin_eps = std::sin(v.obliquity);
+    return disc_geometry(
+        place_on_equator(v.moon_longitude, v.moon_latitude, v.moon_distance_km, cos_eps, sin_eps),
+        place_on_equator(v.sun_longitude, v.sun_latitude, v.sun_distance_km, cos_eps, sin_eps));
+}
+
+}  // namespace lunari

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: MIT
+// svg_disc: the Moon's disc with its lit part.
+//
+// The sunlit hemisphere seen in orthographic projection from far away: the
+// limb is the circle of radius r, and the terminator, a great circle
+// inclined to the line of sight by the phase angle i, projects to an
+// ellipse of semi-axes r (across the direction of the bright limb) and
+// r |cos i| (along it). The lit part is the bright half disc with the
+// terminator's half ellipse added (i < 90 degrees, gibbous) or taken away
+// (i > 90 degrees, crescent); its area is pi r^2 (1 + cos i) / 2, the
+// illuminated fraction of the disc's. Both curves are SVG elliptical arcs,
+// so the outline is exact, not a chain of segments or circles.
+#include <cmath>
+
+#include "astronomical_constants.hpp"
+#include "numerics_guard.hpp"
+#include "picture/svg_picture.hpp"
+
+namespace lunari {
+
+namespace {
+
+constexpr int kDecimals = 2;
+
+void point(std::string& out, double x, double y) {
+    svg_number(out, x, kDecimals);
+    out.push_back(',');
+    svg_number(out, y, kDecimals);
+}
+
+}  // namespace
+
+void svg_disc(std::string& out, double r, double phase_angle, double limb_angle) {
+    out.append("<circle class=\"disc\" r=\"");
+    svg_number(out, r, kDecimals);
+    out.append("\"/>");
+    const double cos_i = std::cos(phase_angle);
+    // Page coordinates, y down: b towards the bright limb, p across it.
+    const double bx = -std::sin(limb_angle), by = -std::cos(limb_angle);
+    const double px = -by, py = bx;
+    out.append("<path class=\"lit\" d=\"M");
+    point(out, r * px, r * py);
+    // The bright half of the limb, turning from p to b.
+    out.append("A");
+    svg_number(out, r, kDecimals);
+    out.push_back(',');
+    svg_number(out, r, kDecimals);
+    out.append(" 0 0 0 ");
+    point(out, -r * px, -r * py);
+    // The terminator back to the start: on the dark side (the same turn)
+    // when gibbous, on the bright side when a crescent.
+    out.append("A");
+    svg_number(out, r * std::fabs(cos_i), kDecimals);
+    out.push_back(',');
+    svg_number(out, r, kDecimals);
+    out.push_back(' ');
+    svg_number(out, std::atan2(by, bx) * kDegreesPerRadian, kDecimals);
+    out.append(cos_i >= 0.0 ? " 0 0 " : " 0 1 ");
+    point(out, r * px, r * py);
+    out.append("Z\"/>");
+}
+
+}  // namespace lunari

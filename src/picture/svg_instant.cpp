@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: MIT
+// svg_instant: an instant as the iso format writes it (RFC 3339): the
+// proleptic Gregorian date and the clock of the zone with its offset, or
+// UTC with "Z" without a zone and where the offset has seconds (RFC 3339
+// offsets are whole minutes); years outside 0000-9999 expanded to a sign
+// and six digits.
+#include <cstdio>
+
+#include "calendar/civil_calendar.hpp"
+#include "numerics_guard.hpp"
+#include "picture/svg_picture.hpp"
+
+namespace lunari {
+
+namespace {
+
+constexpr long long kUnixEpochDay = 2440588;
+
+constexpr long long floor_div(long long a, long long b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
+}
+
+}  // namespace
+
+std::string svg_instant(long long utc_seconds, long offset, bool zoned) {
+    const bool with_offset = zoned && offset % 60 == 0;
+    const long long clock = utc_seconds + (with_offset ? offset : 0);
+    const long long day = floor_div(clock, 86400);
+    const long long second_of_day = clock - day * 86400;
+    int year = 0, month = 0, day_of_month = 0;
+    date_of_day(day + kUnixEpochDay, Calendar::kProlepticGregorian, &year, &month, &day_of_month);
+    char year_text[16];
+    if (year >= 0 && year <= 9999) {
+        (void)std::snprintf(year_text, sizeof year_text, "%04d", year);
+    } else {
+        (void)std::snprintf(year_text, sizeof year_text, "%c%06d", year < 0 ? '-' : '+',
+                            year < 0 ? -year : year);
+    }
+    char designator[48] = "Z";
+    if (with_offset) {
+        const long magnitude = offset < 0 ? -offset : offset;
+        (void)std::snprintf(designator, sizeof designator, "%c%02ld:%02ld", offset < 0 ? '-' : '+',
+                            magnitude / 3600, magnitude / 60 % 60);
+    }
+    char text[64];
+    (void)std::snprintf(text, sizeof text, "%s-%02d-%02dT%02lld:%02lld:%02lld%s", year_text, month,
+                        day_of_month, second_of_day / 3600, second_of_day / 60 % 60,
+                        second_of_day % 60, designator);
+    return text;
+}
+
+}  // namespace lunari

@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: MIT
+// The SVG pictures of the Moon: the pieces of markup the calendar and the
+// single disc share, and the calendar's layout. Text only: what is drawn is
+// computed by the caller (src/api/calendar_svg.cpp).
+//
+//   svg_number     a number as the markup writes it
+//   svg_escaped    text for an attribute or an element
+//   svg_disc       the disc: circle.disc and the lit part
+//   svg_instant    an instant as RFC 3339 text
+//   svg_calendar   the whole calendar document
+//   svg_moon       the single disc's document
+#ifndef LUNARI_PICTURE_SVG_PICTURE_HPP
+#define LUNARI_PICTURE_SVG_PICTURE_HPP
+
+#include <string>
+#include <vector>
+
+namespace lunari {
+
+// Shortest fixed-point text of `value` with at most `decimals` decimals
+// (trailing zeros and a bare "-0" dropped), appended. Pure.
+void svg_number(std::string& out, double value, int decimals);
+
+// `text` with &, <, >, " escaped, and control characters dropped, appended.
+void svg_escaped(std::string& out, const char* text);
+
+// The disc of radius r centred at the origin: <circle class="disc"> and the
+// lit part, a <path class="lit"> bounded by the bright half of the limb and
+// the terminator, the half ellipse of semi-axes r and r |cos i| in
+// orthographic projection. phase_angle i in radians, [0, pi];
+// limb_angle the direction of the bright limb's midpoint on the page, in
+// radians from up towards the left (the position angle, with north up and
+// east left). Appended. Pure.
+void svg_disc(std::string& out, double r, double phase_angle, double limb_angle);
+
+// An instant as the iso format writes it: the clock of the zone (utc_seconds
+// + offset) with its offset when zoned and the offset is whole minutes,
+// else UTC with "Z". Pure. Precondition: within the years -999999..9999.
+std::string svg_instant(long long utc_seconds, long offset, bool zoned);
+
+// The principal phases, as the pictures name them.
+extern const char* const kSvgPhaseTitles[4];  // "New moon", ...
+extern const char* const kSvgPhaseNames[4];   // "new moon", ...
+extern const char* const kSvgMoonNames[8];    // "new moon", "waxing crescent", ...
+
+// A day of the calendar, as drawn.
+struct SvgDay {
+    int year, month, day;          // the civil date (proleptic Gregorian)
+    int weekday;                   // 0 Monday .. 6 Sunday
+    std::string instant;           // the instant drawn, RFC 3339
+    double fraction;               // illuminated
+    double phase_angle;            // radians
+    double limb_angle;             // radians, as svg_disc takes it
+    int name;                      // the Moon's name, 0..7 as kSvgMoonNames
+    int phase;                     // the principal phase of the day, 0..3, or -1
+    int phase_hour, phase_minute;  // its local time
+    std::string eclipse;           // "total lunar", or empty
+};
+
+// The months of the calendar: first, and how many.
+struct SvgWindow {
+    int month, year, count;
+};
+
+// The calendar document. `days` in date order, a day the zone skips
+// absent. clock: how the document names the clock of the times ("UTC",
+// "Europe/Berlin"); `eclipses`: whether eclipses were looked for (the
+// legend says so). Pure. May throw std::bad_alloc.
+std::string svg_calendar(const SvgWindow& window, const std::vector<SvgDay>& days,
+                         const char* clock, bool eclipses);
+
+// The single disc's document for the Moon `day` (its date and phase
+// fields unused but for `instant`). Pure.
+std::string svg_moon(const SvgDay& day, const char* clock);
+
+}  // namespace lunari
+
+#endif

@@ -1,0 +1,229 @@
+// SPDX-License-Identifier: MIT
+// The page: the Moon at an instant (now, or ?at=ISO) for a place (?place=
+// LAT,LON[,H], the field, or the browser's geolocation), from the lunari
+// package beside it (lunari/). Times are shown in the browser's zone. The
+// page loads nothing but its own files.
+import * as lunari from './lunari/index.js';
+
+const DAY_MS = 86400000;
+const $ = (id) => document.getElementById(id);
+
+const zone = Intl.DateTimeFormat().resolvedOptions().timeZone;
+const dateTime = new Intl.DateTimeFormat(undefined, {
+  year: 'numeric', month: 'short', day: 'numeric', hour: '2-digit', minute: '2-digit',
+  second: '2-digit', timeZoneName: 'short',
+});
+const clock = new Intl.DateTimeFormat(undefined, {
+  hour: '2-digit', minute: '2-digit', timeZoneName: 'short',
+});
+const monthTitle = new Intl.DateTimeFormat(undefined, { year: 'numeric', month: 'long' });
+
+const params = new URLSearchParams(window.location.search);
+
+// The instant: ?at= when it reads as a date, else now.
+function instantOf(text) {
+  if (text === null) return { at: new Date(), given: false };
+  const at = new Date(text);
+  if (Number.isNaN(at.getTime())) return { at: new Date(), given: false, bad: text };
+  return { at, given: true };
+}
+
+// "LAT,LON[,H]": degrees north and east, metres; null when it is not one.
+export function placeOf(text) {
+  if (text === null || text.trim() === '') return null;
+  const parts = text.split(',').map((part) => part.trim());
+  if (parts.length < 2 || parts.length > 3 || parts.some((part) => part === '')) return null;
+  const [latitude, longitude, height = 0] = parts.map(Number);
+  if (![latitude, longitude, height].every(Number.isFinite)) return null;
+  if (Math.abs(latitude) > 90 || Math.abs(longitude) > 180) return null;
+  return { latitude, longitude, height };
+}
+
+// printf's "%.1f" of 100 times the fraction, as the command prints it:
+// the nearest tenth, a tie (a value exact in binary) to the even tenth.
+export function percentText(fraction) {
+  const x = 100 * fraction;
+  let text = x.toFixed(1);
+  const tenths = x * 10;
+  if (Number.isInteger(tenths * 2) && !Number.isInteger(tenths)) {
+    const down = Math.floor(tenths);
+    text = ((down % 2 === 0 ? down : down + 1) / 10).toFixed(1);
+  }
+  return `${text} %`;
+}
+
+// The disc with its lit part: bright limb toward the position angle
+// (degrees from the top, counterclockwise as north through east is on the
+// sky), the terminator an ellipse through the poles.
+export function discSvg(fraction, brightLimbDeg, size = 160) {
+  const r = size / 2 - 2;
+  const c = size / 2;
+  const rx = Math.abs(1 - 2 * fraction) * r;
+  const sweep = fraction < 0.5 ? 0 : 1;
+  const turn = -(90 + brightLimbDeg);
+  return `<svg xmlns="http://www.w3.org/2000/svg" width="${size}" height="${size}" ` +
+    `viewBox="0 0 ${size} ${size}" role="img" aria-label="the Moon, ` +
+    `${percentText(fraction)} illuminated">` +
+    `<circle class="disc" cx="${c}" cy="${c}" r="${r}"/>` +
+    `<path class="lit" transform="translate(${c} ${c}) rotate(${turn.toFixed(3)})" ` +
+    `d="M 0 ${-r} A ${r} ${r} 0 0 1 0 ${r} A ${rx.toFixed(3)} ${r} 0 0 ${sweep} 0 ${-r} Z"/>` +
+    '</svg>';
+}
+
+function item(text) {
+  const li = document.createElement('li');
+  li.textContent = text;
+  return li;
+}
+
+function capitalised(text) {
+  return text.charAt(0).toUpperCase() + text.slice(1);
+}
+
+function showMoon(at) {
+  const m = lunari.moon(at);
+  $('disc').innerHTML = discSvg(m.illuminatedFraction, m.brightLimbDeg);
+  $('phase-name').textContent = capitalised(m.phase);
+  $('illuminated').textContent = percentText(m.illuminatedFraction);
+  const days = Math.floor(m.ageDays);
+  const hours = Math.floor((m.ageDays - days) * 24);
+  $('age').textContent = `Age ${days} days ${hours} hours since the new moon`;
+  $('distance').textContent = `Distance ${Math.round(m.distanceKm)} km, diameter ` +
+    `${m.diameterArcmin.toFixed(1)}′`;
+}
+
+function showNext(at) {
+  const list = $('next-phases');
+  list.replaceChildren(...lunari.phases(at, new Date(at.getTime() + 32 * DAY_MS))
+    .slice(0, 4).map((p) => item(`${capitalised(p.kind)}: ${dateTime.format(p.time)}`)));
+  const eclipses = lunari.eclipses(at, new Date(at.getTime() + 2 * 365.25 * DAY_MS)).slice(0, 4);
+  $('next-eclipses').replaceChildren(...eclipses.map((e) => item(
+    `${capitalised(e.type)} ${e.kind} eclipse: ${dateTime.format(e.greatest)}, magnitude ` +
+    `${e.magnitude.toFixed(3)}`)));
+}
+
+function showDay(at, place) {
+  const text = $('day-events');
+  if (place === null) {
+    text.textContent = 'Give a place for the Moon\'s rise, transit and set.';
+    return;
+  }
+  if (typeof lunari.moonEvents !== 'function') {
+    text.textContent = 'This build of lunari computes no rise and set.';
+    return;
+  }
+  const start = new Date(at.getFullYear(), at.getMonth(), at.getDate());
+  const end = new Date(at.getFullYear(), at.getMonth(), at.getDate() + 1);
+  const names = { rise: 'Moonrise', transit: 'Transit', set: 'Moonset' };
+  const events = lunari.moonEvents(start, end, place);
+  text.replaceChildren(...events.map((e) => {
+    const span = document.createElement('span');
+    span.id = `moon${e.kind}`;
+    span.className = 'event';
+    span.textContent = `${names[e.kind]} ${clock.format(e.time)}`;
+    return span;
+  }));
+  if (events.length === 0) text.textContent = 'No rise, transit or set that day.';
+}
+
+// The local month of `at`, a week a row from Monday, each day with the
+// phases whose local date it is.
+function showCalendar(at) {
+  const year = at.getFullYear();
+  const month = at.getMonth();
+  const first = new Date(year, month, 1);
+  const next = new Date(year, month + 1, 1);
+  $('calendar-title').textContent = monthTitle.format(first);
+  const marks = new Map();
+  for (const p of lunari.phases(first, next)) {
+    const day = p.time.getDate();
+    marks.set(day, [...(marks.get(day) ?? []), p]);
+  }
+  const table = document.createElement('table');
+  table.className = 'calendar';
+  const head = table.createTHead().insertRow();
+  for (const name of ['Mon', 'Tue', 'Wed', 'Thu', 'Fri', 'Sat', 'Sun']) {
+    const th = document.createElement('th');
+    th.textContent = name;
+    head.append(th);
+  }
+  const body = table.createTBody();
+  let row = body.insertRow();
+  for (let blank = (first.getDay() + 6) % 7; blank > 0; --blank) row.insertCell();
+  const days = Math.round((next - first) / DAY_MS);
+  for (let day = 1; day <= days; ++day) {
+    if (row.cells.length === 7) row = body.insertRow();
+    const cell = row.insertCell();
+    cell.textContent = String(day);
+    if (day === at.getDate()) cell.className = 'today';
+    for (const p of marks.get(day) ?? []) {
+      const mark = document.createElement('div');
+      mark.className = 'phase';
+      mark.textContent = `${capitalised(p.kind)} ${clock.format(p.time)}`;
+      cell.append(mark);
+    }
+  }
+  $('calendar').replaceChildren(table);
+}
+
+function render(at, given, place) {
+  $('instant').textContent = `${given ? 'At' : 'Now,'} ${dateTime.format(at)}`;
+  $('zone').textContent = zone;
+  showMoon(at);
+  showNext(at);
+  showDay(at, place);
+  showCalendar(at);
+  $('place-shown').textContent = place === null ? 'No place given.'
+    : `${place.latitude}°, ${place.longitude}°, ${place.height} m`;
+}
+
+function usePlace(place, at, given) {
+  const url = new URL(window.location.href);
+  url.searchParams.set('place', `${place.latitude},${place.longitude},${place.height}`);
+  window.history.replaceState(null, '', url);
+  $('place-input').value = url.searchParams.get('place');
+  render(at, given, place);
+}
+
+function main() {
+  const { at, given, bad } = instantOf(params.get('at'));
+  const place = placeOf(params.get('place'));
+  if (bad !== undefined) $('place-message').textContent = `?at=${bad} is no date: now instead.`;
+  if (params.get('place') !== null && place === null) {
+    $('place-message').textContent = `?place=${params.get('place')} is not LAT,LON[,H].`;
+  }
+  if (place !== null) $('place-input').value = params.get('place');
+  render(at, given, place);
+
+  $('place-form').addEventListener('submit', (event) => {
+    event.preventDefault();
+    const typed = placeOf($('place-input').value);
+    if (typed === null) {
+      $('place-message').textContent = 'A place is LAT,LON[,H]: degrees north, east, metres.';
+      return;
+    }
+    $('place-message').textContent = '';
+    usePlace(typed, at, given);
+  });
+  // The browser offers geolocation only to a secure context: https://, or
+  // a page from localhost; a LAN address over http:// is none.
+  if (!window.isSecureContext || !('geolocation' in navigator)) {
+    $('locate').disabled = true;
+    $('geo-message').textContent = 'Geolocation needs a secure context: open the page over ' +
+      'https:// or from localhost (a LAN address is not one), or type the place.';
+  }
+  $('locate').addEventListener('click', () => {
+    $('place-message').textContent = 'Asking the browser for the place…';
+    navigator.geolocation.getCurrentPosition((position) => {
+      $('place-message').textContent = '';
+      const c = position.coords;
+      usePlace({ latitude: c.latitude, longitude: c.longitude, height: c.altitude ?? 0 }, at,
+        given);
+    }, (error) => {
+      $('place-message').textContent = `The browser gave no place: ${error.message}`;
+    });
+  });
+  document.body.dataset.ready = 'true';
+}
+
+main();
