@@ -43,19 +43,26 @@ MonthPhase month_phase(const ListedPhase& p, Scale scale) {
     return m;
 }
 
-ListingPhase listing_phase(const ListedPhase& p, const ListingRule& rule) {
-    ListingPhase line;
-    line.phase = month_phase(p, rule.scale);
+// The line of a listed phase, written in place: the greatest eclipse's
+// date is zero when there is no eclipse.
+void write_line(const ListedPhase& p, const ListingRule& rule, ListingPhase* line) {
+    line->phase = month_phase(p, rule.scale);
     const EclipseMark& mark = p.eclipse;
-    line.eclipsed = mark.eclipse.found;
-    if (!line.eclipsed) return line;
-    line.eclipse = eclipse_value(mark.eclipse, rule.shadow_rule);
-    line.greatest_when = mark.greatest_when;
-    line.greatest_jd = mark.greatest_jd;
-    line.greatest_utc_offset = mark.greatest_utc_offset;
-    std::memcpy(line.greatest_zone_abbreviation, mark.greatest_zone_abbreviation,
-                sizeof line.greatest_zone_abbreviation);
-    return line;
+    line->eclipsed = mark.eclipse.found;
+    if (!line->eclipsed) {
+        line->eclipse = Eclipse{};
+        line->greatest_when = CivilTime{};
+        line->greatest_jd = 0;
+        line->greatest_utc_offset = 0;
+        line->greatest_zone_abbreviation[0] = '\0';
+        return;
+    }
+    line->eclipse = eclipse_value(mark.eclipse, rule.shadow_rule);
+    line->greatest_when = mark.greatest_when;
+    line->greatest_jd = mark.greatest_jd;
+    line->greatest_utc_offset = mark.greatest_utc_offset;
+    std::memcpy(line->greatest_zone_abbreviation, mark.greatest_zone_abbreviation,
+                sizeof line->greatest_zone_abbreviation);
 }
 
 bool zone_refused(const ListingOptions& options) {
@@ -146,7 +153,7 @@ Result<int> month_listing(int month, int year, int count, const ListingRequest& 
         listed = long_listing.get();
     }
     const int n = list_phases(month, year, count, rule, listed, room);
-    for (int i = 0; i < n; ++i) out[i] = listing_phase(listed[i], rule);
+    for (int i = 0; i < n; ++i) write_line(listed[i], rule, &out[i]);
     return {Status::kOk, n};
 }
 
