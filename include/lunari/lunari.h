@@ -196,4 +196,7 @@ LUNARI_API int lunari_utc_of_tt(double jd_tt, double* jd_utc);
 }
 #endif
 
+/* Moonrise, transit and moonset at a place, and the Moon in its sky. */
+#include "lunari/observer.h"
+
 #endif

@@ -29,15 +29,17 @@
 //
 // Time scales. An Instant carries Terrestrial Time (TT, the scale of the
 // theories), Universal Time (UT1), UT = TT - Delta T from lunari's Delta
-// T model (the measured values of the IERS and the USNO from 1657 to the
-// present, the polynomials of Espenak and Meeus before; see delta_t), and
-// Coordinated Universal Time: from 1972-01-01 on UTC = TT - 32.184 s -
-// (TAI - UTC), with TAI - UTC from the leap-second table of the tz
-// database (after its last entry the last value holds, so a leap second
-// announced later is missed); before 1972 UTC is taken as UT. A UTC
-// Julian day counts days of 86400 s as POSIX time does: an instant inside
-// an inserted leap second is dated in the second before it. The system
-// clock counts UTC (POSIX time), and is read and written as UTC.
+// T model (the measured values of the IERS and the USNO from 1657 to May
+// 2023, extrapolated after, the polynomials of Espenak and Meeus before;
+// see delta_t), and Coordinated Universal Time: from 1972-01-01 on UTC =
+// TT - 32.184 s - (TAI - UTC), with TAI - UTC from the leap-second table
+// of the tz database to its expiry (28 June 2027), and after that from
+// leap seconds foretold as the IERS would insert them, so that UTC stays
+// within 0.9 s of the model's UT1; before 1972 UTC is taken as UT. A UTC
+// Julian day counts days of 86400 s as POSIX time does: the Julian day of
+// an instant inside an inserted leap second lies in the second before it
+// (iso8601 prints it as second 60). The system clock counts UTC (POSIX
+// time), and is read and written as UTC.
 //
 // Accuracy. The precise model (ELP/MPP02 and VSOP87) finds the phases of
 // 1900-2100 to a few hundredths of a second RMS against the Swiss

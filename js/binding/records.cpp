@@ -4,6 +4,7 @@
 #include "records.hpp"
 
 #include <cmath>
+#include <utility>
 
 #include "numerics_guard.hpp"
 
@@ -40,6 +41,19 @@ std::vector<double>& result() {
     static std::vector<double> buffer;
     return buffer;
 }
+
+namespace {
+
+std::string& text_slot() {
+    static std::string text;
+    return text;
+}
+
+}  // namespace
+
+void set_text_result(std::string text) { text_slot() = std::move(text); }
+
+const std::string& text_result() { return text_slot(); }
 
 void append_phase_core(std::vector<double>& out, const lunari::Phase& p) {
     out.insert(out.end(), {static_cast<double>(p.kind), ms_of(p.time), p.time.tt(), p.time.ut(),

@@ -7,6 +7,7 @@
 #ifndef LUNARI_JS_RECORDS_HPP
 #define LUNARI_JS_RECORDS_HPP
 
+#include <string>
 #include <vector>
 
 #include "lunari/lunari.hpp"
@@ -36,6 +37,10 @@ double ms_of(const lunari::Instant& t);
 
 // The result buffer of the last call: cleared, then appended to.
 std::vector<double>& result();
+
+// The text result of the last call that makes one (an SVG document).
+void set_text_result(std::string text);
+const std::string& text_result();
 
 // kind, time (ms), jd_tt, jd_ut, jd_utc, lunation, k.
 void append_phase_core(std::vector<double>& out, const lunari::Phase& p);

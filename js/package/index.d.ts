@@ -104,3 +104,27 @@ export declare function moon(at: Date): Moon;
 
 /** Every eclipse whose greatest falls in [start, end), in time order. */
 export declare function eclipses(start: Date, end: Date, options?: EclipseOptions): Eclipse[];
+
+export interface CalendarSvgOptions {
+  /** Ring the new moons that eclipse the Sun and the full moons that are eclipsed. */
+  eclipses?: boolean;
+  shadowRule?: ShadowRule;
+  /** An IANA zone name, resolved with Intl: the days and times in that zone (else UTC). */
+  timeZone?: string;
+}
+
+export interface MoonSvgOptions {
+  /** An IANA zone name, resolved with Intl, for the instant shown (else UTC). */
+  timeZone?: string;
+}
+
+/** The months month/year.. (count of them, 1 by default) as the command's SVG calendar. */
+export declare function calendarSvg(
+  month: number,
+  year: number,
+  count?: number,
+  options?: CalendarSvgOptions,
+): string;
+
+/** The Moon at an instant as the command's SVG picture (its circle.disc, north up). */
+export declare function moonSvg(at: Date, options?: MoonSvgOptions): string;

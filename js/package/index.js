@@ -30,6 +30,44 @@ const SHADOW_RULES = ['danjon', 'chauvenet'];
 // The statuses of lunari.h.
 const STATUS_RANGE = 1;
 
+const decoder = new TextDecoder();
+
+// The text of the last call (an SVG document), decoded from UTF-8.
+function text() {
+  const at = wasm._lunari_js_text();
+  return decoder.decode(wasm.HEAPU8.subarray(at, at + wasm._lunari_js_text_size()));
+}
+
+// The zone of an IANA name through Intl: the offset at an instant is the
+// zone's wall clock read as UTC minus the instant; the abbreviation is
+// Intl's short name (en-US).
+function zoneOf(timeZone, name) {
+  if (typeof timeZone !== 'string') throw new TypeError(`${name}.timeZone must be a string`);
+  let wall, label;
+  try {
+    wall = new Intl.DateTimeFormat('en-US', { timeZone, hourCycle: 'h23', era: 'short',
+      year: 'numeric', month: 'numeric', day: 'numeric', hour: 'numeric', minute: 'numeric',
+      second: 'numeric' });
+    label = new Intl.DateTimeFormat('en-US', { timeZone, timeZoneName: 'short' });
+  } catch (e) {
+    throw new RangeError(`${name}.timeZone: ${JSON.stringify(timeZone)} is no time zone Intl knows`);
+  }
+  return (seconds, pointer, size) => {
+    const at = new Date(seconds * 1000);
+    const parts = {};
+    for (const p of wall.formatToParts(at)) parts[p.type] = p.value;
+    const year = parts.era === 'BC' || parts.era === 'B' ? 1 - Number(parts.year) : Number(parts.year);
+    const local = new Date(0);
+    local.setUTCFullYear(year, Number(parts.month) - 1, Number(parts.day));
+    local.setUTCHours(Number(parts.hour), Number(parts.minute), Number(parts.second), 0);
+    const abbreviation = label.formatToParts(at).find((p) => p.type === 'timeZoneName')?.value ?? '';
+    const bytes = new TextEncoder().encode(abbreviation).subarray(0, size - 1);
+    wasm.HEAPU8.set(bytes, pointer);
+    wasm.HEAPU8[pointer + bytes.length] = 0;
+    return Math.round((local.getTime() - at.getTime()) / 1000);
+  };
+}
+
 function millisecondsOf(value, name) {
   if (!(value instanceof Date)) throw new TypeError(`${name} must be a Date`);
   const ms = value.getTime();
@@ -180,4 +218,61 @@ export function eclipses(start, end, options) {
   const out = new Array(r.length / ECLIPSE_FIELDS);
   for (let n = 0, i = 0; i < r.length; ++n, i += ECLIPSE_FIELDS) out[n] = eclipseAt(r, i);
   return out;
+}
+
+function integerOf(value, name) {
+  if (typeof value !== 'number') throw new TypeError(`${name} must be a number`);
+  if (!Number.isInteger(value)) throw new RangeError(`${name} must be a whole number`);
+  return value;
+}
+
+// Runs make(zoned, label) with the zone of options.timeZone (through
+// lunariZone) and its name in the module's memory, then reads the text.
+function drawn(options, make, names, years) {
+  const o = optionsOf(options, 'options');
+  if (o.timeZone === undefined) {
+    check(make(0, 0), names, years);
+    return text();
+  }
+  const zone = zoneOf(o.timeZone, 'options');
+  const name = new TextEncoder().encode(o.timeZone);
+  const label = wasm._malloc(name.length + 1);
+  wasm.HEAPU8.set(name, label);
+  wasm.HEAPU8[label + name.length] = 0;
+  wasm.lunariZone = zone;
+  try {
+    check(make(1, label), names, years);
+    return text();
+  } finally {
+    wasm.lunariZone = undefined;
+    wasm._free(label);
+  }
+}
+
+// The months month/year.. (count of them, 1 by default, across year ends)
+// as the command's SVG calendar (--format=svg): in UTC byte for byte the
+// command's document; options.eclipses rings the eclipses (under
+// options.shadowRule); options.timeZone, an IANA name, dates the days and
+// phases in that zone through Intl (the zone's abbreviations are then
+// Intl's).
+export function calendarSvg(month, year, count = 1, options) {
+  integerOf(month, 'month');
+  integerOf(year, 'year');
+  integerOf(count, 'count');
+  if (month < 1 || month > 12) throw new RangeError('month must be 1 to 12');
+  if (count < 0 || count > 1200) throw new RangeError('count must be 0 to 1200');
+  const o = optionsOf(options, 'options');
+  const marks = flagOf(o, 'eclipses', false, 'options');
+  const rule = shadowRuleOf(o, 'options');
+  return drawn(o, (zoned, label) => wasm._lunari_js_calendar_svg(month, year, count,
+    marks ? 1 : 0, rule, zoned, label), 'year or count', '-1000 to 3000');
+}
+
+// The Moon at an instant as the command's SVG picture (--picture=svg):
+// the disc, north up, with its circle.disc, the phase's name, the
+// illuminated fraction and the instant (in options.timeZone, else UTC).
+export function moonSvg(at, options) {
+  const ms = millisecondsOf(at, 'at');
+  return drawn(options, (zoned, label) => wasm._lunari_js_moon_svg(ms, zoned, label), 'at',
+    '-1000 to 3000');
 }

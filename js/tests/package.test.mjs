@@ -47,7 +47,8 @@ test('package.json: lunari, the command\'s version, MIT, an ES module with decla
   assert.equal(pkg.type, 'module');
   const types = new URL(`./node_modules/lunari/${pkg.types}`, import.meta.url);
   assert.match(readFileSync(types, 'utf8'), /export declare function phases/);
-  assert.deepEqual(Object.keys(lunari).sort(), ['eclipses', 'moon', 'phases']);
+  assert.deepEqual(Object.keys(lunari).sort(),
+    ['calendarSvg', 'eclipses', 'moon', 'moonSvg', 'phases']);
 });
 
 // Four centuries from the first accepted year of the precise theory to its
@@ -166,6 +167,39 @@ test('moon: every field of the command\'s --at, to the last bits of its C librar
   }
 });
 
+// The pictures: byte for byte the command's documents, in UTC and in the
+// zones Intl knows by the tz database's names (their offsets, local mean
+// time of 1890 included, are the command's).
+test('calendarSvg: the command\'s --format=svg, byte for byte', () => {
+  const cases = [
+    [[1, 2025, 1], {}, ['1', '2025']],
+    [[3, 2025, 12], { eclipses: true }, ['-e', '3', '2025', '12']],
+    [[9, 2025, 2], { eclipses: true, shadowRule: 'chauvenet' },
+      ['-e', '--shadow-rule=chauvenet', '9', '2025', '2']],
+    [[3, 2025, 12], { eclipses: true, timeZone: 'Europe/Berlin' },
+      ['-e', '--zone=Europe/Berlin', '3', '2025', '12']],
+    [[1, 1890, 1], { timeZone: 'Europe/Berlin' }, ['--zone=Europe/Berlin', '1', '1890']],
+    [[10, 2024, 3], { timeZone: 'America/St_Johns' }, ['--zone=America/St_Johns', '10', '2024',
+      '3']],
+    [[12, -1000, 1], {}, ['12', '-1000']],
+    [[1, 2025, 0], {}, ['1', '2025', '0']],
+  ];
+  for (const [args, options, command] of cases) {
+    const expected = run('--format=svg', ...command);
+    assert.equal(lunari.calendarSvg(...args, options), expected, command.join(' '));
+  }
+  assert.equal(lunari.calendarSvg(1, 2025), run('--format=svg', '1', '2025'));
+});
+
+test('moonSvg: the command\'s --picture=svg, byte for byte', () => {
+  for (const [at, options, zone] of [['2025-01-03T18:00:00Z', {}, []],
+    ['2025-03-14T06:58:00Z', { timeZone: 'America/St_Johns' }, ['--zone=America/St_Johns']],
+    ['1600-02-29T12:00:00Z', {}, []]]) {
+    assert.equal(lunari.moonSvg(new Date(at), options),
+      run(`--at=${at}`, ...zone, '--picture=svg'), at);
+  }
+});
+
 test('bad input: a TypeError or RangeError that names the argument', () => {
   const a = new Date('2025-01-01T00:00:00Z');
   const b = new Date('2025-02-01T00:00:00Z');
@@ -187,6 +221,18 @@ test('bad input: a TypeError or RangeError that names the argument', () => {
     [() => lunari.eclipses(b, a), RangeError, /end .* is before start/],
     [() => lunari.eclipses(a, b, { shadowRule: 3 }), RangeError, /options\.shadowRule/],
     [() => lunari.eclipses(yearStart(-1001), a), RangeError, /outside the years/],
+    [() => lunari.calendarSvg('1', 2025, 1), TypeError, /month must be a number/],
+    [() => lunari.calendarSvg(13, 2025, 1), RangeError, /month must be 1 to 12/],
+    [() => lunari.calendarSvg(0, 2025, 1), RangeError, /month/],
+    [() => lunari.calendarSvg(1.5, 2025, 1), RangeError, /month must be a whole number/],
+    [() => lunari.calendarSvg(1, NaN, 1), RangeError, /year/],
+    [() => lunari.calendarSvg(1, 2025, 1201), RangeError, /count must be 0 to 1200/],
+    [() => lunari.calendarSvg(1, 3001, 1), RangeError, /outside the years/],
+    [() => lunari.calendarSvg(1, 2025, 1, { timeZone: 'Mars/Olympus' }), RangeError,
+      /options\.timeZone/],
+    [() => lunari.calendarSvg(1, 2025, 1, { timeZone: 1 }), TypeError, /options\.timeZone/],
+    [() => lunari.calendarSvg(1, 2025, 1, { eclipses: 1 }), TypeError, /options\.eclipses/],
+    [() => lunari.moonSvg(new Date(NaN)), RangeError, /at is an Invalid Date/],
   ];
   for (const [call, type, message] of cases) assert.throws(call, (e) => e instanceof type &&
     message.test(e.message), String(call));

@@ -40,12 +40,15 @@ class Dom(html.parser.HTMLParser):
         self.stack = []
         self.text = {}
         self.circles = []
+        self.days = 0
         self.items = {}
 
     def handle_starttag(self, tag, attrs):
         attrs = dict(attrs)
         if tag == "circle":
             self.circles.append(attrs.get("class", ""))
+        if tag == "g" and attrs.get("class") == "day":
+            self.days += 1
         if tag in ("meta", "link", "input", "br", "img", "circle", "path"):
             return
         self.stack.append((tag, attrs.get("id")))
@@ -180,8 +183,10 @@ def main():
               f"{next_items}")
         check(len(dom.items.get("next-eclipses", [])) >= 1,
               f"next eclipses: {dom.items.get('next-eclipses')}")
-        check("calendar" in text and "January 2025" in text.get("calendar-title", ""),
-              f"the month's calendar: {text.get('calendar-title')!r}")
+        check("January 2025" in text.get("calendar-title", "") and dom.days == 31,
+              f"the month's calendar: {text.get('calendar-title')!r}, {dom.days} days drawn")
+        check(dom.circles.count("disc") == 32,
+              f"a circle.disc for the Moon and for each day: {dom.circles.count('disc')}")
         check("UTC" in text.get("zone", ""), f"the browser's zone: {text.get('zone')!r}")
 
         # Rise, transit and set, when the package computes them.

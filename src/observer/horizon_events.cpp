@@ -10,100 +10,161 @@ namespace lunari {
 
 namespace {
 
-// The span searched beyond each end, days: more than the longest interval
-// between an extremum and the next culmination.
+// The span searched beyond each end, days, rounded out to whole days of
+// TT: more than the longest interval between an extremum and the next
+// culmination.
 constexpr double kMarginDays = 0.75;
 // Where f at a culmination is farther from zero than this (radians), the
 // culmination stands for the nearby extremum of f: f changes between the
-// two by (d delta / dt)^2 / (2 omega^2 cos phi cos delta), about 2 arcminutes
-// at 78 degrees of latitude for the Moon, 0.02 radians within 0.3 degree
-// of the poles.
+// two by (d delta / dt)^2 / (2 omega^2 cos phi cos delta), about 2
+// arcminutes at 78 degrees of latitude for the Moon, 0.02 radians within
+// 0.3 degree of the poles.
 constexpr double kExtremumMargin = 0.02;
 // The extremum is looked for within this many days of its culmination.
 constexpr double kExtremumReachDays = 0.2;
 // The step of the derivative's central difference, days (8.6 s).
 constexpr double kDerivativeStepDays = 1e-4;
-// Convergence of the searches, days and radians.
+// Convergence of the searches: days (under a millisecond) and radians.
 constexpr double kRootToleranceDays = 1e-8;
 constexpr double kExtremumToleranceDays = 1e-6;
-constexpr double kHourAngleTolerance = 1e-10;
+// (A Julian day near the present resolves 40 microseconds, 2.5e-9 radians of
+// hour angle: no tolerance below that can be met.)
+constexpr double kHourAngleTolerance = 1e-8;
 constexpr int kMaxSteps = 60;
 
-// The hour angle's nominal rate, radians per day.
-double hour_angle_rate(SkyBody body) {
-    return body == SkyBody::kMoon ? kTwoPi * (1.0 - 1.0 / 27.321661) * 1.0027379 : kTwoPi;
-}
+// A function's value and its slope (0 when not known), as bracketed_root
+// takes them.
+struct ValueAndSlope {
+    double value;
+    double slope;
+};
 
 struct Culmination {
     double tt;
     bool upper;
+    HorizonState state;
 };
 
-// The root of g in [a, b], g(a) and g(b) of opposite signs (fa, fb), by the
-// Illinois variant of regula falsi.
+// The root of g in [a, b], g(a) and g(b) (fa, fb) of opposite signs,
+// starting from x inside: Newton's step where g's slope is given, then
+// secant steps, each kept inside the bracket, which every evaluation
+// narrows; the Illinois step wherever a step would leave it. G returns
+// a ValueAndSlope.
 template <class G>
-double illinois(const G& g, double a, double fa, double b, double fb, double tolerance) {
+double bracketed_root(const G& g, double a, double fa, double b, double fb, double x,
+                      double tolerance) {
+    double px = 0, pf = 0;
+    bool have_previous = false;
     int side = 0;
-    double last = a;
-    for (int step = 0; step < kMaxSteps && b - a > tolerance; ++step) {
-        const double c = (a * fb - b * fa) / (fb - fa);
-        if (std::fabs(c - last) < tolerance) return c;
-        last = c;
-        const double fc = g(c);
-        if (fc == 0.0) return c;
-        if ((fc < 0) == (fb < 0)) {
-            b = c;
-            fb = fc;
-            if (side == -1) fa /= 2;
-            side = -1;
-        } else {
-            a = c;
-            fa = fc;
+    for (int step = 0; step < kMaxSteps; ++step) {
+        if (!(x > a && x < b)) {
+            // Illinois: the false position, with the retained end's value
+            // halved when the same end is kept twice.
+            x = (a * fb - b * fa) / (fb - fa);
+        }
+        const ValueAndSlope at = g(x);
+        const double fx = at.value;
+        if (fx == 0.0) return x;
+        if ((fx < 0) == (fa < 0)) {
+            a = x;
+            fa = fx;
             if (side == 1) fb /= 2;
             side = 1;
+        } else {
+            b = x;
+            fb = fx;
+            if (side == -1) fa /= 2;
+            side = -1;
         }
+        double next;
+        if (have_previous && fx != pf) {
+            next = x - fx * (x - px) / (fx - pf);
+        } else if (at.slope != 0.0) {
+            next = x - fx / at.slope;
+        } else {
+            next = (a * fb - b * fa) / (fb - fa);
+        }
+        if (std::fabs(next - x) < tolerance || b - a < tolerance) {
+            return next > a && next < b ? next : x;
+        }
+        px = x;
+        pf = fx;
+        have_previous = true;
+        x = next;
     }
-    return (a * fb - b * fa) / (fb - fa);
+    return x;
 }
 
-// The culminations in [from, to], in time order.
-std::vector<Culmination> culminations(const SkyTrack& track, double from, double to) {
-    std::vector<Culmination> found;
-    const double rate = hour_angle_rate(track.body());
-    double t = from;
-    while (t <= to) {
-        const double h = track.at(t).hour_angle;
-        const bool upper = h < 0.0;
+// The culminations of one day [day, day + 1), found one after another from
+// its start.
+void culminations_of_day(const SkyTrack& track, double day, std::vector<Culmination>& found) {
+    const double rate = track.hour_angle_rate();
+    double t = day;
+    HorizonState s = track.horizon_state(t);
+    for (;;) {
+        const bool upper = s.hour_angle < 0.0;
         const double target = upper ? 0.0 : kPi;
-        const auto residual = [&](double x) {
-            return std::remainder(track.at(x).hour_angle - target, kTwoPi);
-        };
+        // The crossing ahead: the hour angle's distance to the target.
+        double r0 = std::remainder(s.hour_angle - target, kTwoPi);
+        if (r0 > 0) r0 -= kTwoPi;
         double t0 = t;
-        double r0 = std::remainder(h - target, kTwoPi);
-        if (r0 > 0) r0 -= kTwoPi;  // the crossing ahead
         double t1 = t0 - r0 / rate;
-        double r1 = residual(t1);
+        HorizonState s1 = track.horizon_state(t1);
+        double r1 = std::remainder(s1.hour_angle - target, kTwoPi);
         for (int step = 0; step < kMaxSteps && std::fabs(r1) > kHourAngleTolerance; ++step) {
-            const double slope = t1 != t0 ? (r1 - r0) / (t1 - t0) : rate;
-            const double next = t1 - r1 / (slope > 0.5 * rate ? slope : rate);
+            const double slope = (r1 - r0) / (t1 - t0);
+            const double next = t1 - r1 / (slope > 0.5 * rate && slope < 2 * rate ? slope : rate);
+            if (std::fabs(next - t1) < kRootToleranceDays) break;
             t0 = t1;
             r0 = r1;
             t1 = next;
-            r1 = residual(t1);
+            s1 = track.horizon_state(t1);
+            r1 = std::remainder(s1.hour_angle - target, kTwoPi);
         }
-        if (t1 > to) break;
-        found.push_back(Culmination{t1, upper});
-        // Past the crossing, a hundredth of a turn on.
+        if (t1 >= day + 1.0) break;
+        found.push_back(Culmination{t1, upper, s1});
+        // Past the crossing, to a hundredth of a turn on.
         t = t1 + 0.01 * kTwoPi / rate;
+        s = track.horizon_state(t);
     }
+}
+
+// The culminations of the whole days that cover [from, to], in time order.
+// Each day's are found from the day's start, so that every window finds
+// the same culminations to the bit, and through them the same events.
+std::vector<Culmination> culminations(const SkyTrack& track, double from, double to) {
+    std::vector<Culmination> found;
+    const double first = std::floor(from);
+    const double last = std::floor(to);
+    found.reserve(static_cast<std::size_t>(2.1 * (last - first + 1.0)) + 2);
+    const int days = static_cast<int>(last - first);
+    for (int k = 0; k <= days; ++k) culminations_of_day(track, first + k, found);
     return found;
 }
 
-}  // namespace
+struct Point {
+    double tt;
+    HorizonState state;
+};
 
-double body_radius_km(SkyBody body) {
-    return body == SkyBody::kMoon ? 1737.4 : kSunNominalRadiusKm;
+// The first guess of the crossing between extrema p and q: the hour angle
+// at which the declination of p meets the horizon, reached at the nominal
+// rate from p.
+double guess_crossing(const SkyTrack& track, const Point& p, const Point& q, bool rise) {
+    const ObserverFrame& o = track.observer();
+    const HorizonState& s = p.state;
+    const double centre = kHorizonAltitude - s.semidiameter;
+    const double c = (std::sin(centre) - o.sin_latitude * s.sin_declination) /
+                     (o.cos_latitude * s.cos_declination);
+    if (!(c > -1.0 && c < 1.0)) return 0.5 * (p.tt + q.tt);
+    const double h0 = std::acos(c);
+    const double target = rise ? -h0 : h0;
+    double ahead = std::remainder(target - s.hour_angle, kTwoPi);
+    if (ahead < 0) ahead += kTwoPi;
+    return p.tt + ahead / track.hour_angle_rate();
 }
+
+}  // namespace
 
 double upper_limb_height(SkyBody body, const SkyPlace& place) {
     return place.altitude + semidiameter(body_radius_km(body), place.topocentric.distance_km) -
@@ -112,39 +173,39 @@ double upper_limb_height(SkyBody body, const SkyPlace& place) {
 
 HorizonEvents horizon_events(SkyBody body, double tt_from, double tt_to,
                              const ObserverFrame& observer) {
-    const SkyTrack track(body, tt_from - 1.0, tt_to + 1.0, observer);
+    const SkyTrack track(body, tt_from - kHorizonSearchMarginDays, tt_to + kHorizonSearchMarginDays,
+                         observer);
     return horizon_events(track, tt_from, tt_to);
 }
 
 HorizonEvents horizon_events(const SkyTrack& track, double tt_from, double tt_to) {
-    const SkyBody body = track.body();
-    const auto f = [&](double t) { return upper_limb_height(body, track.at(t)); };
+    const auto f = [&](double t) { return track.horizon_state(t).limb_height; };
     const auto slope = [&](double t) {
         return f(t + kDerivativeStepDays) - f(t - kDerivativeStepDays);
     };
 
     HorizonEvents out{{}, f(tt_from) > 0.0};
-    const double lo = tt_from - kMarginDays;
-    const double hi = tt_to + kMarginDays;
-    const std::vector<Culmination> culm = culminations(track, lo, hi);
+    const std::vector<Culmination> culm =
+        culminations(track, tt_from - kMarginDays, tt_to + kMarginDays);
+    if (culm.empty()) return out;  // not reached: two culminations a day
+    // The ends: the first and the last culmination of whole days.
+    const double lo = std::floor(tt_from - kMarginDays);
+    const double hi = std::floor(tt_to + kMarginDays) + 1.0;
 
-    // The breakpoints: the ends and the extrema of f, with f's value.
-    struct Point {
-        double tt;
-        double f;
-    };
+    // The breakpoints: the ends and the extrema of f.
     std::vector<Point> points;
     points.reserve(culm.size() + 2);
-    points.push_back(Point{lo, f(lo)});
+    points.push_back(Point{lo, track.horizon_state(lo)});
+    std::vector<HorizonEvent> transits;
+    transits.reserve(culm.size() / 2 + 1);
     for (const Culmination& c : culm) {
-        const SkyPlace at = track.at(c.tt);
         if (c.upper && c.tt >= tt_from && c.tt < tt_to) {
-            out.events.push_back(
+            const SkyPlace at = track.at(c.tt);
+            transits.push_back(
                 HorizonEvent{HorizonEvent::Kind::kTransit, c.tt, at.altitude, at.azimuth});
         }
-        const double fc = upper_limb_height(body, at);
-        if (std::fabs(fc) > kExtremumMargin) {
-            points.push_back(Point{c.tt, fc});
+        if (std::fabs(c.state.limb_height) > kExtremumMargin) {
+            points.push_back(Point{c.tt, c.state});
             continue;
         }
         const double a = c.tt - kExtremumReachDays;
@@ -152,36 +213,45 @@ HorizonEvents horizon_events(const SkyTrack& track, double tt_from, double tt_to
         const double sa = slope(a);
         const double sb = slope(b);
         if ((sa < 0) == (sb < 0)) continue;  // no extremum near: f runs on monotonically
-        const double e = illinois(slope, a, sa, b, sb, kExtremumToleranceDays);
-        points.push_back(Point{e, f(e)});
+        const auto g = [&](double t) { return ValueAndSlope{slope(t), 0.0}; };
+        const double e = bracketed_root(g, a, sa, b, sb, c.tt, kExtremumToleranceDays);
+        points.push_back(Point{e, track.horizon_state(e)});
     }
-    points.push_back(Point{hi, f(hi)});
+    points.push_back(Point{hi, track.horizon_state(hi)});
 
     std::vector<HorizonEvent> crossings;
+    crossings.reserve(transits.size() * 2 + 2);
+    const auto g = [&](double t) {
+        const HorizonState s = track.horizon_state(t);
+        return ValueAndSlope{s.limb_height, s.diurnal_rate};
+    };
     for (std::size_t k = 0; k + 1 < points.size(); ++k) {
         const Point& p = points[k];
         const Point& q = points[k + 1];
-        if ((p.f > 0) == (q.f > 0) || q.tt <= p.tt) continue;
-        const double t = illinois(f, p.tt, p.f, q.tt, q.f, kRootToleranceDays);
+        const double fp = p.state.limb_height;
+        const double fq = q.state.limb_height;
+        if ((fp > 0) == (fq > 0) || q.tt <= p.tt) continue;
+        const bool rise = fq > 0;
+        // Crossings wholly outside the span need not be found.
+        if (q.tt < tt_from || p.tt >= tt_to) continue;
+        const double t = bracketed_root(g, p.tt, fp, q.tt, fq, guess_crossing(track, p, q, rise),
+                                        kRootToleranceDays);
         if (t < tt_from || t >= tt_to) continue;
         const SkyPlace at = track.at(t);
         crossings.push_back(
-            HorizonEvent{q.f > 0 ? HorizonEvent::Kind::kRise : HorizonEvent::Kind::kSet, t,
+            HorizonEvent{rise ? HorizonEvent::Kind::kRise : HorizonEvent::Kind::kSet, t,
                          at.altitude, at.azimuth});
     }
     // Merge the transits and the crossings, both in time order.
-    std::vector<HorizonEvent> merged;
-    merged.reserve(out.events.size() + crossings.size());
+    out.events.reserve(transits.size() + crossings.size());
     std::size_t i = 0, j = 0;
-    while (i < out.events.size() || j < crossings.size()) {
-        if (j == crossings.size() ||
-            (i < out.events.size() && out.events[i].tt <= crossings[j].tt)) {
-            merged.push_back(out.events[i++]);
+    while (i < transits.size() || j < crossings.size()) {
+        if (j == crossings.size() || (i < transits.size() && transits[i].tt <= crossings[j].tt)) {
+            out.events.push_back(transits[i++]);
         } else {
-            merged.push_back(crossings[j++]);
+            out.events.push_back(crossings[j++]);
         }
     }
-    out.events = std::move(merged);
     return out;
 }
 

@@ -11,21 +11,24 @@
 //   transit    the upper culmination: topocentric hour angle 0, whatever
 //              the altitude (below the horizon too).
 //
-// Method: the body's track (sky_track.hpp: the full theories at nodes half a
-// day apart, interpolated). The culminations, upper and lower, are the
-// instants of hour angle 0 and 180 degrees, found one after another by the
-// secant method (the hour angle grows monotonically, by about 350 degrees
-// a day for the Moon). The height of the upper limb above -34', f, is then
-// monotonic between consecutive extrema, which lie within minutes of the
+// Method: the body's track (sky_track.hpp: the full theories at nodes a day
+// apart, interpolated). The culminations, upper and lower, are the instants
+// of hour angle 0 and 180 degrees, found one after another by the secant
+// method (the hour angle grows monotonically, by about 350 degrees a day
+// for the Moon). The height of the upper limb above -34', f, is monotonic
+// between consecutive extrema, which lie within minutes of the
 // culminations: where f at a culmination is farther from 0 than f can
-// change between it and the extremum (kExtremumMargin, a bound that holds to
-// within a degree of the poles) the culmination stands for the extremum;
-// nearer, the extremum itself is found (the root of f', by the
+// change between it and the extremum (kExtremumMargin, a bound that holds
+// to within a degree of the poles), the culmination stands for the
+// extremum; nearer, the extremum itself is found (the root of f', by the
 // Illinois method). Between consecutive extrema of opposite signs lies
-// exactly one rise or set, found by the Illinois method to a millisecond.
-// So a grazing pair of a rise and a set a minute apart is found, and two
-// rises or sets of one civil day are two events. Both ends of the span get
-// a day's margin, so that an event near an end is found as in the middle.
+// exactly one rise or set: first guessed from the hour angle at which the
+// declination of the extremum meets the horizon, then found by Newton's
+// and the secant method inside the bracket (the Illinois method where a
+// step would leave it), to a millisecond. So a grazing pair of a rise and
+// a set minutes apart is found, and two rises or sets in one civil day
+// are two events. The span gets margins of most of a day at both ends, so
+// that an event near an end is found as in the middle.
 //
 // Limits: those of the theories and of Delta T (an error in Delta T moves
 // every event by as much); the latitude within a degree of the poles.
@@ -37,9 +40,6 @@
 #include "observer/sky_track.hpp"
 
 namespace lunari {
-
-// -34 arcminutes, radians.
-inline constexpr double kHorizonAltitude = -34.0 / 60.0 * 0.017453292519943295;
 
 struct HorizonEvent {
     enum class Kind { kRise, kTransit, kSet };
@@ -54,21 +54,22 @@ struct HorizonEvents {
     bool up_at_start;                  // the upper limb above kHorizonAltitude at tt_from
 };
 
-// The body's radius, km.
-double body_radius_km(SkyBody body);
-
 // The height of the upper limb above kHorizonAltitude, radians: positive
 // while the body is up by the rise/set rule. Pure.
 double upper_limb_height(SkyBody body, const SkyPlace& place);
 
 // Every rise, transit and set in [tt_from, tt_to) (TT Julian days). Pure.
-// Precondition: tt_from <= tt_to, both a day inside the years -1000 to
+// Precondition: tt_from <= tt_to, both two days inside the years -1000 to
 // 3000.
 HorizonEvents horizon_events(SkyBody body, double tt_from, double tt_to,
                              const ObserverFrame& observer);
 
-// The same search on a track made by the caller, which must cover
-// [tt_from - 1, tt_to + 1].
+// The span of a track for horizon_events(track, tt_from, tt_to): the track
+// must be made for [tt_from - kHorizonSearchMarginDays, tt_to +
+// kHorizonSearchMarginDays].
+inline constexpr double kHorizonSearchMarginDays = 2.0;
+
+// The same search on a track made by the caller.
 HorizonEvents horizon_events(const SkyTrack& track, double tt_from, double tt_to);
 
 }  // namespace lunari

@@ -89,6 +89,20 @@ double bright_limb_angle(const EquatorialPlace& body, const EquatorialPlace& sou
             std::cos(source.declination) * std::sin(body.declination) * std::cos(d_alpha)));
 }
 
+double illuminated_fraction(const double moon[3], const double sun[3]) {
+    const double cross_x = moon[1] * sun[2] - moon[2] * sun[1];
+    const double cross_y = moon[2] * sun[0] - moon[0] * sun[2];
+    const double cross_z = moon[0] * sun[1] - moon[1] * sun[0];
+    const double d = std::sqrt(moon[0] * moon[0] + moon[1] * moon[1] + moon[2] * moon[2]);
+    const double r = std::sqrt(sun[0] * sun[0] + sun[1] * sun[1] + sun[2] * sun[2]);
+    // The elongation, well conditioned near 0 and 180 degrees.
+    const double psi =
+        std::atan2(std::sqrt(cross_x * cross_x + cross_y * cross_y + cross_z * cross_z),
+                   moon[0] * sun[0] + moon[1] * sun[1] + moon[2] * sun[2]);
+    const double i = std::atan2(r * std::sin(psi), d - r * std::cos(psi));
+    return (1.0 + std::cos(i)) / 2.0;
+}
+
 double apparent_altitude(double altitude) {
     constexpr double kObservedLimitDeg = -1.0;
     constexpr double kZeroDeg = -5.0;

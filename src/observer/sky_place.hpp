@@ -82,6 +82,12 @@ double semidiameter(double radius_km, double distance_km);
 // ascensions and declinations (Meeus eq. 48.5). Pure.
 double bright_limb_angle(const EquatorialPlace& body, const EquatorialPlace& source);
 
+// The Moon's illuminated fraction, (1 + cos i) / 2, from the geocentric
+// vectors of the Moon and the Sun (any common frame and unit): the phase
+// angle i from the elongation psi and the distances, tan i = R sin psi /
+// (D - R cos psi) (Meeus eqs. 48.1 and 48.3). Pure.
+double illuminated_fraction(const double moon[3], const double sun[3]);
+
 // The apparent altitude, radians, of a body at geometric altitude
 // `altitude` (radians), under the standard refraction at 10 degrees C and
 // 1010 hPa: Saemundsson's formula (Sky and Telescope 72, 70, 1986; Meeus

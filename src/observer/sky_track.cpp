@@ -7,6 +7,7 @@
 #include "ephemeris/apparent_place.hpp"
 #include "ephemeris/frames/one_turn.hpp"
 #include "ephemeris/frames/sidereal_time.hpp"
+#include "events/moon_state.hpp"
 #include "numerics_guard.hpp"
 #include "time/delta_t.hpp"
 
@@ -14,21 +15,41 @@ namespace lunari {
 
 namespace {
 
-constexpr int kPoints = 8;
-// Lagrange denominators of the nodes at -3 .. 4: the product of (j - k)
-// over k != j.
-constexpr double kDenominators[kPoints] = {-5040.0, 720.0, -240.0, 144.0,
-                                           -144.0,  240.0, -720.0, 5040.0};
+constexpr int kPoints = 2 * kTrackMarginNodes;
+constexpr int kBefore = kTrackMarginNodes - 1;  // nodes before the interval
+
+// The Lagrange denominator of node j of the nodes at -kBefore ..
+// kPoints - 1 - kBefore: the product of (j - k) over k != j.
+constexpr double denominator(int j) {
+    double p = 1.0;
+    for (int k = 0; k < kPoints; ++k) {
+        if (k != j) p *= static_cast<double>(j - k);
+    }
+    return p;
+}
+
+struct Denominators {
+    double d[kPoints];
+};
+constexpr Denominators denominators() {
+    Denominators r{};
+    for (int j = 0; j < kPoints; ++j) r.d[j] = denominator(j);
+    return r;
+}
+constexpr Denominators kDenominators = denominators();
 
 }  // namespace
 
 SkyTrack::SkyTrack(SkyBody body, double tt_from, double tt_to, const ObserverFrame& observer)
-    : body_(body), observer_(observer), first_tt_(tt_from - kTrackMarginNodes * kTrackStepDays) {
+    : body_(body),
+      observer_(observer),
+      step_(track_step_days(body)),
+      first_tt_((std::floor(tt_from / step_) - kTrackMarginNodes) * step_) {
     const int count =
-        static_cast<int>(std::ceil((tt_to - tt_from) / kTrackStepDays)) + 2 * kTrackMarginNodes + 1;
+        static_cast<int>(std::ceil((tt_to - first_tt_) / step_)) + kTrackMarginNodes + 1;
     nodes_.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
-        const double tt = first_tt_ + i * kTrackStepDays;
+        const double tt = first_tt_ + i * step_;
         const ApparentPlace p =
             body == SkyBody::kMoon ? moon_apparent_place(tt) : sun_apparent_place(tt);
         const double c = p.distance_km * std::cos(p.declination);
@@ -41,23 +62,23 @@ SkyTrack::SkyTrack(SkyBody body, double tt_from, double tt_to, const ObserverFra
 
 SkyTrack::Node SkyTrack::interpolated(double tt) const {
     const int last = static_cast<int>(nodes_.size()) - 1;
-    const double x = (tt - first_tt_) / kTrackStepDays;
+    const double x = (tt - first_tt_) / step_;
     int i = static_cast<int>(std::floor(x));
-    if (i < 3) i = 3;
-    if (i > last - 4) i = last - 4;
+    if (i < kBefore) i = kBefore;
+    if (i > last - (kPoints - kBefore)) i = last - (kPoints - kBefore);
     const double u = x - i;
     // The Lagrange weights of the nodes i-3 .. i+4 at u.
     double d[kPoints];
-    for (int k = 0; k < kPoints; ++k) d[k] = u - (k - 3);
+    for (int k = 0; k < kPoints; ++k) d[k] = u - (k - kBefore);
     double left[kPoints], right[kPoints];
     left[0] = 1.0;
     right[kPoints - 1] = 1.0;
     for (int k = 1; k < kPoints; ++k) left[k] = left[k - 1] * d[k - 1];
     for (int k = kPoints - 2; k >= 0; --k) right[k] = right[k + 1] * d[k + 1];
     Node n{0, 0, 0, 0, 0};
-    const Node* first = &nodes_[static_cast<std::size_t>(i) - 3];
+    const Node* first = &nodes_[static_cast<std::size_t>(i - kBefore)];
     for (int k = 0; k < kPoints; ++k) {
-        const double w = left[k] * right[k] / kDenominators[k];
+        const double w = left[k] * right[k] / kDenominators.d[k];
         const Node& m = first[k];
         n.x += w * m.x;
         n.y += w * m.y;
@@ -68,7 +89,51 @@ SkyTrack::Node SkyTrack::interpolated(double tt) const {
     return n;
 }
 
+GeocentricVector SkyTrack::geocentric(double tt) const {
+    const Node n = interpolated(tt);
+    return GeocentricVector{n.x, n.y, n.z};
+}
+
 double SkyTrack::ut_of(double tt) const { return tt - interpolated(tt).delta_t_days; }
+
+double body_radius_km(SkyBody body) {
+    return body == SkyBody::kMoon ? kMoonMeanRadiusKm : kSunNominalRadiusKm;
+}
+
+double SkyTrack::hour_angle_rate() const {
+    // The sidereal rate less the body's mean motion in right ascension.
+    return body_ == SkyBody::kMoon ? kTwoPi * (1.00273781191135448 - 1.0 / 27.321582) : kTwoPi;
+}
+
+HorizonState SkyTrack::horizon_state(double tt) const {
+    const Node n = interpolated(tt);
+    const double ut = tt - n.delta_t_days;
+    const double lst =
+        greenwich_mean_sidereal_time(ut, tt) + n.equation_of_equinoxes + observer_.longitude;
+    const double cl = std::cos(lst);
+    const double sl = std::sin(lst);
+    // On the meridian's frame (x towards hour angle 0, y towards 6h west),
+    // less the observer, who stands at hour angle 0.
+    const double x = n.x * cl + n.y * sl - observer_.axis_distance_km;
+    const double y = n.x * sl - n.y * cl;
+    const double z = n.z - observer_.equator_distance_km;
+    const double xy = std::sqrt(x * x + y * y);
+    const double d = std::sqrt(xy * xy + z * z);
+    HorizonState h{};
+    h.hour_angle = std::atan2(y, x);
+    h.sin_declination = z / d;
+    h.cos_declination = xy / d;
+    const double sp = observer_.sin_latitude;
+    const double cp = observer_.cos_latitude;
+    const double up = h.sin_declination * sp + (x / d) * cp;
+    const double level = std::sqrt(std::fmax(0.0, 1.0 - up * up));
+    const double altitude = std::atan2(up, level);
+    h.semidiameter = semidiameter(body_radius_km(body_), d);
+    h.limb_height = altitude + h.semidiameter - kHorizonAltitude;
+    // d(sin alt)/dH = -cos phi cos delta sin H.
+    h.diurnal_rate = level > 0.0 ? -cp * (y / d) * hour_angle_rate() / level : 0.0;
+    return h;
+}
 
 SkyPlace SkyTrack::at(double tt) const {
     const Node n = interpolated(tt);

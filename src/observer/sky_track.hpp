@@ -3,20 +3,22 @@
 // the full theories evaluated at nodes and interpolated between them: what
 // the search for rises, transits and sets evaluates thousands of times.
 //
-// The nodes, kTrackStepDays apart, hold the body's geocentric apparent
-// place as a vector in km on the true equator and equinox of date, the
-// equation of the equinoxes and Delta T. Between nodes each is the
-// polynomial of degree seven through the eight nearest nodes (Lagrange);
-// the topocentric place, the hour angle and the horizon are then computed
-// exactly from the interpolated geocentric vector, so that the diurnal
-// parallax, which turns once a day, never passes through the
-// interpolation. Measured against direct evaluation of the theories
-// (tests/observer_test.cpp): the Moon's direction within 0.07 arcsecond and
-// its distance within 0.11 km over -1000..3000 (its altitude within 0.04
-// arcsecond, 0.003 s of a moonrise at mid-latitudes), the Sun's closer.
+// The nodes, track_step_days apart (a day for the Moon, four for the Sun), hold the body's
+// geocentric apparent place as a vector in km on the true equator and equinox of date, the equation
+// of the equinoxes and Delta T. Between nodes each is the polynomial of degree seven through the
+// eight nearest nodes (Lagrange); the topocentric place, the hour angle and the horizon are then
+// computed exactly from the interpolated geocentric vector, so that the diurnal parallax, which
+// turns once a day, never passes through the interpolation. Measured against direct evaluation of
+// the theories (tests/observer_test.cpp): the Moon's direction within 0.07 arcsecond and its
+// distance within 0.11 km over -1000..3000 (its altitude within 0.04 arcsecond, 0.003 s of a
+// moonrise at mid-latitudes), the Sun's closer.
 //
-// Limits: those of the theories; the nodes reach kMarginNodes steps beyond
-// the span, which must lie inside the years -1000 to 3000.
+// The nodes lie at whole multiples of the step (Julian days of TT), so that
+// every track gives an instant the same place to the bit, whatever span it
+// was made for.
+//
+// Limits: those of the theories; the nodes reach kTrackMarginNodes steps
+// beyond the span, which must lie inside the years -1000 to 3000.
 #ifndef LUNARI_OBSERVER_SKY_TRACK_HPP
 #define LUNARI_OBSERVER_SKY_TRACK_HPP
 
@@ -28,14 +30,35 @@ namespace lunari {
 
 enum class SkyBody { kMoon, kSun };
 
-inline constexpr double kTrackStepDays = 1.0;
 inline constexpr int kTrackMarginNodes = 4;
 
-// Where a body stands for the horizon search: the height of its upper
-// limb above kHorizonAltitude (horizon_events.hpp) and its hour angle.
+// The step between nodes, days.
+constexpr double track_step_days(SkyBody body) { return body == SkyBody::kMoon ? 1.0 : 4.0; }
+
+// A geocentric apparent place as a vector, km, true equator and equinox
+// of date.
+struct GeocentricVector {
+    double x, y, z;
+};
+
+// -34 arcminutes, radians: the geometric altitude of the upper limb at
+// rise and set, the standard refraction at the horizon.
+inline constexpr double kHorizonAltitude = -34.0 / 60.0 * 0.017453292519943295;
+
+// The body's radius, km: the Moon's mean radius (IAU WGCCRE 2015) or the
+// Sun's nominal one.
+double body_radius_km(SkyBody body);
+
+// Where a body stands for the horizon search, from the interpolated
+// place: the height of its upper limb above kHorizonAltitude, its hour
+// angle and declination, and the limb's rate from the diurnal motion alone.
 struct HorizonState {
-    double limb_height;  // radians
-    double hour_angle;   // radians, (-pi, pi]
+    double limb_height;      // radians: positive while the body is up by the rise/set rule
+    double hour_angle;       // topocentric, radians in (-pi, pi]
+    double sin_declination;  // topocentric
+    double cos_declination;
+    double semidiameter;  // radians
+    double diurnal_rate;  // d limb_height / dt from the turning of the sky alone, radians a day
 };
 
 class SkyTrack {
@@ -47,8 +70,14 @@ class SkyTrack {
     // The interpolated sky place at tt; tt outside the span is served by
     // the nearest nodes' polynomial (accurate within a step of it).
     SkyPlace at(double tt) const;
+    // The same, only what the search needs (about a third of the cost).
+    HorizonState horizon_state(double tt) const;
+    // The interpolated geocentric place.
+    GeocentricVector geocentric(double tt) const;
     // The same instant in UT1, from the interpolated Delta T.
     double ut_of(double tt) const;
+    // The hour angle's nominal rate, radians a day.
+    double hour_angle_rate() const;
 
     SkyBody body() const { return body_; }
     const ObserverFrame& observer() const { return observer_; }
@@ -63,6 +92,7 @@ class SkyTrack {
 
     SkyBody body_;
     ObserverFrame observer_;
+    double step_;
     double first_tt_;
     std::vector<Node> nodes_;
 };

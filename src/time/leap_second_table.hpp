@@ -1,9 +1,16 @@
 // SPDX-License-Identifier: MIT
-// leap_second_table: TAI - UTC from 1972 on, as the IERS announced it.
+// leap_second_table: TAI - UTC from 1972 on, as the IERS announced it, and
+// as lunari foretells it after that.
 //
-// Defined in leap_second_table.cpp, which tools/generate_leap_second_table.py
-// writes from the tz database's leap-seconds.list (its header names the file,
-// its checksum and the date until which it is valid).
+// kLeapSeconds is defined in leap_second_table.cpp, which
+// tools/generate_leap_second_table.py writes from the tz database's
+// leap-seconds.list (its header names the file, its checksum and the date
+// until which it is valid). kForetoldLeapSeconds, in
+// foretold_leap_second_table.cpp, continues it from that date to the end
+// of the years served (Julian year 3101 of TT): the steps
+// foretell_leap_seconds takes from the Delta T model
+// (leap_second_forecast.hpp), written by
+// tools/generate_foretold_leap_seconds.cpp.
 #ifndef LUNARI_TIME_LEAP_SECOND_TABLE_HPP
 #define LUNARI_TIME_LEAP_SECOND_TABLE_HPP
 
@@ -28,6 +35,8 @@ extern const LeapSecondTable kLeapSeconds;
 // The POSIX second after which the source file no longer vouches for its
 // last entry (a leap second announced later is not in the table).
 extern const long long kLeapSecondTableExpires;
+// Entries after kLeapSecondTableExpires, in increasing time (at least 1).
+extern const LeapSecondTable kForetoldLeapSeconds;
 
 }  // namespace lunari
 

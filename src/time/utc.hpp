@@ -2,9 +2,11 @@
 // utc_of_tt: the civil time scale of an instant of TT.
 //
 // From 1972-01-01 00:00:00 UTC on, UTC = TT - 32.184 s - (TAI - UTC), with
-// TAI - UTC from the leap-second table (leap_second_table.hpp); after its
-// last entry the last value holds, so a leap second announced after the
-// table was generated is missed. Before 1972 there is no UTC in this sense
+// TAI - UTC from the leap-second table (leap_second_table.hpp): as the
+// IERS announced it up to the table's expiry, and after that as foretold
+// from the Delta T model (leap_second_forecast.hpp), so that UTC stays
+// within 0.9 s of the model's UT1 (a leap second announced after the table
+// was generated may fall elsewhere). Before 1972 there is no UTC in this sense
 // (it was steered to UT in fractional steps), and UT = TT - Delta T is
 // taken instead.
 //

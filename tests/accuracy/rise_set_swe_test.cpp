@@ -144,7 +144,8 @@ void measure(lunari::SkyBody body, const PlaceCase& pc, Tally& t) {
     }
     for (const double from : starts) {
         const double to = std::min(from + 30.0, pc.to);
-        const lunari::SkyTrack track(body, from - 1.0, to + 1.0, o);
+        const lunari::SkyTrack track(body, from - lunari::kHorizonSearchMarginDays,
+                                     to + lunari::kHorizonSearchMarginDays, o);
         const lunari::HorizonEvents found = lunari::horizon_events(track, from, to);
         std::vector<double> ours[3];
         for (const lunari::HorizonEvent& e : found.events) {

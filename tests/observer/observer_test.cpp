@@ -190,7 +190,8 @@ TEST(HorizonEvents, RulesOverAYear) {
         SCOPED_TRACE(c.name);
         const lunari::ObserverFrame o =
             lunari::observer_frame(lunari::Place{c.latitude, c.longitude, 0});
-        const lunari::SkyTrack track(c.body, from - 1.0, from + 367.0, o);
+        const lunari::SkyTrack track(c.body, from - lunari::kHorizonSearchMarginDays,
+                                     from + 366.0 + lunari::kHorizonSearchMarginDays, o);
         const lunari::HorizonEvents found = lunari::horizon_events(track, from, from + 366.0);
         bool up = found.up_at_start;
         double last = from;
@@ -201,7 +202,7 @@ TEST(HorizonEvents, RulesOverAYear) {
             const lunari::SkyPlace s = track.at(e.tt);
             if (e.kind == lunari::HorizonEvent::Kind::kTransit) {
                 ++transits;
-                EXPECT_NEAR(s.hour_angle, 0.0, 1e-8);
+                EXPECT_NEAR(s.hour_angle, 0.0, 1e-7);  // a millisecond
                 EXPECT_EQ(e.altitude, s.altitude);
                 continue;
             }
@@ -258,7 +259,7 @@ TEST(HorizonEvents, GrazingPairsAndPolarDays) {
 }
 
 // The span's ends: the events of two adjoining spans are those of the
-// whole, each once.
+// whole, each once and to the bit.
 TEST(HorizonEvents, AdjoiningSpans) {
     const lunari::ObserverFrame o = lunari::observer_frame(lunari::Place{61.0, 10.0, 0});
     const double from = 2460400.5;
@@ -270,7 +271,7 @@ TEST(HorizonEvents, AdjoiningSpans) {
     ASSERT_EQ(first.events.size(), whole.events.size());
     for (std::size_t i = 0; i < whole.events.size(); ++i) {
         EXPECT_EQ(first.events[i].kind, whole.events[i].kind);
-        EXPECT_NEAR(first.events[i].tt, whole.events[i].tt, 1e-7);
+        EXPECT_EQ(first.events[i].tt, whole.events[i].tt);
     }
 }
 

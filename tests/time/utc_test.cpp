@@ -10,6 +10,7 @@
 #include "calendar/civil_calendar.hpp"
 #include "listing/phase_listing.hpp"
 #include "time/delta_t.hpp"
+#include "time/leap_second_forecast.hpp"
 #include "time/leap_second_table.hpp"
 
 namespace {
@@ -73,7 +74,9 @@ TEST(Utc, FromTerrestrialTimeAndTheTable) {
         {"before the last leap second", 2016, 12, 31, 23, 59, 59, 36, 31, 23, 59, 59},
         {"the last leap second", 2016, 12, 31, 23, 59, 60, 36, 31, 23, 59, 59},
         {"after it", 2017, 1, 1, 0, 0, 0, 37, 1, 0, 0, 0},
-        {"the last value holds", 2950, 3, 1, 12, 0, 0, 37, 1, 12, 0, 0},
+        {"37 s until the first foretold leap second", 2062, 12, 31, 23, 59, 59, 37, 31, 23, 59, 59},
+        {"the first foretold leap second", 2062, 12, 31, 23, 59, 60, 37, 31, 23, 59, 59},
+        {"after it", 2063, 1, 1, 0, 0, 0, 38, 1, 0, 0, 0},
     };
     for (const UtcCase& c : kCases) {
         // Half a second into the printed second, so that truncation is
@@ -84,6 +87,10 @@ TEST(Utc, FromTerrestrialTimeAndTheTable) {
         const double jd_tt = lunari::kUnixEpochJd + tt_seconds / kSecondsPerDay;
         const lunari::CivilInstant utc = lunari::utc_of_tt(jd_tt);
         EXPECT_TRUE(utc.utc) << c.what;
+        // Inside a leap second, and only there, the second that follows it.
+        EXPECT_EQ(utc.leap_second_end,
+                  c.second == 60 ? posix_day_start(c.year, c.month, c.day) + 86400 : 0)
+            << c.what;
         const lunari::CivilTime w = lunari::gregorian_calendar_of(utc.jd);
         EXPECT_EQ(w.day, c.want_day) << c.what;
         EXPECT_EQ(w.hour * 3600 + w.minute * 60 + w.second,
@@ -146,6 +153,129 @@ TEST(Utc, ZoneIsAskedAboutPosixSeconds) {
         for (const long long s : seen.seconds) asked = asked || s == posix;
         EXPECT_TRUE(asked) << p.k;
         EXPECT_EQ(p.utc_offset, 3600);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The end of the instants served: Julian year 3101.0 of TT.
+constexpr double kEndJdTt = 2853685.25;
+
+// UT1 - UTC in seconds at the Julian day of TT, from the model.
+double ut1_minus_utc(double jd_tt) {
+    const double ut1 = jd_tt - lunari::delta_t_seconds(jd_tt) / kSecondsPerDay;
+    return (ut1 - lunari::utc_of_tt(jd_tt).jd) * kSecondsPerDay;
+}
+
+// The committed table is what the generator's rule gives from the Delta T
+// model today: a change of the model, or of the published table, without
+// tools/generate_foretold_leap_seconds run again fails here.
+TEST(LeapSecondForecast, TableIsTheForecast) {
+    const lunari::LeapSecondTable& published = lunari::kLeapSeconds;
+    const std::vector<lunari::LeapSecondEntry> steps = lunari::foretell_leap_seconds(
+        lunari::delta_t_seconds, lunari::kLeapSecondTableExpires,
+        published.entries[published.count - 1].tai_minus_utc, kEndJdTt);
+    const lunari::LeapSecondTable& foretold = lunari::kForetoldLeapSeconds;
+    ASSERT_EQ(steps.size(), foretold.count);
+    for (std::size_t i = 0; i < foretold.count; ++i) {
+        EXPECT_EQ(steps[i].utc_seconds, foretold.entries[i].utc_seconds) << i;
+        EXPECT_EQ(steps[i].tai_minus_utc, foretold.entries[i].tai_minus_utc) << i;
+    }
+    EXPECT_GT(foretold.entries[0].utc_seconds, lunari::kLeapSecondTableExpires);
+}
+
+// Every day from 1972 to 3100: UTC a whole number of seconds from TAI, in
+// steps of one second at the first of a month; never going back; and
+// within 0.9 s of the model's UT1 after the published table (the IERS kept
+// the real UT1 within 0.9 s before it, and the model's UT1 follows the
+// measured one to hundredths of a second, a little more over the
+// extrapolated years to 2027), so that UT1 and UTC differ by at most one
+// in the printed second.
+TEST(LeapSecondForecast, UtcStaysWithinNineTenthsOfASecondOfUt1) {
+    const double first = lunari::kUnixEpochJd + 730.0 + 1.0;  // 1972-01-02
+    const double expiry = lunari::kUnixEpochJd +
+                          static_cast<double>(lunari::kLeapSecondTableExpires) / kSecondsPerDay;
+    double worst_published = 0.0, worst_foretold = 0.0;
+    double previous_utc = 0.0;
+    int previous_step = 0;
+    for (double jd_tt = first; jd_tt < kEndJdTt - 1.0; jd_tt += 1.0) {
+        const lunari::CivilInstant utc = lunari::utc_of_tt(jd_tt);
+        ASSERT_TRUE(utc.utc);
+        const double tai_minus_utc = (jd_tt - utc.jd) * kSecondsPerDay - lunari::kTtMinusTaiSeconds;
+        const int step = static_cast<int>(std::lround(tai_minus_utc));
+        ASSERT_NEAR(tai_minus_utc, step, 1e-4) << jd_tt;
+        if (previous_step != 0) {
+            ASSERT_LE(std::abs(step - previous_step), 1) << jd_tt;
+        }
+        ASSERT_GT(utc.jd, previous_utc) << jd_tt;
+        previous_utc = utc.jd;
+        previous_step = step;
+        const double gap = std::fabs(ut1_minus_utc(jd_tt));
+        (jd_tt < expiry ? worst_published : worst_foretold) =
+            std::max(gap, jd_tt < expiry ? worst_published : worst_foretold);
+    }
+    EXPECT_LT(worst_published, 0.9);
+    EXPECT_LE(worst_foretold, 0.9);
+    // The foretold steps: each one second, on the first of a month; where
+    // the model's rate allows (below 1.6 s a year, to about 2290), only on 1 January
+    // and 1 July, as the IERS has always chosen.
+    const lunari::LeapSecondTable& foretold = lunari::kForetoldLeapSeconds;
+    for (std::size_t i = 0; i < foretold.count; ++i) {
+        const lunari::CivilTime w = lunari::gregorian_calendar_of(
+            lunari::kUnixEpochJd +
+            static_cast<double>(foretold.entries[i].utc_seconds) / kSecondsPerDay + 1e-6);
+        EXPECT_EQ(w.day, 1) << i;
+        EXPECT_EQ(w.hour * 3600 + w.minute * 60 + w.second, 0) << i;
+        if (w.year < 2280) {
+            EXPECT_TRUE(w.month == 1 || w.month == 7) << i << ": " << w.year;
+        }
+        const int before =
+            i == 0 ? lunari::kLeapSeconds.entries[lunari::kLeapSeconds.count - 1].tai_minus_utc
+                   : foretold.entries[i - 1].tai_minus_utc;
+        EXPECT_EQ(std::abs(foretold.entries[i].tai_minus_utc - before), 1) << i;
+    }
+}
+
+// A falling Delta T takes seconds out, and a fast-growing one takes a
+// second at the end of months other than June and December when those
+// alone cannot keep up: the rule on made-up models.
+// Both start at UT1 = UTC on 2027-06-28 (JD 2461584.5), TAI - UTC 37 s.
+double falling_delta_t(double jd_tt) { return 69.184 - (jd_tt - 2461584.5) / 365.25 * 0.7; }
+double racing_delta_t(double jd_tt) { return 69.184 + (jd_tt - 2461584.5) / 365.25 * 5.0; }
+
+TEST(LeapSecondForecast, RemovesSecondsWhereDeltaTFallsAndStepsMonthlyWhereItRaces) {
+    const long long after = 1814227200;  // 2027-06-28
+    const double end = 2461584.5 + 40 * 365.25;
+    for (const auto model : {falling_delta_t, racing_delta_t}) {
+        const std::vector<lunari::LeapSecondEntry> steps =
+            lunari::foretell_leap_seconds(model, after, 37, end);
+        ASSERT_GT(steps.size(), 10U);
+        int step = 37;
+        std::size_t next = 0;
+        int off_season = 0;
+        // Every month end's last second, before its step: within 0.9 s.
+        for (long long day = after / 86400 + 1; day < after / 86400 + 40 * 365 - 40; ++day) {
+            const long long posix = day * 86400;
+            if (next < steps.size() && steps[next].utc_seconds == posix) {
+                const lunari::CivilTime w = lunari::gregorian_calendar_of(
+                    lunari::kUnixEpochJd + static_cast<double>(posix) / kSecondsPerDay + 1e-6);
+                if (w.month != 1 && w.month != 7) ++off_season;
+                EXPECT_EQ(steps[next].tai_minus_utc, step + (model == falling_delta_t ? -1 : 1));
+                step = steps[next++].tai_minus_utc;
+            }
+            const double jd_tt =
+                lunari::kUnixEpochJd +
+                (static_cast<double>(posix + step) + lunari::kTtMinusTaiSeconds) / kSecondsPerDay;
+            EXPECT_LE(std::fabs(step + lunari::kTtMinusTaiSeconds - model(jd_tt)), 0.9) << posix;
+        }
+        EXPECT_EQ(next, steps.size());
+        if (model == falling_delta_t) {
+            EXPECT_EQ(off_season, 0);
+        } else {
+            EXPECT_GT(off_season, 0);
+        }
     }
 }
 
