@@ -11,6 +11,7 @@
 #include "lunari/lunari.h"
 #include "lunari/lunari.hpp"
 #include "lunari/observer.h"
+#include "lunari/svg.hpp"
 #include "numerics_guard.hpp"
 
 namespace lunari {

@@ -5,6 +5,8 @@
 // limb), against moon_at's position angle (north up, east left) and, with
 // a place, against moon_sky's angle from the zenith, computed from the full
 // topocentric places at the same instant; and what the pictures refuse.
+#include "lunari/svg.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "lunari/lunari.hpp"
+#include "lunari/observer.hpp"
 
 namespace {
 
