@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "lunari/lunari.hpp"
+#include "lunari/observer.hpp"
+#include "lunari/svg.hpp"
 
 namespace lunari_js {
 
