@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The public Eclipse made from the eclipse search's own structs, and the
-// public shadow rule in the search's terms.
+// The public Eclipse made from the eclipse search's own structs.
 #ifndef LUNARI_API_ECLIPSE_VALUE_HPP
 #define LUNARI_API_ECLIPSE_VALUE_HPP
 
@@ -9,19 +8,14 @@
 
 namespace lunari {
 
-// The search's rule for the public one. Pure.
-ShadowRule shadow_rule_of(Eclipse::ShadowRule rule);
-
 // The Eclipse of a syzygy found eclipsed under `rule`. Pure.
-// Precondition: found.kind is kSolar or kLunar, its greatest instant
+// Precondition: found.found, its greatest instant
 // within the Instant range.
-Eclipse eclipse_value(const SyzygyEclipse& found, Eclipse::ShadowRule rule);
+Eclipse eclipse_value(const SyzygyEclipse& found, ShadowRule rule);
 
-// The eclipse `found` seen from `place`, with the type of the public
-// Eclipse made of it. Pure. Precondition: as eclipse_value;
+// The eclipse `found` seen from `place`. Pure. Precondition: as eclipse_value;
 // valid_place(place).
-LocalEclipse local_eclipse_value(const SyzygyEclipse& found, Eclipse::Type type,
-                                 const Place& place);
+LocalEclipse local_eclipse_value(const SyzygyEclipse& found, const Place& place);
 
 // Whether eclipses are computed at the TT instant: the precise model's
 // years. Pure.

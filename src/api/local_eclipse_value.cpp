@@ -27,19 +27,16 @@ std::optional<Instant> instant_value(double tt) {
 
 }  // namespace
 
-LocalEclipse local_eclipse_value(const SyzygyEclipse& found, Eclipse::Type type,
-                                 const Place& place) {
+LocalEclipse local_eclipse_value(const SyzygyEclipse& found, const Place& place) {
     const ObserverFrame observer = observer_frame(place);
     LocalEclipse local;
     const double uncertainty = delta_t_uncertainty_seconds(found.greatest_tt);
     if (!std::isnan(uncertainty)) local.delta_t_uncertainty_s = uncertainty;
-    if (found.kind == EclipseKind::kSolar) {
+    if (found.body == EclipseBody::kSolar) {
         const LocalSolarEclipse s = local_solar_eclipse(found.solar, found.solar_samples, observer);
         local.eclipsed = s.eclipsed;
         if (!s.eclipsed) return local;
-        local.type = s.type == SolarEclipseType::kTotal     ? Eclipse::Type::kTotal
-                     : s.type == SolarEclipseType::kAnnular ? Eclipse::Type::kAnnular
-                                                            : Eclipse::Type::kPartial;
+        local.type = s.type;
         local.magnitude = s.magnitude;
         local.obscuration = s.obscuration;
         local.diameter_ratio = s.diameter_ratio;
@@ -55,7 +52,7 @@ LocalEclipse local_eclipse_value(const SyzygyEclipse& found, Eclipse::Type type,
     }
     const LocalLunarEclipse l = local_lunar_eclipse(found.lunar, found.lunar_samples, observer);
     local.eclipsed = true;
-    local.type = type;
+    local.type = found.lunar.type;
     std::optional<EclipseContact>* slots[7] = {&local.p1, &local.u1, &local.u2, &local.maximum,
                                                &local.u3, &local.u4, &local.p4};
     for (int i = 0; i < 7; ++i) *slots[i] = contact_value(l.contacts[i]);

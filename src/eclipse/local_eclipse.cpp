@@ -311,11 +311,11 @@ LocalSolarEclipse local_solar_eclipse(const SolarEclipse& eclipse,
     e.c1 = seen(sky, sky.sun, contact(sky, false, m, -1.0, kOuterStepDays));
     e.c4 = seen(sky, sky.sun, contact(sky, false, m, 1.0, kOuterStepDays));
     if (at.separation < std::fabs(at.sun - at.moon_inner)) {
-        e.type = at.moon_inner > at.sun ? SolarEclipseType::kTotal : SolarEclipseType::kAnnular;
+        e.type = at.moon_inner > at.sun ? EclipseType::kTotal : EclipseType::kAnnular;
         e.c2 = seen(sky, sky.sun, contact(sky, true, m, -1.0, kInnerStepDays));
         e.c3 = seen(sky, sky.sun, contact(sky, true, m, 1.0, kInnerStepDays));
     } else {
-        e.type = SolarEclipseType::kPartial;
+        e.type = EclipseType::kPartial;
     }
     const Seen s = horizon_between(sky, sky.sun, SkyBody::kSun, e.c1.tt, e.c4.tt);
     e.visible = s.up;

@@ -65,7 +65,7 @@ struct LocalContact {
 
 struct LocalSolarEclipse {
     bool eclipsed;          // false: no eclipse at the place (the rest then zero)
-    SolarEclipseType type;  // kPartial, kAnnular or kTotal
+    EclipseType type;  // kPartial, kAnnular or kTotal
     double magnitude;
     double obscuration;
     double diameter_ratio;                 // m / S at maximum

@@ -25,9 +25,9 @@ constexpr int kLunarMoments = 7;
 
 void solar_moments(const LocalEclipse& l, Moment* m) {
     m[0] = {"c1", "partial begins", &l.c1};
-    m[1] = {"c2", l.type == Eclipse::Type::kAnnular ? "annular begins" : "total begins", &l.c2};
+    m[1] = {"c2", l.type == EclipseType::kAnnular ? "annular begins" : "total begins", &l.c2};
     m[2] = {"maximum", "maximum", &l.maximum};
-    m[3] = {"c3", l.type == Eclipse::Type::kAnnular ? "annular ends" : "total ends", &l.c3};
+    m[3] = {"c3", l.type == EclipseType::kAnnular ? "annular ends" : "total ends", &l.c3};
     m[4] = {"c4", "partial ends", &l.c4};
 }
 
@@ -68,7 +68,8 @@ void horizon_moments(const LocalEclipse& l, HorizonMoment* h) {
 // The instant dated as the listing dates its phases.
 bool dated(const Instant& t, const FormatContext& context, MonthPhase* out) {
     if (context.listing == nullptr) return false;
-    const Result<MonthPhase> d = listed_instant(t, *context.listing);
+    const Result<MonthPhase> d =
+        listed_phase(Phase{Phase::Kind::kNewMoon, t, 0, 0.0, std::nullopt}, *context.listing);
     if (!d) return false;
     *out = d.value;
     return true;

@@ -204,7 +204,7 @@ int main(int argc, char** argv) {
         const bool solar = k == std::floor(k);
         const lunari::SyzygyEclipse e =
             lunari::syzygy_eclipse(k, lunari::ShadowRule::kDanjon, std::nan(""));
-        if (e.kind == lunari::EclipseKind::kNone) continue;
+        if (!e.found) continue;
         const double dt = lunari::delta_t_seconds(e.greatest_tt);
         swe_set_delta_t_userdef(dt / kSecondsPerDay);
         if (solar) {
@@ -228,10 +228,10 @@ int main(int argc, char** argv) {
                 const TruthDiscs at = truth_discs(tmax);
                 const bool eclipsed = at.separation < at.sun + at.moon_outer;
                 const bool central = at.separation < std::fabs(at.sun - at.moon_inner);
-                lunari::SolarEclipseType type = lunari::SolarEclipseType::kPartial;
+                lunari::EclipseType type = lunari::EclipseType::kPartial;
                 if (central) {
-                    type = at.moon_inner > at.sun ? lunari::SolarEclipseType::kTotal
-                                                  : lunari::SolarEclipseType::kAnnular;
+                    type = at.moon_inner > at.sun ? lunari::EclipseType::kTotal
+                                                  : lunari::EclipseType::kAnnular;
                 }
                 if (eclipsed != l.eclipsed || (eclipsed && type != l.type)) {
                     ++type_wrong;

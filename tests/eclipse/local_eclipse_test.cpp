@@ -48,14 +48,14 @@ struct SolarCase {
     double jd;
     double latitude, longitude, height;
     bool eclipsed;
-    lunari::SolarEclipseType type;
+    lunari::EclipseType type;
     bool visible;
     double c1, c2, c3, c4;          // UT seconds of the day; < 0 when absent or not checked
     double magnitude, obscuration;  // < 0: not checked
 };
 
 TEST(LocalSolarEclipse, PublishedPlacesAndTheFarSide) {
-    using T = lunari::SolarEclipseType;
+    using T = lunari::EclipseType;
     const SolarCase cases[] = {
         // 2024 April 8 at Dallas: totality 18:40:43 to 18:44:35 UT.
         {"Dallas 2024", 2460409.26, 32.7767, -96.7970, 131, true, T::kTotal, true, hms(17, 23, 19),
@@ -77,7 +77,7 @@ TEST(LocalSolarEclipse, PublishedPlacesAndTheFarSide) {
     for (const SolarCase& c : cases) {
         SCOPED_TRACE(c.what);
         const lunari::SyzygyEclipse e = eclipse_near(c.jd, true);
-        ASSERT_EQ(e.kind, lunari::EclipseKind::kSolar);
+        ASSERT_TRUE(e.found && e.body == lunari::EclipseBody::kSolar);
         const double dt = lunari::delta_t_seconds(e.greatest_tt);
         const lunari::LocalSolarEclipse l = lunari::local_solar_eclipse(
             e.solar, e.solar_samples, site(c.latitude, c.longitude, c.height));
@@ -115,7 +115,7 @@ TEST(LocalSolarEclipse, PublishedPlacesAndTheFarSide) {
 // (09:42 UT), the Sun below the horizon at c1 and up at c4.
 TEST(LocalSolarEclipse, InProgressAtSunrise) {
     const lunari::SyzygyEclipse e = eclipse_near(2459376.0, true);
-    ASSERT_EQ(e.kind, lunari::EclipseKind::kSolar);
+    ASSERT_TRUE(e.found && e.body == lunari::EclipseBody::kSolar);
     const double dt = lunari::delta_t_seconds(e.greatest_tt);
     const lunari::LocalSolarEclipse l =
         lunari::local_solar_eclipse(e.solar, e.solar_samples, site(38.9072, -77.0369, 20));
@@ -134,7 +134,7 @@ TEST(LocalSolarEclipse, InProgressAtSunrise) {
 // totality's end (u3) and before u4; from London, at midday, it is never up.
 TEST(LocalLunarEclipse, MoonsetDuringTheEclipse) {
     const lunari::SyzygyEclipse e = eclipse_near(2459891.9, false);
-    ASSERT_EQ(e.kind, lunari::EclipseKind::kLunar);
+    ASSERT_TRUE(e.found && e.body == lunari::EclipseBody::kLunar);
     const lunari::LocalLunarEclipse ny =
         lunari::local_lunar_eclipse(e.lunar, e.lunar_samples, site(40.7128, -74.0060, 10));
     for (int i = 0; i < 7; ++i) EXPECT_FALSE(std::isnan(ny.contacts[i].tt)) << i;
@@ -158,7 +158,7 @@ TEST(LocalLunarEclipse, MoonsetDuringTheEclipse) {
 // U4: 2024 March 25 has no umbral contacts.
 TEST(LocalLunarEclipse, PenumbralContactsOnly) {
     const lunari::SyzygyEclipse e = eclipse_near(2460394.8, false);
-    ASSERT_EQ(e.kind, lunari::EclipseKind::kLunar);
+    ASSERT_TRUE(e.found && e.body == lunari::EclipseBody::kLunar);
     const double dt = lunari::delta_t_seconds(e.greatest_tt);
     const lunari::LocalLunarEclipse l =
         lunari::local_lunar_eclipse(e.lunar, e.lunar_samples, site(32.7767, -96.7970, 131));

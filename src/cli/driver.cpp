@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cli/lunari.hpp"
+#include "cli/driver.hpp"
 
 #include <climits>
 #include <cstring>
@@ -11,6 +11,7 @@
 #include "cli/place_argument.hpp"
 #include "cli/time_zone.hpp"
 #include "lunari/lunari.hpp"
+#include "lunari/svg.hpp"
 #include "output/formats.hpp"
 #include "output/output.hpp"
 
@@ -124,12 +125,11 @@ int keep_visible(ListingPhase* phases, int count, EclipseMarks marks) {
     int kept = 0;
     for (int i = 0; i < count; ++i) {
         ListingPhase& p = phases[i];
-        const bool unseen = p.eclipse.body != ListingEclipse::Body::kNone && p.eclipse.local &&
-                            !p.eclipse.local->visible;
+        const bool unseen = p.eclipsed && p.eclipse.local && !p.eclipse.local->visible;
         if (unseen) {
             if (marks == EclipseMarks::kOnly) continue;
-            p.eclipse = ListingEclipse{};
-            p.eclipse.body = ListingEclipse::Body::kNone;
+            p.eclipsed = false;
+            p.eclipse = Eclipse{};
         }
         if (kept != i) phases[kept] = p;
         ++kept;
@@ -188,8 +188,11 @@ int run_classic(Output& out, std::FILE* err, const CommandLine& line) {
     // At most nine months: the listing fits the short array, and nothing
     // is allocated.
     ListingPhase phases[kMaxShortListing];
-    const Result<int> count = month_listing(line.month, line.year, line.month_count,
-                                            ListingRequest{}, phases, kMaxShortListing);
+    ListingRequest request;
+    request.options =
+        ListingOptions{Model::kClassic, Scale::kTerrestrial, nullptr, Calendar::kJulianGregorian};
+    const Result<int> count =
+        month_listing(line.month, line.year, line.month_count, request, phases, kMaxShortListing);
     const FormatContext context{Scale::kTerrestrial, true, false, false, 0, LUNARI_VERSION};
     write_classic(out, phases, count.value, context);
     return finish_with(out, err, kExitSuccess);
@@ -286,10 +289,10 @@ int run_lunari(int argc, const char* const argv[], std::FILE* out_stream, std::F
         }
         request.place = place;
     }
-    const ListingChoice choice = listing_choice(request.options);
-    FormatContext context{
-        choice.scale, choice.unconverted, zone != nullptr, choice.model == Model::kPrecise,
-        dtstamp,      LUNARI_VERSION,     line.shadow_rule};
+    const ListingChoice choice = listing_choice(listing_flags_of(line));
+    FormatContext context{choice.scale,    choice.unconverted,
+                          zone != nullptr, choice.model == Model::kPrecise,
+                          dtstamp,         LUNARI_VERSION};
     context.listing = &request.options;
     if (request.place) context.place = &*request.place;
     return list(out, err, line, request, context);
