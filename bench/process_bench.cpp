@@ -33,7 +33,7 @@ constexpr double kMaxWallRatio = 1.3;
 constexpr double kMaxPreciseWallRatio = 1.2;
 constexpr double kMaxCenturyOfEclipsesRatio = 15.0;
 constexpr double kMaxInstructionRatio = 3.0;
-constexpr double kMaxSvgYearRatio = 3.0;  // a year's SVG calendar, its eclipses marked
+constexpr double kMaxSvgYearRatio = 3.0;    // a year's SVG calendar, its eclipses marked
 constexpr double kMaxPlaceWallRatio = 1.5;  // nine months of eclipses seen from a place
 constexpr long long kMaxPreciseInstructions = 1000000;
 constexpr double kMaxEclipseMarksShare = 1.10;  // of the precise listing's instructions
@@ -173,8 +173,7 @@ int main(int argc, char* argv[]) {
         "<= %.0fx (a year's SVG calendar) of /bin/true; instructions <= %.1fx "
         "(classic) of /bin/true, <= %lld (precise), <= %.2fx of that (eclipses marked): %s\n",
         kMaxWallRatio, kMaxPreciseWallRatio, kMaxPlaceWallRatio, kMaxCenturyOfEclipsesRatio,
-        kMaxSvgYearRatio,
-        kMaxInstructionRatio, kMaxPreciseInstructions, kMaxEclipseMarksShare,
+        kMaxSvgYearRatio, kMaxInstructionRatio, kMaxPreciseInstructions, kMaxEclipseMarksShare,
         met ? "met" : "NOT met");
     return met ? 0 : 1;
 }

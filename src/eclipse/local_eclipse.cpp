@@ -80,7 +80,7 @@ void unwind(double* angles, int n) {
 Sky solar_sky(const SolarShadowSamples& s, const ObserverFrame& observer) {
     Sky sky{s.middle_tt, s.step_days, {}, {}, {}, observer};
     for (int axis = 0; axis < 3; ++axis) {
-        double moon[kShadowNodes], sun[kShadowNodes];
+        double moon[kShadowNodes] = {}, sun[kShadowNodes] = {};
         for (int i = 0; i < kShadowNodes; ++i) {
             moon[i] = s.moon[i][axis];
             sun[i] = s.sun[i][axis];
@@ -88,7 +88,7 @@ Sky solar_sky(const SolarShadowSamples& s, const ObserverFrame& observer) {
         sky.moon[axis] = quartic_through(moon);
         sky.sun[axis] = quartic_through(sun);
     }
-    double theta[kShadowNodes];
+    double theta[kShadowNodes] = {};
     for (int i = 0; i < kShadowNodes; ++i) theta[i] = s.sidereal[i];
     unwind(theta, kShadowNodes);
     sky.sidereal = quartic_through(theta);
@@ -97,7 +97,7 @@ Sky solar_sky(const SolarShadowSamples& s, const ObserverFrame& observer) {
 
 Sky lunar_sky(const LunarShadowSamples& s, const ObserverFrame& observer) {
     Sky sky{s.middle_tt, s.step_days, {}, {}, {}, observer};
-    double moon[3][3], theta[3];
+    double moon[3][3] = {}, theta[3] = {};
     // The equation of the equinoxes changes by microarcseconds over the
     // hours of an eclipse: the middle one serves throughout.
     const double equinoxes =

@@ -64,7 +64,7 @@ struct LocalContact {
 };
 
 struct LocalSolarEclipse {
-    bool eclipsed;          // false: no eclipse at the place (the rest then zero)
+    bool eclipsed;     // false: no eclipse at the place (the rest then zero)
     EclipseType type;  // kPartial, kAnnular or kTotal
     double magnitude;
     double obscuration;
