@@ -14,7 +14,7 @@ VSOP87) serves the years -1000 to 3000, which Python's datetime narrows to
 1 to 3000; the phases of 1900-2100 are right to a few hundredths of a
 second. lunari.eclipses lists the solar and lunar eclipses of a window, and
 phases(..., eclipses=True) marks the new and full moons that have one. See
-lunari.pyi for every signature.
+lunari/__init__.pyi (the stubs beside this file) for every signature.
 """
 
 import datetime as _datetime
