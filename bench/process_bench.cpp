@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
 // Whole-process cost of lunari beside /bin/true: the median wall time of
 // many runs, and the instruction count under callgrind (repeatable from run
-// to run). Targets: the classic listing at most 1.3 times the wall time and
-// 3 times the instructions of /bin/true; the precise and zoned listings of
-// nine months, with the eclipses marked too, and the Moon now (--now) at
-// most 1.3 times the wall time; a century of eclipses alone in JSON at most
-// 40 times; the century-long calendars and the Moon's picture are reported
-// only.
+// to run, and the same on every machine). Targets: the classic listing at
+// most 1.3 times the wall time and 3 times the instructions of /bin/true;
+// the zoned listing of nine months and the Moon now (--now) at most 1.3
+// times the wall time; the precise listing of nine months at most 1.2 times
+// the wall time and 1.0 million instructions, with the eclipses marked at
+// most 1.2 times the wall time and 10 % more instructions than without; a
+// century of eclipses alone in JSON at most 15 times the wall time; a
+// year's SVG calendar at most 3 times; the century-long calendars and the
+// Moon's pictures are reported only.
 //
 //   lunari_process_bench LUNARI [RUNS]
 #include <fcntl.h>
@@ -26,8 +29,12 @@ extern char** environ;
 namespace {
 
 constexpr double kMaxWallRatio = 1.3;
-constexpr double kMaxCenturyOfEclipsesRatio = 40.0;
+constexpr double kMaxPreciseWallRatio = 1.2;
+constexpr double kMaxCenturyOfEclipsesRatio = 15.0;
 constexpr double kMaxInstructionRatio = 3.0;
+constexpr double kMaxSvgYearRatio = 3.0;  // a year's SVG calendar, its eclipses marked
+constexpr long long kMaxPreciseInstructions = 1000000;
+constexpr double kMaxEclipseMarksShare = 1.10;  // of the precise listing's instructions
 
 int spawn_and_wait(const std::vector<std::string>& command, bool quiet_stderr) {
     posix_spawn_file_actions_t actions;
@@ -86,7 +93,7 @@ int main(int argc, char* argv[]) {
     }
     const std::string lunari = argv[1];
     const int runs = argc > 2 ? std::max(10, std::atoi(argv[2])) : 2000;
-    enum Target { kReportOnly, kWall, kWallAndInstructions };
+    enum Target { kReportOnly, kWall, kWallAndInstructions, kPrecise, kEclipseMarks };
     struct Command {
         std::vector<std::string> words;
         Target target;
@@ -98,16 +105,23 @@ int main(int argc, char* argv[]) {
         {{lunari, "1", "-999999", "9"}, kWallAndInstructions},
         {{lunari, "12", "9999", "9"}, kWallAndInstructions},
         {{lunari, "1", "2000"}, kWallAndInstructions},
-        {{lunari, "--precise", "12", "2024", "9"}, kWall},
+        {{lunari, "--precise", "12", "2024", "9"}, kPrecise, kMaxPreciseWallRatio},
         {{lunari, "--precise", "--tt", "1", "-1000", "9"}, kWall},
         {{lunari, "--zone=Europe/Berlin", "12", "2024", "9"}, kWall},
         {{lunari, "--now"}, kWall},
         {{lunari, "--now", "--format=json"}, kWall},
         {{lunari, "--now", "--picture=ascii"}, kReportOnly},
-        {{lunari, "--eclipses", "--precise", "12", "2024", "9"}, kWall},
+        {{lunari, "--eclipses", "--precise", "12", "2024", "9"},
+         kEclipseMarks,
+         kMaxPreciseWallRatio},
         {{lunari, "--eclipses-only", "--format=json", "1", "2001", "1200"},
          kWall,
          kMaxCenturyOfEclipsesRatio},
+        {{lunari, "--format=svg", "-e", "1", "2025", "12"}, kWall, kMaxSvgYearRatio},
+        {{lunari, "--format=svg", "--zone=Europe/Berlin", "1", "2025", "12"},
+         kWall,
+         kMaxSvgYearRatio},
+        {{lunari, "--now", "--picture=svg"}, kReportOnly},
         {{lunari, "--classic", "--format=ics", "1", "2000", "1200"}, kReportOnly},
         {{lunari, "--precise", "--format=ics", "1", "2000", "1200"}, kReportOnly},
     };
@@ -119,6 +133,7 @@ int main(int argc, char* argv[]) {
     std::printf("%-50s %12s %8s %14s %8s\n", "command", "median us", "ratio", "instructions",
                 "ratio");
     bool met = true;
+    long long precise_instructions = -1;
     for (size_t c = 0; c < commands.size(); ++c) {
         const std::vector<std::string>& command = commands[c];
         const double wall = c == 0 ? base_wall : median_wall_us(command, runs);
@@ -137,10 +152,23 @@ int main(int argc, char* argv[]) {
             count_ratio > kMaxInstructionRatio) {
             met = false;
         }
+        if (list[c].target == kPrecise) {
+            precise_instructions = count;
+            if (count > kMaxPreciseInstructions) met = false;
+        }
+        if (list[c].target == kEclipseMarks && precise_instructions > 0 &&
+            static_cast<double>(count) >
+                kMaxEclipseMarksShare * static_cast<double>(precise_instructions)) {
+            met = false;
+        }
     }
     std::printf(
-        "targets: wall <= %.1fx (classic, precise, zoned, --now, eclipses of nine months), "
-        "<= %.0fx (a century of eclipses), instructions <= %.1fx (classic) of /bin/true: %s\n",
-        kMaxWallRatio, kMaxCenturyOfEclipsesRatio, kMaxInstructionRatio, met ? "met" : "NOT met");
+        "targets: wall <= %.1fx (classic, zoned, --now), <= %.1fx (precise, eclipses of nine "
+        "months), <= %.0fx (a century of eclipses), <= %.0fx (a year's SVG calendar) of "
+        "/bin/true; instructions <= %.1fx "
+        "(classic) of /bin/true, <= %lld (precise), <= %.2fx of that (eclipses marked): %s\n",
+        kMaxWallRatio, kMaxPreciseWallRatio, kMaxCenturyOfEclipsesRatio, kMaxSvgYearRatio,
+        kMaxInstructionRatio, kMaxPreciseInstructions, kMaxEclipseMarksShare,
+        met ? "met" : "NOT met");
     return met ? 0 : 1;
 }

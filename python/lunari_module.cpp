@@ -386,6 +386,55 @@ std::vector<PyMonthPhase> month(int month_number, int year, int count, bool prec
     return out;
 }
 
+// The zone of a picture, as month's: a tzinfo or a zone name; nullptr for
+// None (UTC).
+const lunari::ZoneRule* picture_zone(const py::object& zone, PyZone* py_zone,
+                                     lunari::ZoneRule* rule) {
+    if (zone.is_none()) return nullptr;
+    py_zone->tz = py::isinstance<py::str>(zone)
+                      ? py::module_::import("zoneinfo").attr("ZoneInfo")(zone)
+                      : zone;
+    py_zone->from_timestamp =
+        py::module_::import("datetime").attr("datetime").attr("fromtimestamp");
+    *rule = lunari::ZoneRule{py_zone_offset, py_zone};
+    return rule;
+}
+
+// The label of a zone given by name; None otherwise.
+std::optional<std::string> zone_label_of(const py::object& zone) {
+    if (py::isinstance<py::str>(zone)) return zone.cast<std::string>();
+    return std::nullopt;
+}
+
+std::string calendar_svg(int month_number, int year, int count, const py::object& zone,
+                         bool eclipses, const std::string& shadow_rule) {
+    PyZone py_zone;
+    lunari::ZoneRule rule{};
+    lunari::CalendarSvgOptions options;
+    options.zone = picture_zone(zone, &py_zone, &rule);
+    const std::optional<std::string> label = zone_label_of(zone);
+    if (label) options.zone_label = label->c_str();
+    options.eclipses = eclipses;
+    options.shadow_rule = shadow_rule_of(shadow_rule) == lunari::Eclipse::ShadowRule::kChauvenet
+                              ? lunari::ShadowRule::kChauvenet
+                              : lunari::ShadowRule::kDanjon;
+    std::string svg = checked(lunari::calendar_svg(month_number, year, count, options));
+    if (py_zone.failed) throw std::move(*py_zone.error);
+    return svg;
+}
+
+std::string moon_svg(const py::object& at, const py::object& zone) {
+    PyZone py_zone;
+    lunari::ZoneRule rule{};
+    lunari::MoonSvgOptions options;
+    options.zone = picture_zone(zone, &py_zone, &rule);
+    const std::optional<std::string> label = zone_label_of(zone);
+    if (label) options.zone_label = label->c_str();
+    std::string svg = checked(lunari::moon_svg(instant_of(at), options));
+    if (py_zone.failed) throw std::move(*py_zone.error);
+    return svg;
+}
+
 std::vector<PyEclipse> eclipses(const py::object& start, const py::object& end,
                                 const std::string& shadow_rule) {
     const lunari::Instant from = instant_of(start);
@@ -584,6 +633,19 @@ the command lists with --eclipses-only. shadow_rule: 'danjon' (Earth's
 radius enlarged by 1/85, as the canon) or 'chauvenet' (the shadow enlarged
 by 1/50, as the Astronomical Almanac), for the lunar eclipses. Years -1000
 to 3000; ValueError outside them, for a naive datetime or an unknown rule.)doc");
+    m.def("calendar_svg", &calendar_svg, py::arg("month"), py::arg("year"), py::arg("count") = 1,
+          py::arg("zone") = py::none(), py::arg("eclipses") = false,
+          py::arg("shadow_rule") = "danjon",
+          R"doc(The SVG calendar of `count` months from month/year on, as
+`lunari --format=svg` draws it: one disc a day, the Moon at local noon in
+`zone` (a zoneinfo.ZoneInfo, any tzinfo, or a zone name; None: UTC), the
+principal phases named with their local times, and with eclipses=True the
+eclipses ringed (shadow_rule 'danjon' or 'chauvenet'). A str. Years -1000
+to 3000; ValueError outside them.)doc");
+    m.def("moon_svg", &moon_svg, py::arg("at"), py::arg("zone") = py::none(),
+          R"doc(The Moon at `at` as one SVG document, as `lunari --picture=svg`
+draws it: the disc, its name, the illuminated fraction and the instant (in
+`zone`'s civil time when one is given). A str.)doc");
     m.def("month", &month, py::arg("month"), py::arg("year"), py::arg("count") = 1,
           py::arg("precise") = false, py::arg("tt") = false, py::arg("zone") = py::none(),
           py::arg("proleptic") = false,

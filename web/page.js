@@ -14,7 +14,7 @@ const dateTime = new Intl.DateTimeFormat(undefined, {
   second: '2-digit', timeZoneName: 'short',
 });
 const clock = new Intl.DateTimeFormat(undefined, {
-  hour: '2-digit', minute: '2-digit', timeZoneName: 'short',
+  hour: '2-digit', minute: '2-digit', second: '2-digit', hourCycle: 'h23', timeZoneName: 'short',
 });
 const monthTitle = new Intl.DateTimeFormat(undefined, { year: 'numeric', month: 'long' });
 
@@ -52,22 +52,18 @@ export function percentText(fraction) {
   return `${text} %`;
 }
 
-// The disc with its lit part: bright limb toward the position angle
-// (degrees from the top, counterclockwise as north through east is on the
-// sky), the terminator an ellipse through the poles.
-export function discSvg(fraction, brightLimbDeg, size = 160) {
-  const r = size / 2 - 2;
-  const c = size / 2;
-  const rx = Math.abs(1 - 2 * fraction) * r;
-  const sweep = fraction < 0.5 ? 0 : 1;
-  const turn = -(90 + brightLimbDeg);
-  return `<svg xmlns="http://www.w3.org/2000/svg" width="${size}" height="${size}" ` +
-    `viewBox="0 0 ${size} ${size}" role="img" aria-label="the Moon, ` +
-    `${percentText(fraction)} illuminated">` +
-    `<circle class="disc" cx="${c}" cy="${c}" r="${r}"/>` +
-    `<path class="lit" transform="translate(${c} ${c}) rotate(${turn.toFixed(3)})" ` +
-    `d="M 0 ${-r} A ${r} ${r} 0 0 1 0 ${r} A ${rx.toFixed(3)} ${r} 0 0 ${sweep} 0 ${-r} Z"/>` +
-    '</svg>';
+// An SVG document of the package as an element of this page, its ids
+// (its title's and description's) prefixed to stay unique in the page.
+function svgElement(document_text, prefix) {
+  const parsed = new DOMParser().parseFromString(document_text, 'image/svg+xml');
+  const svg = document.importNode(parsed.documentElement, true);
+  for (const element of svg.querySelectorAll('[id]')) element.id = `${prefix}-${element.id}`;
+  const labels = svg.getAttribute('aria-labelledby');
+  if (labels !== null) {
+    svg.setAttribute('aria-labelledby', labels.split(' ').map((id) => `${prefix}-${id}`)
+      .join(' '));
+  }
+  return svg;
 }
 
 function item(text) {
@@ -80,9 +76,21 @@ function capitalised(text) {
   return text.charAt(0).toUpperCase() + text.slice(1);
 }
 
-function showMoon(at) {
-  const m = lunari.moon(at);
-  $('disc').innerHTML = discSvg(m.illuminatedFraction, m.brightLimbDeg);
+// The package's picture of the Moon, north up; from a place turned by the
+// parallactic angle, zenith up, as the place sees it.
+function showMoon(at, place) {
+  const m = place === null ? lunari.moon(at) : lunari.moon(at, place);
+  const svg = svgElement(lunari.moonSvg(at, { timeZone: zone }), 'moon-svg');
+  const disc = svg.querySelector('g.moon');
+  if (place !== null && disc !== null) {
+    disc.setAttribute('transform',
+      `${disc.getAttribute('transform') ?? ''} rotate(${m.parallacticAngleDeg.toFixed(2)})`);
+  }
+  $('disc').replaceChildren(svg);
+  $('altitude').textContent = place === null ? ''
+    : `Altitude ${m.apparentAltitudeDeg.toFixed(1)}° (apparent), azimuth ` +
+      `${m.azimuthDeg.toFixed(1)}°: ${m.aboveHorizon ? 'above' : 'below'} the horizon; ` +
+      'the disc zenith up';
   $('phase-name').textContent = capitalised(m.phase);
   $('illuminated').textContent = percentText(m.illuminatedFraction);
   const days = Math.floor(m.ageDays);
@@ -102,74 +110,48 @@ function showNext(at) {
     `${e.magnitude.toFixed(3)}`)));
 }
 
+// The rises, transits and sets of the browser's civil day that holds
+// `at`.
 function showDay(at, place) {
   const text = $('day-events');
   if (place === null) {
     text.textContent = 'Give a place for the Moon\'s rise, transit and set.';
     return;
   }
-  if (typeof lunari.moonEvents !== 'function') {
-    text.textContent = 'This build of lunari computes no rise and set.';
-    return;
-  }
-  const start = new Date(at.getFullYear(), at.getMonth(), at.getDate());
-  const end = new Date(at.getFullYear(), at.getMonth(), at.getDate() + 1);
+  const start = new Date(at.getTime());
+  start.setHours(0, 0, 0, 0);
+  const end = new Date(start.getTime());
+  end.setDate(end.getDate() + 1);
   const names = { rise: 'Moonrise', transit: 'Transit', set: 'Moonset' };
   const events = lunari.moonEvents(start, end, place);
+  const seen = new Set();
   text.replaceChildren(...events.map((e) => {
     const span = document.createElement('span');
-    span.id = `moon${e.kind}`;
+    if (!seen.has(e.kind)) span.id = `moon${e.kind}`;
+    seen.add(e.kind);
     span.className = 'event';
-    span.textContent = `${names[e.kind]} ${clock.format(e.time)}`;
+    const angle = e.kind === 'transit' ? `altitude ${e.altitudeDeg.toFixed(1)}°`
+      : `azimuth ${e.azimuthDeg.toFixed(1)}°`;
+    span.textContent = `${names[e.kind]} ${clock.format(e.time)} (${angle})`;
     return span;
   }));
   if (events.length === 0) text.textContent = 'No rise, transit or set that day.';
 }
 
-// The local month of `at`, a week a row from Monday, each day with the
-// phases whose local date it is.
+// The month of `at` in the browser's zone: the package's SVG calendar, a
+// disc a day at local noon, the phases and eclipses marked.
 function showCalendar(at) {
-  const year = at.getFullYear();
-  const month = at.getMonth();
-  const first = new Date(year, month, 1);
-  const next = new Date(year, month + 1, 1);
+  const first = new Date(at.getFullYear(), at.getMonth(), 1);
   $('calendar-title').textContent = monthTitle.format(first);
-  const marks = new Map();
-  for (const p of lunari.phases(first, next)) {
-    const day = p.time.getDate();
-    marks.set(day, [...(marks.get(day) ?? []), p]);
-  }
-  const table = document.createElement('table');
-  table.className = 'calendar';
-  const head = table.createTHead().insertRow();
-  for (const name of ['Mon', 'Tue', 'Wed', 'Thu', 'Fri', 'Sat', 'Sun']) {
-    const th = document.createElement('th');
-    th.textContent = name;
-    head.append(th);
-  }
-  const body = table.createTBody();
-  let row = body.insertRow();
-  for (let blank = (first.getDay() + 6) % 7; blank > 0; --blank) row.insertCell();
-  const days = Math.round((next - first) / DAY_MS);
-  for (let day = 1; day <= days; ++day) {
-    if (row.cells.length === 7) row = body.insertRow();
-    const cell = row.insertCell();
-    cell.textContent = String(day);
-    if (day === at.getDate()) cell.className = 'today';
-    for (const p of marks.get(day) ?? []) {
-      const mark = document.createElement('div');
-      mark.className = 'phase';
-      mark.textContent = `${capitalised(p.kind)} ${clock.format(p.time)}`;
-      cell.append(mark);
-    }
-  }
-  $('calendar').replaceChildren(table);
+  const svg = lunari.calendarSvg(at.getMonth() + 1, at.getFullYear(), 1,
+    { eclipses: true, timeZone: zone });
+  $('calendar').replaceChildren(svgElement(svg, 'calendar-svg'));
 }
 
 function render(at, given, place) {
   $('instant').textContent = `${given ? 'At' : 'Now,'} ${dateTime.format(at)}`;
   $('zone').textContent = zone;
-  showMoon(at);
+  showMoon(at, place);
   showNext(at);
   showDay(at, place);
   showCalendar(at);

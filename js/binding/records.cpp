@@ -4,6 +4,7 @@
 #include "records.hpp"
 
 #include <cmath>
+#include <utility>
 
 #include "numerics_guard.hpp"
 
@@ -41,6 +42,19 @@ std::vector<double>& result() {
     return buffer;
 }
 
+namespace {
+
+std::string& text_slot() {
+    static std::string text;
+    return text;
+}
+
+}  // namespace
+
+void set_text_result(std::string text) { text_slot() = std::move(text); }
+
+const std::string& text_result() { return text_slot(); }
+
 void append_phase_core(std::vector<double>& out, const lunari::Phase& p) {
     out.insert(out.end(), {static_cast<double>(p.kind), ms_of(p.time), p.time.tt(), p.time.ut(),
                            p.time.utc(), static_cast<double>(p.lunation), p.k});
@@ -53,6 +67,11 @@ void append_eclipse(std::vector<double>& out, const lunari::Eclipse& e) {
                 e.greatest.ut(), e.greatest.utc(), static_cast<double>(e.saros), e.latitude_deg,
                 e.longitude_deg, e.central_duration_s, e.penumbral_duration_s, e.partial_duration_s,
                 e.total_duration_s, static_cast<double>(e.shadow_rule)});
+}
+
+void append_event(std::vector<double>& out, const lunari::MoonEvent& e) {
+    out.insert(out.end(), {static_cast<double>(e.kind), ms_of(e.time), e.time.tt(), e.time.ut(),
+                           e.time.utc(), e.azimuth_deg, e.altitude_deg, e.illuminated_fraction});
 }
 
 }  // namespace lunari_js

@@ -7,6 +7,7 @@
 #ifndef LUNARI_JS_RECORDS_HPP
 #define LUNARI_JS_RECORDS_HPP
 
+#include <string>
 #include <vector>
 
 #include "lunari/lunari.hpp"
@@ -17,6 +18,8 @@ namespace lunari_js {
 inline constexpr int kEclipseFields = 18;
 inline constexpr int kPhaseFields = 7 + 1 + kEclipseFields;
 inline constexpr int kMoonFields = 13 + 2 * 7;
+inline constexpr int kEventFields = 8;
+inline constexpr int kSkyFields = 13;
 
 // The instant of a Date's milliseconds (UTC, as POSIX time counts it):
 // lunari::Instant::from_utc of its Julian day. kOutOfRange for a non-finite value or outside the
@@ -37,6 +40,10 @@ double ms_of(const lunari::Instant& t);
 // The result buffer of the last call: cleared, then appended to.
 std::vector<double>& result();
 
+// The text result of the last call that makes one (an SVG document).
+void set_text_result(std::string text);
+const std::string& text_result();
+
 // kind, time (ms), jd_tt, jd_ut, jd_utc, lunation, k.
 void append_phase_core(std::vector<double>& out, const lunari::Phase& p);
 
@@ -44,6 +51,10 @@ void append_phase_core(std::vector<double>& out, const lunari::Phase& p);
 // (ms), its jd_tt, jd_ut, jd_utc, saros, latitude, longitude, central,
 // penumbral, partial and total durations (s), shadow rule.
 void append_eclipse(std::vector<double>& out, const lunari::Eclipse& e);
+
+// kind, time (ms), jd_tt, jd_ut, jd_utc, azimuth, altitude, illuminated
+// fraction.
+void append_event(std::vector<double>& out, const lunari::MoonEvent& e);
 
 }  // namespace lunari_js
 

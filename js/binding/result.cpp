@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // lunari_js_result, lunari_js_result_size: where the last call's rows lie
-// in the WebAssembly memory, and how many doubles they hold; the module
-// reads them before its next call.
+// in the WebAssembly memory, and how many doubles they hold;
+// lunari_js_text, lunari_js_text_size: the same for the last text, in
+// bytes of UTF-8. The module reads them before its next call.
 #include <emscripten/emscripten.h>
 
 #include "records.hpp"
@@ -12,4 +13,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE const double* lunari_js_result() {
 
 extern "C" EMSCRIPTEN_KEEPALIVE int lunari_js_result_size() {
     return static_cast<int>(lunari_js::result().size());
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* lunari_js_text() {
+    return lunari_js::text_result().data();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE int lunari_js_text_size() {
+    return static_cast<int>(lunari_js::text_result().size());
 }

@@ -204,3 +204,16 @@ def month(
     proleptic: bool = False,
 ) -> list[MonthPhase]:
     """The month listing as the lunari command makes it."""
+
+def calendar_svg(
+    month: int,
+    year: int,
+    count: int = 1,
+    zone: Union[None, str, datetime.tzinfo] = None,
+    eclipses: bool = False,
+    shadow_rule: str = "danjon",
+) -> str:
+    """The SVG calendar of the months, as lunari --format=svg draws it."""
+
+def moon_svg(at: datetime.datetime, zone: Union[None, str, datetime.tzinfo] = None) -> str:
+    """The Moon at `at` as one SVG document, as lunari --picture=svg draws it."""

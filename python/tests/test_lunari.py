@@ -359,3 +359,31 @@ def test_phases_carry_the_same_eclipses(precise):
     assert [p.eclipse for p in marked] == lunari.eclipses(utc(2020, 1, 1), utc(2030, 1, 1))
     assert all(p.eclipse is None for p in lunari.phases(utc(2020, 1, 1), utc(2030, 1, 1)))
     assert "eclipse=Eclipse(" in repr(marked[0])
+
+
+@pytest.mark.parametrize(
+    "kwargs, args",
+    [
+        ({}, ["1", "2025"]),
+        ({"count": 12, "eclipses": True}, ["-e", "1", "2025", "12"]),
+        ({"count": 2, "zone": "Europe/Berlin", "eclipses": True, "shadow_rule": "chauvenet"},
+         ["--zone=Europe/Berlin", "-e", "--shadow-rule=chauvenet", "3", "2025", "2"]),
+        ({"zone": "Pacific/Apia"}, ["--zone=Pacific/Apia", "12", "2011"]),
+    ],
+)
+def test_calendar_svg_is_the_commands(kwargs, args):
+    numbers = [a for a in args if not a.startswith("-")]
+    month, year = int(numbers[0]), int(numbers[1])
+    assert lunari.calendar_svg(month, year, **kwargs) == command("--format=svg", *args)
+
+
+def test_moon_svg_is_the_commands():
+    at = datetime.datetime(2025, 3, 18, 6, 0, tzinfo=datetime.timezone.utc)
+    assert lunari.moon_svg(at) == command("--picture=svg", "--at=2025-03-18T06:00Z")
+    assert lunari.moon_svg(at, zone="Asia/Tokyo") == command(
+        "--picture=svg", "--zone=Asia/Tokyo", "--at=2025-03-18T06:00Z")
+
+
+def test_calendar_svg_refuses_the_years_outside():
+    with pytest.raises(ValueError):
+        lunari.calendar_svg(1, 3001)

@@ -29,7 +29,7 @@ DiscSeries disc_series(double first_tt, double last_tt) {
         const ApparentPlaces places = moon_and_sun_apparent_places(tt);
         DiscNode node{places.moon.longitude, places.moon.latitude, places.moon.distance_km,
                       places.sun.longitude,  places.sun.latitude,  places.sun.distance_km,
-                      true_obliquity(tt)};
+                      places.obliquity};
         if (!series.nodes.empty()) {
             node.moon_longitude =
                 unwrapped(node.moon_longitude, series.nodes.back().moon_longitude);

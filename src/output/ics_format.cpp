@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "output/formats.hpp"
+#include "output/text_line.hpp"
 
 namespace lunari {
 
@@ -12,9 +13,21 @@ constexpr std::size_t kMaxLineOctets = 75;  // RFC 5545, 3.1, without the CRLF
 
 const char* const kUidKinds[4] = {"new-moon", "first-quarter", "full-moon", "third-quarter"};
 
-void format_utc(const CivilTime& w, char* text, std::size_t size) {
-    (void)std::snprintf(text, size, "%04d%02d%02dT%02d%02d%02dZ", w.year, w.month, w.day, w.hour,
-                        w.minute, w.second);
+// "%04d%02d%02dT%02d%02d%02dZ", or with `-` and `:` between the fields.
+template <std::size_t N>
+void put_utc(TextLine<N>& line, const CivilTime& w, bool separated) {
+    line.put(w.year, 4, '0');
+    if (separated) line.put('-');
+    line.put(w.month, 2, '0');
+    if (separated) line.put('-');
+    line.put(w.day, 2, '0');
+    line.put('T');
+    line.put(w.hour, 2, '0');
+    if (separated) line.put(':');
+    line.put(w.minute, 2, '0');
+    if (separated) line.put(':');
+    line.put(w.second, 2, '0');
+    line.put('Z');
 }
 
 // The UTC date and time of a listed instant: those of its UTC Julian day,
@@ -62,24 +75,23 @@ namespace {
 // The eclipse's magnitude, gamma, greatest instant (UTC) and saros; the
 // commas escaped as RFC 5545, 3.3.11 asks.
 void put_ics_description(Output& out, const ListingEclipse& e) {
-    const CivilTime w = utc_time_of(e.greatest_jd, e.greatest_when);
-    char greatest[48];
-    (void)std::snprintf(greatest, sizeof greatest, "%04d-%02d-%02dT%02d:%02d:%02dZ", w.year,
-                        w.month, w.day, w.hour, w.minute, w.second);
-    char magnitude[96];
+    TextLine<256> line;
     if (e.body == ListingEclipse::Body::kSolar) {
-        (void)std::snprintf(magnitude, sizeof magnitude, "Magnitude %.4f", e.magnitude);
+        line.put("DESCRIPTION:Magnitude ");
+        line.put_fixed(e.magnitude, 4);
     } else {
-        (void)std::snprintf(magnitude, sizeof magnitude,
-                            "Umbral magnitude %.4f\\, penumbral magnitude %.4f", e.magnitude,
-                            e.penumbral_magnitude);
+        line.put("DESCRIPTION:Umbral magnitude ");
+        line.put_fixed(e.magnitude, 4);
+        line.put("\\, penumbral magnitude ");
+        line.put_fixed(e.penumbral_magnitude, 4);
     }
-    const double gamma = e.gamma;
-    char line[256];
-    (void)std::snprintf(line, sizeof line,
-                        "DESCRIPTION:%s\\, gamma %.4f\\, greatest eclipse %s\\, saros %d",
-                        magnitude, gamma, greatest, e.saros);
-    put_ics_line(out, line);
+    line.put("\\, gamma ");
+    line.put_fixed(e.gamma, 4);
+    line.put("\\, greatest eclipse ");
+    put_utc(line, utc_time_of(e.greatest_jd, e.greatest_when), true);
+    line.put("\\, saros ");
+    line.put(e.saros, 0, ' ');
+    put_ics_line(out, line.c_str());
 }
 
 }  // namespace
@@ -94,25 +106,34 @@ void write_ics(Output& out, const ListingPhase* phases, int count, const FormatC
     put_ics_line(out, "CALSCALE:GREGORIAN");
     put_ics_line(out, "METHOD:PUBLISH");
     put_ics_line(out, "X-WR-CALNAME:Moon phases");
-    char stamp[32];
-    format_utc(utc_of_unix_seconds(context.dtstamp), stamp, sizeof stamp);
+    TextLine<32> stamp;
+    stamp.put("DTSTAMP:");
+    put_utc(stamp, utc_of_unix_seconds(context.dtstamp), false);
     for (int i = 0; i < count; ++i) {
         const MonthPhase& phase = phases[i].phase;
-        char start[32];
-        format_utc(utc_time_of(phase.jd, phase.when), start, sizeof start);
         put_ics_line(out, "BEGIN:VEVENT");
-        (void)std::snprintf(line, sizeof line, "UID:lunation-%d-%s@lunari", phase.lunation,
-                            kUidKinds[static_cast<int>(phase.kind) & 3]);
-        put_ics_line(out, line);
-        (void)std::snprintf(line, sizeof line, "DTSTAMP:%s", stamp);
-        put_ics_line(out, line);
-        (void)std::snprintf(line, sizeof line, "DTSTART:%s", start);
-        put_ics_line(out, line);
+        TextLine<160> uid;
+        uid.put("UID:lunation-");
+        uid.put(phase.lunation, 0, ' ');
+        uid.put('-');
+        uid.put(kUidKinds[static_cast<int>(phase.kind) & 3]);
+        uid.put("@lunari");
+        put_ics_line(out, uid.c_str());
+        put_ics_line(out, stamp.c_str());
+        TextLine<32> start;
+        start.put("DTSTART:");
+        put_utc(start, utc_time_of(phase.jd, phase.when), false);
+        put_ics_line(out, start.c_str());
         put_ics_line(out, "DURATION:PT0S");
         const char* eclipse = eclipse_phrase(phases[i].eclipse);
-        (void)std::snprintf(line, sizeof line, "SUMMARY:%s%s%s", phase_title(phase.kind),
-                            *eclipse != '\0' ? ": " : "", eclipse);
-        put_ics_line(out, line);
+        TextLine<160> summary;
+        summary.put("SUMMARY:");
+        summary.put(phase_title(phase.kind));
+        if (*eclipse != '\0') {
+            summary.put(": ");
+            summary.put(eclipse);
+        }
+        put_ics_line(out, summary.c_str());
         if (*eclipse != '\0') put_ics_description(out, phases[i].eclipse);
         put_ics_line(out, "TRANSP:TRANSPARENT");
         put_ics_line(out, "END:VEVENT");

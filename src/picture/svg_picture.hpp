@@ -17,9 +17,21 @@
 
 namespace lunari {
 
-// Shortest fixed-point text of `value` with at most `decimals` decimals
-// (trailing zeros and a bare "-0" dropped), appended. Pure.
+// Shortest fixed-point text of `value` with at most `decimals` (0..6)
+// decimals (trailing zeros and a bare "-0" dropped), appended. Pure.
+// Precondition: |value| * 10^decimals below 2^53.
 void svg_number(std::string& out, double value, int decimals);
+
+// `value` with exactly `decimals` (0..6) decimals, appended. Pure.
+// Precondition: as svg_number.
+void svg_fixed(std::string& out, double value, int decimals);
+
+// `value` in decimal, zero-padded to `width` digits, appended. Pure.
+void svg_integer(std::string& out, long long value, int width);
+
+// A year as ISO 8601 writes it: four digits within 0000-9999, else a sign
+// and six digits, appended. Pure.
+void svg_year(std::string& out, long long year);
 
 // `text` with &, <, >, " escaped, and control characters dropped, appended.
 void svg_escaped(std::string& out, const char* text);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "lunari/lunari.h"
 #include "lunari/lunari.hpp"
 #include "support/run_command.hpp"
 
@@ -477,3 +478,65 @@ TEST(CommandAgreement, EclipsesAsTheCommandListsThem) {
 }
 
 }  // namespace
+
+namespace {
+
+// A fixed offset for the C zone callback: the context is the offset.
+long fixed_offset(long long, void* context) { return *static_cast<long*>(context); }
+
+std::string c_calendar(int month, int year, int count, const lunari_svg_options* options) {
+    size_t length = 0;
+    EXPECT_EQ(lunari_calendar_svg(month, year, count, options, nullptr, 0, &length), LUNARI_ESPACE);
+    std::vector<char> text(length + 1, '\x7f');
+    // One byte short: refused, the buffer untouched.
+    EXPECT_EQ(lunari_calendar_svg(month, year, count, options, text.data(), length, &length),
+              LUNARI_ESPACE);
+    EXPECT_EQ(text[0], '\x7f');
+    EXPECT_EQ(lunari_calendar_svg(month, year, count, options, text.data(), text.size(), &length),
+              LUNARI_OK);
+    return std::string(text.data(), length);
+}
+
+}  // namespace
+
+// The SVG pictures of the library, in C++ and in C, are the command's byte
+// for byte: UTC, a zone (the C callback a fixed offset, the command the tz
+// database's fixed zone), the eclipses under either rule, the disc at an
+// instant.
+TEST(CommandAgreement, SvgPicturesAsTheCommandDrawsThem) {
+    const support::Outcome year =
+        support::run_command(LUNARI_BINARY, {"--format=svg", "-e", "1", "2025", "12"});
+    ASSERT_EQ(year.status, 0) << year.err;
+    lunari::CalendarSvgOptions options;
+    options.eclipses = true;
+    EXPECT_EQ(lunari::calendar_svg(1, 2025, 12, options).value, year.out);
+    const lunari_svg_options c_options{nullptr, nullptr, 1, LUNARI_SHADOW_DANJON};
+    EXPECT_EQ(c_calendar(1, 2025, 12, &c_options), year.out);
+
+    const support::Outcome zoned = support::run_command(
+        LUNARI_BINARY,
+        {"--format=svg", "--zone=Etc/GMT-3", "-e", "--shadow-rule=chauvenet", "8", "2026", "2"});
+    ASSERT_EQ(zoned.status, 0) << zoned.err;
+    long three_hours = 3 * 3600;
+    const lunari_zone zone{fixed_offset, &three_hours};
+    const lunari_svg_options zoned_options{&zone, "Etc/GMT-3", 1, LUNARI_SHADOW_CHAUVENET};
+    EXPECT_EQ(c_calendar(8, 2026, 2, &zoned_options), zoned.out);
+
+    const support::Outcome disc =
+        support::run_command(LUNARI_BINARY, {"--picture=svg", "--at=2025-03-18T06:00Z"});
+    ASSERT_EQ(disc.status, 0) << disc.err;
+    const double jd_utc = 2440587.5 + 1742277600.0 / 86400.0;  // 2025-03-18T06:00Z
+    EXPECT_EQ(lunari::moon_svg(lunari::Instant::from_utc(jd_utc).value).value, disc.out);
+    std::vector<char> text(disc.out.size() + 1);
+    size_t length = 0;
+    EXPECT_EQ(lunari_moon_svg(jd_utc, nullptr, text.data(), text.size(), &length), LUNARI_OK);
+    EXPECT_EQ(std::string(text.data(), length), disc.out);
+
+    // What the pictures refuse.
+    EXPECT_EQ(lunari::calendar_svg(13, 2025, 1).status, lunari::Status::kInvalidArgument);
+    EXPECT_EQ(lunari::calendar_svg(12, 3000, 2).status, lunari::Status::kOutOfRange);
+    EXPECT_EQ(lunari::calendar_svg(1, -1001, 1).status, lunari::Status::kOutOfRange);
+    const lunari_svg_options bad_rule{nullptr, nullptr, 1, 7};
+    EXPECT_EQ(lunari_calendar_svg(1, 2025, 1, &bad_rule, nullptr, 0, &length), LUNARI_EINVAL);
+    EXPECT_EQ(lunari_calendar_svg(1, 2025, 1, nullptr, nullptr, 0, nullptr), LUNARI_EINVAL);
+}

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ephemeris/series/sine_series.hpp"
 
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 
@@ -34,16 +35,27 @@ const SineSeriesKernels& portable_sine_kernels() { return kPortable; }
 
 namespace {
 
-const SineSeriesKernels*& active_slot() {
-    static const SineSeriesKernels* active = &chosen();
-    return active;
+// The set in use, chosen at the first call. Threads that meet it unset
+// choose the same set and store the same pointer; a sum then costs one
+// load of it, with no guard of a function-local static around the call.
+std::atomic<const SineSeriesKernels*> active{nullptr};
+
+__attribute__((noinline)) const SineSeriesKernels& first_choice() {
+    const SineSeriesKernels* expected = nullptr;
+    active.compare_exchange_strong(expected, &chosen(), std::memory_order_acq_rel);
+    return *active.load(std::memory_order_acquire);
 }
 
 }  // namespace
 
-const SineSeriesKernels& active_sine_kernels() { return *active_slot(); }
+const SineSeriesKernels& active_sine_kernels() {
+    const SineSeriesKernels* kernels = active.load(std::memory_order_acquire);
+    return kernels != nullptr ? *kernels : first_choice();
+}
 
-void use_sine_kernels(const SineSeriesKernels& kernels) { active_slot() = &kernels; }
+void use_sine_kernels(const SineSeriesKernels& kernels) {
+    active.store(&kernels, std::memory_order_release);
+}
 
 double series_sine(double x) { return sine<true>(splat<Vector>(x))[0]; }
 

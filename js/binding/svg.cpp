@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: MIT
+// lunari_js_calendar_svg, lunari_js_moon_svg: the SVG pictures for the
+// JavaScript module, the document left as UTF-8 in the result buffer's
+// bytes (records.hpp's text_result). With a zone (zoned != 0) the offsets
+// come from the module's own function (lunariZone, over Intl), asked for
+// each instant the picture dates; zone_label names the clock.
+#include <emscripten/emscripten.h>
+
+#include <string>
+
+#include "records.hpp"
+
+// The module's zone: the offset (s east) at UT seconds since 1970, its
+// abbreviation written to `abbreviation` (NUL-terminated, at most size
+// bytes).
+EM_JS(double, lunari_js_zone_offset, (double ut_seconds, char* abbreviation, int size),
+      { return Module.lunariZone(ut_seconds, abbreviation, size); });
+
+namespace {
+
+lunari::UtcOffset zone_offset(long long ut_seconds, const void*) {
+    lunari::UtcOffset offset{0, ""};
+    offset.seconds = static_cast<long>(lunari_js_zone_offset(
+        static_cast<double>(ut_seconds), offset.abbreviation, lunari::kUtcOffsetAbbreviationSize));
+    return offset;
+}
+
+constexpr lunari::ZoneRule kZone{zone_offset, nullptr};
+
+int text_status(const lunari::Result<std::string>& made) {
+    if (!made) return static_cast<int>(made.status);
+    lunari_js::set_text_result(made.value);
+    return 0;
+}
+
+}  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE int lunari_js_calendar_svg(int month, int year, int count,
+                                                           int eclipses, int shadow_rule, int zoned,
+                                                           const char* zone_label) {
+    lunari::CalendarSvgOptions options;
+    options.eclipses = eclipses != 0;
+    options.shadow_rule = static_cast<decltype(options.shadow_rule)>(shadow_rule);
+    if (zoned) {
+        options.zone = &kZone;
+        options.zone_label = zone_label;
+    }
+    return text_status(lunari::calendar_svg(month, year, count, options));
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE int lunari_js_moon_svg(double at_ms, int zoned,
+                                                       const char* zone_label) {
+    const lunari::Result<lunari::Instant> at = lunari_js::instant_of_ms(at_ms);
+    if (!at) return static_cast<int>(at.status);
+    lunari::MoonSvgOptions options;
+    if (zoned) {
+        options.zone = &kZone;
+        options.zone_label = zone_label;
+    }
+    return text_status(lunari::moon_svg(at.value, options));
+}
