@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "cli/moon_command.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "cli/instant_argument.hpp"
 #include "cli/rise_set_command.hpp"
@@ -297,7 +299,9 @@ bool write_the_moon(Output& out, const CommandLine& line, const ZoneRule* zone, 
         }
         sky_report.sky = sky.value;
         const auto show = [&](const std::vector<MoonEvent>& events, std::vector<MonthPhase>& into) {
-            for (const MoonEvent& e : events) into.push_back(listed_instant(e.time, options).value);
+            std::transform(
+                events.begin(), events.end(), std::back_inserter(into),
+                [&](const MoonEvent& e) { return listed_instant(e.time, options).value; });
         };
         show(sky_report.sky.rise, sky_report.rise);
         show(sky_report.sky.transit, sky_report.transit);

@@ -228,13 +228,7 @@ void write_rise_set_iso(Output& out, const RiseSetReport& report, const FormatCo
 
 void write_rise_set_ics(Output& out, const RiseSetReport& report, const FormatContext& context) {
     char line[256];
-    put_ics_line(out, "BEGIN:VCALENDAR");
-    put_ics_line(out, "VERSION:2.0");
-    (void)std::snprintf(line, sizeof line, "PRODID:-//lunari developers//lunari %s//EN",
-                        context.version);
-    put_ics_line(out, line);
-    put_ics_line(out, "CALSCALE:GREGORIAN");
-    put_ics_line(out, "METHOD:PUBLISH");
+    put_ics_head(out, context);
     char place[96];
     format_place(report.place, place, sizeof place);
     // RFC 5545 TEXT: the commas of the place escaped.

@@ -22,7 +22,6 @@ import os
 import shutil
 import subprocess
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import lunari_support as s  # noqa: E402
@@ -139,46 +138,15 @@ def check_khal():
     khal = shutil.which("khal")
     if khal is None:
         return "khal is not installed"
-    with tempfile.TemporaryDirectory() as scratch:
-        vdir = os.path.join(scratch, "calendars", "moon")
-        os.makedirs(vdir)
-        config = os.path.join(scratch, "khal.conf")
-        with open(config, "w") as f:
-            f.write(f"""[calendars]
-[[moon]]
-path = {vdir}
-type = calendar
-[locale]
-local_timezone = UTC
-default_timezone = UTC
-timeformat = %H:%M:%S
-dateformat = %Y-%m-%d
-longdateformat = %Y-%m-%d
-datetimeformat = %Y-%m-%d %H:%M:%S
-longdatetimeformat = %Y-%m-%d %H:%M:%S
-[default]
-default_calendar = moon
-[sqlite]
-path = {os.path.join(scratch, "khal.db")}
-""")
-        calendar = os.path.join(scratch, "moon.ics")
-        with open(calendar, "wb") as f:
-            f.write(ics("69.65N,18.96E"))
-        env = {k: v for k, v in os.environ.items() if not k.startswith("XDG_")}
-        env.update(HOME=scratch, XDG_CONFIG_HOME=scratch, XDG_DATA_HOME=scratch,
-                   XDG_CACHE_HOME=scratch, TZ="UTC", LC_ALL="C.UTF-8")
-        done = subprocess.run([khal, "--config", config, "import", "--batch", "-a", "moon",
-                               calendar], capture_output=True, env=env, timeout=300)
-        s.check(done.returncode == 0, f"khal import: {done.stderr[-400:]!r}")
-        done = subprocess.run([khal, "--config", config, "list", "--day-format", "",
-                               "--format", "{start}", "2025-01-01", "2025-03-01"],
-                              capture_output=True, env=env, timeout=300)
-        s.check(done.returncode == 0, f"khal list: {done.stderr[-400:]!r}")
-        listed = [line for line in done.stdout.decode().splitlines() if line.strip()]
-        iso = run_ok(["--rise-set", "--place=69.65N,18.96E", "-f", "iso", "1", "2025", "2"])
-        expected = [f"{t[:10]} {t[11:19]}" for t in (line.split()[0] for line in iso.splitlines())]
-        s.check(listed == expected, f"khal: {listed[:3]}... lunari {expected[:3]}... "
-                                    f"({len(listed)} and {len(expected)})")
+    problems, stored, listed, _ = s.khal_import_and_list(
+        khal, ics("69.65N,18.96E"), "UTC", "2025-01-01", "2025-03-01", "{start}")
+    for problem in problems:
+        s.check(False, problem)
+    iso = run_ok(["--rise-set", "--place=69.65N,18.96E", "-f", "iso", "1", "2025", "2"])
+    expected = [f"{t[:10]} {t[11:19]}" for t in (line.split()[0] for line in iso.splitlines())]
+    s.check(stored == len(expected), f"khal stored {stored} of {len(expected)} events")
+    s.check(listed == expected, f"khal: {listed[:3]}... lunari {expected[:3]}... "
+                                f"({len(listed)} and {len(expected)})")
     return None
 
 

@@ -205,10 +205,9 @@ bool form_named(const std::string& name, Form* form) {
 }
 
 // Long options may be abbreviated to any unambiguous prefix.
-const char* const kLongNames[] = {"precise",  "classic",       "tt",         "zone", "format",
-                                  "help",     "version",       "now",        "at",   "picture",
-                                  "eclipses", "eclipses-only", "shadow-rule", "rise-set",
-                                  "place"};
+const char* const kLongNames[] = {"precise",  "classic",       "tt",          "zone",     "format",
+                                  "help",     "version",       "now",         "at",       "picture",
+                                  "eclipses", "eclipses-only", "shadow-rule", "rise-set", "place"};
 
 Reading read_options(const std::vector<std::string>& args) {
     Reading r;
