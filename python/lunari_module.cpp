@@ -23,7 +23,9 @@
 #include <string>
 #include <vector>
 
+#include "cli/listing_policy.hpp"  // the command's choice of model and scale, for month()
 #include "lunari/lunari.hpp"
+#include "lunari/svg.hpp"
 
 namespace py = pybind11;
 
@@ -173,7 +175,7 @@ PyEclipse py_eclipse(const lunari::Eclipse& e, const py::handle& utc) {
                 std::nullopt,
                 std::nullopt,
                 std::nullopt};
-    if (e.body == lunari::Eclipse::Body::kSolar) {
+    if (e.body == lunari::EclipseBody::kSolar) {
         p.central = e.central;
         p.latitude = e.latitude_deg;
         p.longitude = e.longitude_deg;
@@ -188,9 +190,9 @@ PyEclipse py_eclipse(const lunari::Eclipse& e, const py::handle& utc) {
     return p;
 }
 
-lunari::Eclipse::ShadowRule shadow_rule_of(const std::string& name) {
-    if (name == "danjon") return lunari::Eclipse::ShadowRule::kDanjon;
-    if (name == "chauvenet") return lunari::Eclipse::ShadowRule::kChauvenet;
+lunari::ShadowRule shadow_rule_of(const std::string& name) {
+    if (name == "danjon") return lunari::ShadowRule::kDanjon;
+    if (name == "chauvenet") return lunari::ShadowRule::kChauvenet;
     throw py::value_error("shadow_rule is 'danjon' or 'chauvenet'");
 }
 
@@ -350,9 +352,13 @@ PyMoon moon(const py::object& at) {
 
 std::vector<PyMonthPhase> month(int month_number, int year, int count, bool precise, bool tt,
                                 const py::object& zone, bool proleptic) {
+    // The model and scale the command's classic listing takes for the same
+    // options (--precise, --tt, --zone).
+    const lunari::ListingChoice choice =
+        lunari::listing_choice(lunari::ListingFlags{false, precise, false, tt, !zone.is_none()});
     lunari::ListingOptions options;
-    if (precise) options.model = lunari::Model::kPrecise;
-    if (tt) options.scale = lunari::Scale::kTerrestrial;
+    options.model = choice.model;
+    options.scale = choice.scale;
     options.calendar =
         proleptic ? lunari::Calendar::kProlepticGregorian : lunari::Calendar::kJulianGregorian;
     PyZone py_zone;
@@ -415,7 +421,7 @@ std::string calendar_svg(int month_number, int year, int count, const py::object
     const std::optional<std::string> label = zone_label_of(zone);
     if (label) options.zone_label = label->c_str();
     options.eclipses = eclipses;
-    options.shadow_rule = shadow_rule_of(shadow_rule) == lunari::Eclipse::ShadowRule::kChauvenet
+    options.shadow_rule = shadow_rule_of(shadow_rule) == lunari::ShadowRule::kChauvenet
                               ? lunari::ShadowRule::kChauvenet
                               : lunari::ShadowRule::kDanjon;
     std::string svg = checked(lunari::calendar_svg(month_number, year, count, options));
@@ -439,7 +445,7 @@ std::vector<PyEclipse> eclipses(const py::object& start, const py::object& end,
                                 const std::string& shadow_rule) {
     const lunari::Instant from = instant_of(start);
     const lunari::Instant to = instant_of(end);
-    const lunari::Eclipse::ShadowRule rule = shadow_rule_of(shadow_rule);
+    const lunari::ShadowRule rule = shadow_rule_of(shadow_rule);
     lunari::Result<std::vector<lunari::Eclipse>> found;
     {
         const py::gil_scoped_release unlocked;

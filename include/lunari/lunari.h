@@ -17,6 +17,11 @@
  * Phase kinds: 0 new moon, 1 first quarter, 2 full moon, 3 third quarter,
  * and -1 (LUNARI_ANY_PHASE) for any of them where a function takes a kind.
  *
+ * ABI. This C interface is the stable ABI of liblunari.so.2: its structs
+ * and functions keep their layout and meaning while the SONAME stands,
+ * whatever compiler built the caller (the C++ interface of lunari.hpp holds
+ * only for the same toolchain).
+ *
  * Accuracy of the precise theory (ELP/MPP02 for the Moon, VSOP87 for the
  * Earth): a few hundredths of a second RMS for the phases of 1900-2100
  * against the Swiss Ephemeris, at most a few seconds from -1000 to 3000;
@@ -133,7 +138,7 @@ typedef struct lunari_moon {
     lunari_phase next;               /* the first after it */
 } lunari_moon;
 
-/* The library's version, "1.2.0". A static string. */
+/* The library's version, "2.0.0". A static string. */
 LUNARI_API const char* lunari_version(void);
 
 /* A short English text for a status code; "unknown status" for others.

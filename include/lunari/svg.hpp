@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Pictures of the Moon as SVG documents: a calendar of months, one disc a
-// day, and the disc at one instant. Included by <lunari/lunari.hpp>.
+// day, and the disc at one instant.
 //
 // The discs are drawn as the Moon is seen from the Earth's centre, north
 // up and east left: the sunlit hemisphere in orthographic projection, the
@@ -16,8 +16,8 @@
 #include <string>
 
 #include "lunari/export.h"
-#include "lunari/listing_marks.hpp"
 #include "lunari/lunari.hpp"
+#include "lunari/vocabulary.hpp"
 
 namespace lunari {
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "lunari/lunari.hpp"
+#include "lunari/observer.hpp"
 
 namespace lunari_js {
 

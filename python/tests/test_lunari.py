@@ -194,7 +194,7 @@ def test_results_read_like_dataclasses():
     assert repr(phase).startswith("Phase(kind='first quarter', time=datetime.datetime(2025, 1, 6, 23, 56, 17")
     with pytest.raises(AttributeError):
         phase.kind = "full moon"
-    assert lunari.__version__ == "1.2.0"
+    assert lunari.__version__ == "2.0.0"
 
 
 def moon_of_the_command(at):

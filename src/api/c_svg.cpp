@@ -10,6 +10,7 @@
 
 #include "lunari/lunari.h"
 #include "lunari/lunari.hpp"
+#include "lunari/svg.hpp"
 #include "numerics_guard.hpp"
 
 namespace lunari {

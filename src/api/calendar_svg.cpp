@@ -19,6 +19,7 @@
 #include "events/disc_series.hpp"
 #include "events/moon_state.hpp"
 #include "events/precise_phase.hpp"
+#include "lunari/listing.hpp"
 #include "lunari/lunari.hpp"
 #include "lunari/svg.hpp"
 #include "numerics_guard.hpp"
@@ -65,11 +66,11 @@ const char* clock_name(const char* label, const ZoneRule* zone) {
 }
 
 // "total lunar", "annular solar"; "" for none.
-std::string eclipse_words(const ListingEclipse& e) {
-    if (e.body == ListingEclipse::Body::kNone) return "";
-    static const char* const kTypes[5] = {"partial", "annular", "total", "hybrid", "penumbral"};
-    std::string words = kTypes[static_cast<int>(e.type)];
-    words.append(e.body == ListingEclipse::Body::kSolar ? " solar" : " lunar");
+std::string eclipse_words(const ListingPhase& line) {
+    if (!line.eclipsed) return "";
+    std::string words = eclipse_type_name(line.eclipse.type);
+    words.append(" ");
+    words.append(eclipse_body_name(line.eclipse.body));
     return words;
 }
 
@@ -102,7 +103,6 @@ Result<std::string> calendar_svg(int month, int year, int count,
     request.options.scale = Scale::kUtc;
     request.options.zone = zone;
     request.options.calendar = Calendar::kProlepticGregorian;
-    request.options.machine_format = true;
     request.eclipses = options.eclipses ? EclipseMarks::kMark : EclipseMarks::kNone;
     request.shadow_rule = options.shadow_rule;
     std::vector<ListingPhase> listed(static_cast<std::size_t>(month_listing_capacity(count)));
@@ -154,7 +154,7 @@ Result<std::string> calendar_svg(int month, int year, int count,
             while (before + 2 < around.size() && around[before + 1].tt <= noon.tt) ++before;
             const DiscGeometry disc = disc_at(series, noon.tt);
             SvgDay d;
-            date_of_day(noon.day, CalendarKind::kProlepticGregorian, &d.year, &d.month, &d.day);
+            date_of_day(noon.day, Calendar::kProlepticGregorian, &d.year, &d.month, &d.day);
             d.weekday = static_cast<int>(((noon.day % 7) + 7) % 7);
             d.instant = svg_instant(noon.utc_seconds, noon.offset, zone != nullptr);
             d.fraction = disc.illuminated_fraction;
@@ -172,7 +172,7 @@ Result<std::string> calendar_svg(int month, int year, int count,
                 d.phase = static_cast<int>(listed[phase - 1].phase.kind);
                 d.phase_hour = w.hour;
                 d.phase_minute = w.minute;
-                d.eclipse = eclipse_words(listed[phase - 1].eclipse);
+                d.eclipse = eclipse_words(listed[phase - 1]);
             }
             days.push_back(std::move(d));
         }

@@ -10,6 +10,7 @@
 #include "cli/instant_argument.hpp"
 #include "cli/rise_set_command.hpp"
 #include "lunari/lunari.hpp"
+#include "lunari/svg.hpp"
 #include "numerics_guard.hpp"
 #include "output/formats.hpp"
 #include "output/moon_picture.hpp"
@@ -279,11 +280,9 @@ bool write_the_moon(Output& out, const CommandLine& line, const ZoneRule* zone, 
     MoonReport report{};
     report.moon = m;
     report.instant = shown_instant(shown, zone, options.calendar);
-    report.previous = listed_instant(m.previous.time, options).value;
-    report.next = listed_instant(m.next.time, options).value;
-    report.previous.kind = m.previous.kind;
-    report.next.kind = m.next.kind;
-    const FormatContext context{*options.scale, false, zone != nullptr, true, 0, ""};
+    report.previous = listed_phase(m.previous, options).value;
+    report.next = listed_phase(m.next, options).value;
+    const FormatContext context{options.scale, false, zone != nullptr, true, 0, ""};
 
     MoonSkyReport sky_report{};
     if (place != nullptr) {
@@ -299,9 +298,8 @@ bool write_the_moon(Output& out, const CommandLine& line, const ZoneRule* zone, 
         }
         sky_report.sky = sky.value;
         const auto show = [&](const std::vector<MoonEvent>& events, std::vector<MonthPhase>& into) {
-            std::transform(
-                events.begin(), events.end(), std::back_inserter(into),
-                [&](const MoonEvent& e) { return listed_instant(e.time, options).value; });
+            std::transform(events.begin(), events.end(), std::back_inserter(into),
+                           [&](const MoonEvent& e) { return shown_event(e.time, options); });
         };
         show(sky_report.sky.rise, sky_report.rise);
         show(sky_report.sky.transit, sky_report.transit);

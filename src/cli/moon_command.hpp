@@ -17,8 +17,9 @@
 #include <cstddef>
 
 #include "cli/command_line.hpp"
-#include "cli/lunari.hpp"
+#include "cli/driver.hpp"
 #include "lunari/lunari.hpp"
+#include "lunari/observer.hpp"
 #include "output/output.hpp"
 
 namespace lunari {

@@ -44,6 +44,12 @@ Instant day_start_instant(long long day, const ZoneRule* zone, bool terrestrial)
         .value;
 }
 
+MonthPhase shown_event(const Instant& t, const ListingOptions& options) {
+    Phase phase{};
+    phase.time = t;
+    return listed_phase(phase, options).value;
+}
+
 long long day_number_of(int year, int month, int day, Calendar calendar) {
     // Fliegel and Van Flandern's day numbers (Comm. ACM 11, 657, 1968),
     // with floor division for the years before 0.
@@ -167,7 +173,7 @@ bool write_rise_set(Output& out, const CommandLine& line, const Place& place, co
                     crossed = true;
                     up = e.kind == MoonEvent::Kind::kRise;
                 }
-                day.events.push_back(RiseSetEvent{e, listed_instant(e.time, options).value});
+                day.events.push_back(RiseSetEvent{e, shown_event(e.time, options)});
             }
             if (!crossed) day.always = up_at_start ? MoonSky::Always::kUp : MoonSky::Always::kDown;
             report.days.push_back(std::move(day));

@@ -15,8 +15,9 @@
 #include <cstddef>
 
 #include "cli/command_line.hpp"
-#include "cli/lunari.hpp"
+#include "cli/driver.hpp"
 #include "lunari/lunari.hpp"
+#include "lunari/observer.hpp"
 #include "output/output.hpp"
 
 namespace lunari {
@@ -42,6 +43,10 @@ bool write_rise_set(Output& out, const CommandLine& line, const Place& place, co
 // The instant at which day number `day` begins: 00:00 in the zone (its
 // first instant, read as utc_of_clock reads a clock), in UTC, or in TT.
 Instant day_start_instant(long long day, const ZoneRule* zone, bool terrestrial);
+
+// An event's instant dated as the listing dates a phase under `options`
+// (its kind, k and lunation mean nothing). Pure but for the zone's rule.
+MonthPhase shown_event(const Instant& t, const ListingOptions& options);
 
 // The day number of a date (year, month, day) in the calendar. Pure.
 long long day_number_of(int year, int month, int day, Calendar calendar);

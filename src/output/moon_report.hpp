@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "lunari/lunari.hpp"
+#include "lunari/observer.hpp"
 #include "output/formats.hpp"
 #include "output/output.hpp"
 
@@ -54,7 +55,7 @@ struct MoonReport {
 };
 
 // "Waxing gibbous" (classic); the JSON has phase_name's "waxing gibbous".
-const char* moon_phase_title(Moon::Name name);
+const char* moon_phase_title(MoonName name);
 
 void write_moon_classic(Output& out, const MoonReport& report, const FormatContext& context);
 void write_moon_json(Output& out, const MoonReport& report, const FormatContext& context);

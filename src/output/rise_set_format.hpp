@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "lunari/lunari.hpp"
+#include "lunari/observer.hpp"
 #include "output/formats.hpp"
 #include "output/output.hpp"
 

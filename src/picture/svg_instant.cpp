@@ -26,8 +26,7 @@ std::string svg_instant(long long utc_seconds, long offset, bool zoned) {
     const long long day = floor_div(clock, 86400);
     const long long second_of_day = clock - day * 86400;
     int year = 0, month = 0, day_of_month = 0;
-    date_of_day(day + kUnixEpochDay, CalendarKind::kProlepticGregorian, &year, &month,
-                &day_of_month);
+    date_of_day(day + kUnixEpochDay, Calendar::kProlepticGregorian, &year, &month, &day_of_month);
     std::string text;
     text.reserve(32);
     svg_year(text, year);

@@ -64,12 +64,13 @@ char swe_type(int flags) {
     return 'P';
 }
 
-char type_letter(lunari::SolarEclipseType type) {
+char type_letter(lunari::EclipseType type) {
     switch (type) {
-        case lunari::SolarEclipseType::kPartial: return 'P';
-        case lunari::SolarEclipseType::kAnnular: return 'A';
-        case lunari::SolarEclipseType::kTotal: return 'T';
-        case lunari::SolarEclipseType::kHybrid: return 'H';
+        case lunari::EclipseType::kPartial: return 'P';
+        case lunari::EclipseType::kAnnular: return 'A';
+        case lunari::EclipseType::kTotal: return 'T';
+        case lunari::EclipseType::kHybrid: return 'H';
+        case lunari::EclipseType::kPenumbral: break;  // lunar only
     }
     return '?';
 }
@@ -130,7 +131,7 @@ bool judge(int first_year, int last_year) {
         lunari::SolarEclipse e{};
         const bool found =
             lunari::solar_eclipse_at(new_moon, lunari::delta_t_seconds(new_moon), &e);
-        const lunari::CalendarInstant c = lunari::calendar_of(new_moon);
+        const lunari::CivilTime c = lunari::calendar_of(new_moon);
         if (found != (match != nullptr)) {
             ++(found ? invented : missed);
             std::printf("%s: %d-%02d-%02d, gamma %+.5f, magnitude %.5f\n",
