@@ -207,13 +207,17 @@ typedef struct lunari_zone {
 /* What a picture is drawn for: zone NULL for UTC; zone_label how the
  * document names the zone's clock ("Europe/Berlin"; NULL: "UTC", or "local
  * time" with a zone); eclipses nonzero to ring the eclipses, lunar ones
- * judged by shadow_rule (LUNARI_SHADOW_DANJON or LUNARI_SHADOW_CHAUVENET).
- * A NULL options is UTC without eclipses. */
+ * judged by shadow_rule (LUNARI_SHADOW_DANJON or LUNARI_SHADOW_CHAUVENET);
+ * place NULL for the discs as seen from the Earth's centre, north up and
+ * east left, else as that place (lunari/observer.h) sees them, the zenith
+ * up. A NULL options is UTC without eclipses, north up. */
+struct lunari_place;
 typedef struct lunari_svg_options {
     const lunari_zone* zone;
     const char* zone_label;
     int eclipses;
     int shadow_rule;
+    const struct lunari_place* place;
 } lunari_svg_options;
 
 /* The SVG calendar of `count` months (0 to 1200) from month/year on (years
@@ -223,8 +227,9 @@ typedef struct lunari_svg_options {
  * capacity is not more than that length, *length is set, out is left as it
  * is and the status is LUNARI_ESPACE (out may be NULL with capacity 0, to
  * ask for the length). A year is about 150 kB. LUNARI_EINVAL for a month
- * outside 1..12, a count outside 0..1200, a null length or a shadow rule
- * unknown; LUNARI_ERANGE outside the years; LUNARI_ENOMEM. */
+ * outside 1..12, a count outside 0..1200, a null length, a shadow rule
+ * unknown or a place outside the domain of lunari/observer.h;
+ * LUNARI_ERANGE outside the years; LUNARI_ENOMEM. */
 LUNARI_API int lunari_calendar_svg(int month, int year, int count,
                                    const lunari_svg_options* options, char* out, size_t capacity,
                                    size_t* length);

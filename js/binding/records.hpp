@@ -12,6 +12,7 @@
 
 #include "lunari/lunari.hpp"
 #include "lunari/observer.hpp"
+#include "lunari/svg.hpp"
 
 namespace lunari_js {
 

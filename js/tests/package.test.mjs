@@ -244,6 +244,27 @@ test('moonEvents: every rise, transit and set in order, each as defined', () => 
   }
 });
 
+// The command's own rises and sets (--rise-set), where it has them.
+const riseSet = run('--help').includes('--rise-set');
+test('moonEvents: the command\'s --rise-set --format=json', { skip: !riseSet &&
+  'this command has no --rise-set' }, () => {
+  for (const place of PLACES.slice(0, 3)) {
+    const spec = `--place=${place.latitude},${place.longitude},${place.height ?? 0}`;
+    const listed = jsonLines('--rise-set', spec, '--format=json', '1', '2025', '2')
+      .filter((line) => line.jd !== undefined);
+    const found = lunari.moonEvents(new Date('2025-01-01T00:00:00Z'),
+      new Date('2025-03-01T00:00:00Z'), place);
+    assert.equal(found.length, listed.length, spec);
+    found.forEach((e, i) => {
+      assert.equal(e.kind, listed[i].event, `${spec} ${listed[i].time}`);
+      assert.ok(Math.abs(e.jdUTC - listed[i].jd) <= DAY_TOLERANCE, `${spec} ${listed[i].time}`);
+      const angle = e.kind === 'transit' ? ['altitudeDeg', 'altitude_deg']
+        : ['azimuthDeg', 'azimuth_deg'];
+      assert.ok(Math.abs(e[angle[0]] - listed[i][angle[1]]) <= 1e-4, `${spec} ${listed[i].time}`);
+    });
+  }
+});
+
 test('moon with a place: the sky and the local day\'s events (TZ=UTC: the UTC day)', () => {
   const at = new Date('2025-01-03T18:00:00Z');
   for (const place of PLACES) {

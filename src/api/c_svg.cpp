@@ -10,6 +10,7 @@
 
 #include "lunari/lunari.h"
 #include "lunari/lunari.hpp"
+#include "lunari/observer.h"
 #include "lunari/svg.hpp"
 #include "numerics_guard.hpp"
 
@@ -22,11 +23,13 @@ UtcOffset offset_of(long long utc_seconds, const void* context) {
     return UtcOffset{zone.utc_offset(utc_seconds, zone.context), ""};
 }
 
-// The options' zone as a ZoneRule (nullptr without one); false for options
-// the pictures cannot take.
+// The options' zone as a ZoneRule (nullptr without one) and place (nullptr
+// without one); false for options the pictures cannot take.
 bool read_options(const lunari_svg_options* options, ZoneRule* rule, const ZoneRule** zone,
-                  const char** label, bool* eclipses, ShadowRule* shadow_rule) {
+                  const char** label, bool* eclipses, ShadowRule* shadow_rule, Place* place_storage,
+                  const Place** place) {
     *zone = nullptr;
+    *place = nullptr;
     *label = nullptr;
     *eclipses = false;
     *shadow_rule = ShadowRule::kDanjon;
@@ -39,6 +42,11 @@ bool read_options(const lunari_svg_options* options, ZoneRule* rule, const ZoneR
         if (options->zone->utc_offset == nullptr) return false;
         *rule = ZoneRule{offset_of, options->zone};
         *zone = rule;
+    }
+    if (options->place != nullptr) {
+        *place_storage = Place{options->place->latitude_deg, options->place->longitude_deg,
+                               options->place->height_m};
+        *place = place_storage;
     }
     *label = options->zone_label;
     *eclipses = options->eclipses != 0;
@@ -64,8 +72,10 @@ int lunari_calendar_svg(int month, int year, int count, const lunari_svg_options
     using namespace lunari;
     if (length == nullptr) return LUNARI_EINVAL;
     ZoneRule rule{};
+    Place place{};
     CalendarSvgOptions o;
-    if (!read_options(options, &rule, &o.zone, &o.zone_label, &o.eclipses, &o.shadow_rule)) {
+    if (!read_options(options, &rule, &o.zone, &o.zone_label, &o.eclipses, &o.shadow_rule, &place,
+                      &o.place)) {
         return LUNARI_EINVAL;
     }
     try {
@@ -81,10 +91,12 @@ int lunari_moon_svg(double jd_utc, const lunari_svg_options* options, char* out,
     if (length == nullptr) return LUNARI_EINVAL;
     if (!std::isfinite(jd_utc)) return LUNARI_ERANGE;
     ZoneRule rule{};
+    Place place{};
     MoonSvgOptions o;
     bool eclipses = false;
     ShadowRule shadow_rule = ShadowRule::kDanjon;
-    if (!read_options(options, &rule, &o.zone, &o.zone_label, &eclipses, &shadow_rule)) {
+    if (!read_options(options, &rule, &o.zone, &o.zone_label, &eclipses, &shadow_rule, &place,
+                      &o.place)) {
         return LUNARI_EINVAL;
     }
     const Result<Instant> at = Instant::from_utc(jd_utc);

@@ -128,7 +128,7 @@ void day_cell(std::string& out, const SvgDay& d, int x, int y) {
     out.append("</g>\n");
 }
 
-void legend(std::string& out, int y, const char* clock, bool eclipses) {
+void legend(std::string& out, int y, const char* clock, const char* view, bool eclipses) {
     out.append("<g class=\"legend\" transform=\"translate(");
     integer(out, kMargin + 14);
     out.push_back(' ');
@@ -136,8 +136,9 @@ void legend(std::string& out, int y, const char* clock, bool eclipses) {
     out.append(
         ")\"><circle class=\"key-dark\" r=\"9\"/>"
         "<path class=\"key-lit\" d=\"M0,-9A9,9 0 0 0 0,9Z\"/>"
-        "<text class=\"k\" x=\"16\" y=\"3\">The Moon at noon of each day, as seen from "
-        "the Earth's centre, north up and east left; the times of the principal phases in ");
+        "<text class=\"k\" x=\"16\" y=\"3\">The Moon at noon of each day, ");
+    svg_escaped(out, view);
+    out.append("; the times of the principal phases in ");
     svg_escaped(out, clock);
     out.append(".</text>");
     if (eclipses) {
@@ -152,7 +153,7 @@ void legend(std::string& out, int y, const char* clock, bool eclipses) {
 }  // namespace
 
 std::string svg_calendar(const SvgWindow& window, const std::vector<SvgDay>& days,
-                         const char* clock, bool eclipses) {
+                         const char* clock, const char* view, bool eclipses) {
     const int columns =
         window.count < kMaxColumns ? (window.count > 0 ? window.count : 1) : kMaxColumns;
     const int rows = (window.count + columns - 1) / columns;
@@ -176,9 +177,11 @@ std::string svg_calendar(const SvgWindow& window, const std::vector<SvgDay>& day
         "</title>\n<desc id=\"desc\">A calendar of the Moon: for each day a disc showing "
         "the Moon at noon, ");
     svg_escaped(out, clock);
+    out.append(", ");
+    svg_escaped(out, view);
     out.append(
-        ", as seen from the Earth's centre, north up and east left, lit as the Sun lights "
-        "it; the principal phases named on their days with their times");
+        ", lit as the Sun lights it; the principal phases named on their days with their "
+        "times");
     if (eclipses) out.append("; the eclipses ringed");
     out.append(".</desc>\n");
     out.append(kSvgStyle);
@@ -228,7 +231,7 @@ std::string svg_calendar(const SvgWindow& window, const std::vector<SvgDay>& day
         }
         out.append("</g>\n");
     }
-    legend(out, kHeaderHeight + rows * kMonthHeight, clock, eclipses);
+    legend(out, kHeaderHeight + rows * kMonthHeight, clock, view, eclipses);
     out.append("</svg>\n");
     return out;
 }

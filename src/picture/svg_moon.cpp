@@ -9,7 +9,7 @@
 
 namespace lunari {
 
-std::string svg_moon(const SvgDay& day, const char* clock) {
+std::string svg_moon(const SvgDay& day, const char* clock, const char* view) {
     std::string name = kSvgMoonNames[day.name];
     name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
     std::string fraction;
@@ -33,7 +33,9 @@ std::string svg_moon(const SvgDay& day, const char* clock) {
     out.append(day.instant);
     out.append(" (");
     svg_escaped(out, clock);
-    out.append("), as seen from the Earth's centre, north up and east left.</desc>\n");
+    out.append("), ");
+    svg_escaped(out, view);
+    out.append(".</desc>\n");
     out.append(kSvgStyle);
     out.append(
         "\n<rect width=\"100%\" height=\"100%\" fill=\"#0f1522\"/>\n"

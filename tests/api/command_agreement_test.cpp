@@ -15,6 +15,7 @@
 
 #include "lunari/lunari.h"
 #include "lunari/lunari.hpp"
+#include "lunari/observer.h"
 #include "lunari/svg.hpp"
 #include "support/run_command.hpp"
 
@@ -515,7 +516,7 @@ TEST(CommandAgreement, SvgPicturesAsTheCommandDrawsThem) {
     lunari::CalendarSvgOptions options;
     options.eclipses = true;
     EXPECT_EQ(lunari::calendar_svg(1, 2025, 12, options).value, year.out);
-    const lunari_svg_options c_options{nullptr, nullptr, 1, LUNARI_SHADOW_DANJON};
+    const lunari_svg_options c_options{nullptr, nullptr, 1, LUNARI_SHADOW_DANJON, nullptr};
     EXPECT_EQ(c_calendar(1, 2025, 12, &c_options), year.out);
 
     const support::Outcome zoned = support::run_command(
@@ -524,7 +525,7 @@ TEST(CommandAgreement, SvgPicturesAsTheCommandDrawsThem) {
     ASSERT_EQ(zoned.status, 0) << zoned.err;
     long three_hours = 3 * 3600;
     const lunari_zone zone{fixed_offset, &three_hours};
-    const lunari_svg_options zoned_options{&zone, "Etc/GMT-3", 1, LUNARI_SHADOW_CHAUVENET};
+    const lunari_svg_options zoned_options{&zone, "Etc/GMT-3", 1, LUNARI_SHADOW_CHAUVENET, nullptr};
     EXPECT_EQ(c_calendar(8, 2026, 2, &zoned_options), zoned.out);
 
     const support::Outcome disc =
@@ -541,7 +542,18 @@ TEST(CommandAgreement, SvgPicturesAsTheCommandDrawsThem) {
     EXPECT_EQ(lunari::calendar_svg(13, 2025, 1).status, lunari::Status::kInvalidArgument);
     EXPECT_EQ(lunari::calendar_svg(12, 3000, 2).status, lunari::Status::kOutOfRange);
     EXPECT_EQ(lunari::calendar_svg(1, -1001, 1).status, lunari::Status::kOutOfRange);
-    const lunari_svg_options bad_rule{nullptr, nullptr, 1, 7};
+    const lunari_svg_options bad_rule{nullptr, nullptr, 1, 7, nullptr};
     EXPECT_EQ(lunari_calendar_svg(1, 2025, 1, &bad_rule, nullptr, 0, &length), LUNARI_EINVAL);
     EXPECT_EQ(lunari_calendar_svg(1, 2025, 1, nullptr, nullptr, 0, nullptr), LUNARI_EINVAL);
+    // A place: the C++ calendar's, turned zenith up; one outside the domain refused.
+    const lunari_place c_berlin{52.52, 13.405, 34.0};
+    const lunari::Place berlin{52.52, 13.405, 34.0};
+    const lunari_svg_options at_berlin{nullptr, nullptr, 0, LUNARI_SHADOW_DANJON, &c_berlin};
+    lunari::CalendarSvgOptions berlin_options;
+    berlin_options.place = &berlin;
+    EXPECT_EQ(c_calendar(5, 2025, 1, &at_berlin),
+              lunari::calendar_svg(5, 2025, 1, berlin_options).value);
+    const lunari_place c_pole{90.0, 0.0, 0.0};
+    const lunari_svg_options at_pole{nullptr, nullptr, 0, LUNARI_SHADOW_DANJON, &c_pole};
+    EXPECT_EQ(lunari_calendar_svg(5, 2025, 1, &at_pole, nullptr, 0, &length), LUNARI_EINVAL);
 }
