@@ -100,7 +100,7 @@ void measure(double k, Tally& tally, std::FILE* points) {
         tally.tt[slot].add(error_tt);
         tally.ut[slot].add(error_ut);
     }
-    const lunari::CalendarInstant truth_tt = lunari::calendar_of(true_tt);
+    const lunari::CivilTime truth_tt = lunari::calendar_of(true_tt);
     double precise_error_tt = NAN, precise_error_ut = NAN;  // outside the precise years
     if (truth_tt.year >= lunari::kPreciseFirstYear && truth_tt.year <= lunari::kPreciseLastYear) {
         const double precise = lunari::precise_phase_instant(k);
@@ -111,14 +111,14 @@ void measure(double k, Tally& tally, std::FILE* points) {
             tally.series_tt[slot].add(error_tt);
             tally.precise_tt[slot].add((precise - true_tt) * kSecondsPerDay);
         }
-        const lunari::CalendarInstant p = lunari::calendar_of(precise);
+        const lunari::CivilTime p = lunari::calendar_of(precise);
         if (p.year == truth_tt.year && p.month == truth_tt.month && p.day == truth_tt.day &&
             p.hour == truth_tt.hour && p.minute == truth_tt.minute && p.second == truth_tt.second) {
             ++tally.precise_identical_second;
         }
     }
-    const lunari::CalendarInstant printed = lunari::calendar_of(series);
-    const lunari::CalendarInstant real = lunari::calendar_of(true_ut);
+    const lunari::CivilTime printed = lunari::calendar_of(series);
+    const lunari::CivilTime real = lunari::calendar_of(true_ut);
     if (printed.day != real.day || printed.month != real.month || printed.year != real.year) {
         ++tally.other_day;
     }
@@ -179,7 +179,7 @@ int main(int argc, char* argv[]) {
     const double first = lunari::estimated_start_lunation(1, 1900) - 1;
     const double last = lunari::estimated_start_lunation(1, 2101) + 1;
     for (double k = first; k <= last; k += 0.25) {
-        const lunari::CalendarInstant c = lunari::calendar_of(lunari::phase_instant(k));
+        const lunari::CivilTime c = lunari::calendar_of(lunari::phase_instant(k));
         if (c.year >= 1900 && c.year <= 2100) measure(k, modern, points);
     }
 
@@ -187,7 +187,7 @@ int main(int argc, char* argv[]) {
     for (int year = -1000; year <= 4000; year += 100) {
         const double start = lunari::estimated_start_lunation(1, year) - 2;
         for (double k = start; k < start + 16; k += 0.25) {
-            const lunari::CalendarInstant c = lunari::calendar_of(lunari::phase_instant(k));
+            const lunari::CivilTime c = lunari::calendar_of(lunari::phase_instant(k));
             if (c.year == year) measure(k, centuries, points);
         }
     }

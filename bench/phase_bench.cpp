@@ -25,7 +25,7 @@ namespace {
 void BM_PhaseInstantAndCalendar(benchmark::State& state) {
     double k = 1237;
     for (auto _ : state) {
-        const lunari::CalendarInstant c = lunari::calendar_of(lunari::phase_instant(k));
+        const lunari::CivilTime c = lunari::calendar_of(lunari::phase_instant(k));
         benchmark::DoNotOptimize(c);
         k = k < 1500 ? k + 0.25 : 1237;
     }

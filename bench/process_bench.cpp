@@ -8,8 +8,9 @@
 // times the wall time; the precise listing of nine months at most 1.2 times
 // the wall time and 1.0 million instructions, with the eclipses marked at
 // most 1.2 times the wall time and 10 % more instructions than without; a
-// century of eclipses alone in JSON at most 15 times the wall time; the
-// century-long calendars and the Moon's picture are reported only.
+// century of eclipses alone in JSON at most 15 times the wall time; a
+// year's SVG calendar at most 3 times; the century-long calendars and the
+// Moon's pictures are reported only.
 //
 //   lunari_process_bench LUNARI [RUNS]
 #include <fcntl.h>
@@ -33,6 +34,7 @@ constexpr double kMaxWallRatio = 1.3;
 constexpr double kMaxPreciseWallRatio = 1.2;
 constexpr double kMaxCenturyOfEclipsesRatio = 15.0;
 constexpr double kMaxInstructionRatio = 3.0;
+constexpr double kMaxSvgYearRatio = 3.0;  // a year's SVG calendar, its eclipses marked
 constexpr long long kMaxPreciseInstructions = 1000000;
 constexpr double kMaxEclipseMarksShare = 1.10;  // of the precise listing's instructions
 
@@ -138,6 +140,11 @@ int main(int argc, char* argv[]) {
         {{lunari, "--eclipses-only", "--format=json", "1", "2001", "1200"},
          kWall,
          kMaxCenturyOfEclipsesRatio},
+        {{lunari, "--format=svg", "-e", "1", "2025", "12"}, kWall, kMaxSvgYearRatio},
+        {{lunari, "--format=svg", "--zone=Europe/Berlin", "1", "2025", "12"},
+         kWall,
+         kMaxSvgYearRatio},
+        {{lunari, "--now", "--picture=svg"}, kReportOnly},
         {{lunari, "--classic", "--format=ics", "1", "2000", "1200"}, kReportOnly},
         {{lunari, "--precise", "--format=ics", "1", "2000", "1200"}, kReportOnly},
     };
@@ -182,9 +189,11 @@ int main(int argc, char* argv[]) {
     }
     std::printf(
         "targets: wall <= %.1fx (classic, zoned, --now), <= %.1fx (precise, eclipses of nine "
-        "months), <= %.0fx (a century of eclipses) of /bin/true; instructions <= %.1fx "
+        "months), <= %.0fx (a century of eclipses), <= %.0fx (a year's SVG calendar) of "
+        "/bin/true; instructions <= %.1fx "
         "(classic) of /bin/true, <= %lld (precise), <= %.2fx of that (eclipses marked): %s\n",
-        kMaxWallRatio, kMaxPreciseWallRatio, kMaxCenturyOfEclipsesRatio, kMaxInstructionRatio,
-        kMaxPreciseInstructions, kMaxEclipseMarksShare, met ? "met" : "NOT met");
+        kMaxWallRatio, kMaxPreciseWallRatio, kMaxCenturyOfEclipsesRatio, kMaxSvgYearRatio,
+        kMaxInstructionRatio, kMaxPreciseInstructions, kMaxEclipseMarksShare,
+        met ? "met" : "NOT met");
     return met ? 0 : 1;
 }

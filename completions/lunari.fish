@@ -56,7 +56,7 @@ end
 
 function __lunari_formats
     printf '%s\t%s\n' classic 'The classic listing (default)' iso 'ISO 8601 lines' \
-        json 'A JSON document' ics 'An iCalendar file'
+        json 'A JSON document' ics 'An iCalendar file' svg 'An SVG calendar, a disc a day'
 end
 
 complete -c lunari -f
@@ -71,7 +71,7 @@ complete -c lunari -n $options_open -s E -l eclipses-only -d 'List only the ecli
 complete -c lunari -n $options_open -l shadow-rule -x -a 'danjon chauvenet' -d "Earth's shadow for lunar eclipses"
 complete -c lunari -n $options_open -l now -d 'The Moon now: phase, illuminated fraction, age, distance'
 complete -c lunari -n $options_open -l at -x -d 'The Moon at an instant (2025-03-14T06:58Z, @SECONDS)'
-complete -c lunari -n $options_open -l picture -d 'A picture of the disc (--picture=ascii in ASCII)'
+complete -c lunari -n $options_open -l picture -d 'A picture of the disc (--picture=ascii in ASCII, --picture=svg as SVG)'
 complete -c lunari -n $options_open -s h -l help -d 'Usage and options'
 complete -c lunari -n $options_open -l version -d 'The version'
 complete -c lunari -n '__lunari_operand_count_is 0' -a '(seq 1 12)' -d Month

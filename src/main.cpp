@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "cli/lunari.hpp"
+#include "cli/driver.hpp"
 
 int main(int argc, char* argv[]) {
     const lunari::Environment environment{std::getenv("TZ"),

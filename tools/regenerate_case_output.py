@@ -5,7 +5,7 @@
     tools/regenerate_case_output.py build/default/lunari tests/cli/NAME.case...
 
 Each case's command line ("arg" lines, \\t a tab) and environment ("env"
-lines) are run as tests/cli_test.cpp runs them, and every line after
+lines) are run as tests/cli/cli_test.cpp runs them, and every line after
 "output" is replaced by what lunari writes. The status and "err" lines are
 left as they are: check them, and the diff, before committing.
 """

@@ -14,7 +14,7 @@ const dateTime = new Intl.DateTimeFormat(undefined, {
   second: '2-digit', timeZoneName: 'short',
 });
 const clock = new Intl.DateTimeFormat(undefined, {
-  hour: '2-digit', minute: '2-digit', timeZoneName: 'short',
+  hour: '2-digit', minute: '2-digit', second: '2-digit', hourCycle: 'h23', timeZoneName: 'short',
 });
 const monthTitle = new Intl.DateTimeFormat(undefined, { year: 'numeric', month: 'long' });
 
@@ -76,9 +76,21 @@ function capitalised(text) {
   return text.charAt(0).toUpperCase() + text.slice(1);
 }
 
-function showMoon(at) {
-  const m = lunari.moon(at);
-  $('disc').replaceChildren(svgElement(lunari.moonSvg(at, { timeZone: zone }), 'moon-svg'));
+// The package's picture of the Moon, north up; from a place turned by the
+// parallactic angle, zenith up, as the place sees it.
+function showMoon(at, place) {
+  const m = place === null ? lunari.moon(at) : lunari.moon(at, place);
+  const svg = svgElement(lunari.moonSvg(at, { timeZone: zone }), 'moon-svg');
+  const disc = svg.querySelector('g.moon');
+  if (place !== null && disc !== null) {
+    disc.setAttribute('transform',
+      `${disc.getAttribute('transform') ?? ''} rotate(${m.parallacticAngleDeg.toFixed(2)})`);
+  }
+  $('disc').replaceChildren(svg);
+  $('altitude').textContent = place === null ? ''
+    : `Altitude ${m.apparentAltitudeDeg.toFixed(1)}° (apparent), azimuth ` +
+      `${m.azimuthDeg.toFixed(1)}°: ${m.aboveHorizon ? 'above' : 'below'} the horizon; ` +
+      'the disc zenith up';
   $('phase-name').textContent = capitalised(m.phase);
   $('illuminated').textContent = percentText(m.illuminatedFraction);
   const days = Math.floor(m.ageDays);
@@ -98,25 +110,29 @@ function showNext(at) {
     `${e.magnitude.toFixed(3)}`)));
 }
 
+// The rises, transits and sets of the browser's civil day that holds
+// `at`.
 function showDay(at, place) {
   const text = $('day-events');
   if (place === null) {
     text.textContent = 'Give a place for the Moon\'s rise, transit and set.';
     return;
   }
-  if (typeof lunari.moonEvents !== 'function') {
-    text.textContent = 'This build of lunari computes no rise and set.';
-    return;
-  }
-  const start = new Date(at.getFullYear(), at.getMonth(), at.getDate());
-  const end = new Date(at.getFullYear(), at.getMonth(), at.getDate() + 1);
+  const start = new Date(at.getTime());
+  start.setHours(0, 0, 0, 0);
+  const end = new Date(start.getTime());
+  end.setDate(end.getDate() + 1);
   const names = { rise: 'Moonrise', transit: 'Transit', set: 'Moonset' };
   const events = lunari.moonEvents(start, end, place);
+  const seen = new Set();
   text.replaceChildren(...events.map((e) => {
     const span = document.createElement('span');
-    span.id = `moon${e.kind}`;
+    if (!seen.has(e.kind)) span.id = `moon${e.kind}`;
+    seen.add(e.kind);
     span.className = 'event';
-    span.textContent = `${names[e.kind]} ${clock.format(e.time)}`;
+    const angle = e.kind === 'transit' ? `altitude ${e.altitudeDeg.toFixed(1)}°`
+      : `azimuth ${e.azimuthDeg.toFixed(1)}°`;
+    span.textContent = `${names[e.kind]} ${clock.format(e.time)} (${angle})`;
     return span;
   }));
   if (events.length === 0) text.textContent = 'No rise, transit or set that day.';
@@ -135,7 +151,7 @@ function showCalendar(at) {
 function render(at, given, place) {
   $('instant').textContent = `${given ? 'At' : 'Now,'} ${dateTime.format(at)}`;
   $('zone').textContent = zone;
-  showMoon(at);
+  showMoon(at, place);
   showNext(at);
   showDay(at, place);
   showCalendar(at);

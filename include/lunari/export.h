@@ -1,7 +1,7 @@
 /* SPDX-License-Identifier: MIT */
 /* LUNARI_API marks the functions liblunari exports. The library is built
  * with hidden visibility by default, so that only what carries this mark is
- * part of its ABI (the list in abi/liblunari.symbols). */
+ * part of its ABI (the list in packaging/liblunari2/symbols). */
 #ifndef LUNARI_EXPORT_H
 #define LUNARI_EXPORT_H
 

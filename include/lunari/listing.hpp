@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The month listing line by line, with everything the command prints:
-// the phases of month_phases with their eclipse marks, the model and scale
-// the command chooses, the years a choice can list, and the calendar
-// arithmetic the command dates clock readings by. Included by
-// <lunari/lunari.hpp>; lunari itself is a client of it.
+// The month listing line by line, as the command prints it: the phases of
+// month_phases with their eclipse marks, and the calendar arithmetic the
+// command dates clock readings by. lunari itself is a client of it.
 //
 // month_listing writes into the caller's array and allocates nothing when
 // the array holds kMaxShortListing phases or fewer (a listing of up to
@@ -14,75 +12,32 @@
 #define LUNARI_LISTING_HPP
 
 #include "lunari/export.h"
-#include "lunari/listing_marks.hpp"
 #include "lunari/lunari.hpp"
+#include "lunari/vocabulary.hpp"
 
 namespace lunari {
 
-// The eclipse at a listed new or full moon, as the command prints it.
-struct ListingEclipse {
-    enum class Body { kNone, kSolar, kLunar };
-    // Solar: kPartial, kAnnular, kTotal, kHybrid; lunar: kPenumbral,
-    // kPartial, kTotal.
-    enum class Type { kPartial, kAnnular, kTotal, kHybrid, kPenumbral };
-    Body body;  // kNone: no eclipse, or none looked for (the rest is then zero)
-    Type type;
-    int saros;                    // the saros series
-    double gamma;                 // the shadow axis (solar) or the Moon's centre (lunar) from
-                                  // the other body's centre at greatest eclipse, equatorial
-                                  // Earth radii, north positive
-    double magnitude;             // solar: the canon's magnitude; lunar: the umbral magnitude
-    double penumbral_magnitude;   // lunar only
-    bool central;                 // solar: the shadow axis meets the Earth
-    double latitude_deg;          // solar: where greatest eclipse is seen, north positive
-    double longitude_deg;         // east positive
-    double central_duration_s;    // solar: the central phase there; 0 when not central
-    double penumbral_duration_s;  // lunar: first to last contact with the penumbra
-    double partial_duration_s;    // lunar: with the umbra; 0 for a penumbral eclipse
-    double total_duration_s;      // lunar: the Moon wholly in the umbra; 0 unless total
-    // Greatest eclipse, dated as its phase is: the date and time in the
-    // zone and calendar, the Julian day in the listing's scale before any
-    // zone, the zone's offset and abbreviation.
+// A line of the listing: the phase and, when it has one and the request
+// looked for it, its eclipse, whose greatest eclipse is dated as its phase
+// is: the date and time in the zone and calendar, the Julian day in the
+// listing's scale before any zone, the zone's offset and abbreviation.
+struct ListingPhase {
+    MonthPhase phase;
+    bool eclipsed;    // false: no eclipse, or none looked for (the rest is then unset)
+    Eclipse eclipse;  // its figures, as eclipses() gives them
     CivilTime greatest_when;
     double greatest_jd;
     long greatest_utc_offset;
     char greatest_zone_abbreviation[kUtcOffsetAbbreviationSize];
 };
 
-// A line of the listing: the phase and its eclipse.
-struct ListingPhase {
-    MonthPhase phase;
-    ListingEclipse eclipse;
-};
-
-// What the command's options ask of a listing: those of month_phases, the
-// eclipse marks (-e, -E) and the shadow rule (--shadow-rule).
+// What a listing asks: those of month_phases, the eclipse marks (the
+// command's -e, -E) and the shadow rule (--shadow-rule).
 struct ListingRequest {
     ListingOptions options;
     EclipseMarks eclipses = EclipseMarks::kNone;
     ShadowRule shadow_rule = ShadowRule::kDanjon;
 };
-
-// The model and scale a listing takes for its options, as the command
-// chooses them (see ListingOptions), and the years it can list: the
-// precise model's (kPreciseListingFirstYear..kPreciseListingLastYear); the
-// years of Delta T (-1999 to 3100) for the classic series in UT or UTC;
-// from kListingFirstYear on, for the series in TT or unconverted, with no
-// limit above the first month's (last_year is INT_MAX).
-// `unconverted` is the classic series as it comes (its TT, printed by the
-// classic listing without options under the label UT); `scale` is then
-// kTerrestrial.
-struct ListingChoice {
-    Model model;
-    Scale scale;
-    bool unconverted;
-    int first_year;
-    int last_year;
-};
-
-// Pure. The zone and calendar of `options` play no part beyond a zone
-// choosing UTC.
-LUNARI_API ListingChoice listing_choice(const ListingOptions& options);
 
 // Room enough for the phases of `count` months.
 constexpr int month_listing_capacity(int count) { return 5 * count + 8; }
@@ -95,7 +50,7 @@ inline constexpr int kMaxShortListing = 56;
 // the eclipsed ones), written to out[0..n) in time order; the value is n.
 // Statuses as month_phases, except that only the first month's year must
 // lie within kListingFirstYear..kListingLastYear: as the command's `12 9999
-// 2`, a window in TT or of the unconverted series may run on past it.
+// 2`, a window of the classic series in TT may run on past it.
 // kInvalidArgument when capacity is below month_listing_capacity(count); with eclipses, kOutOfRange
 // unless every month lies in kPreciseListingFirstYear..kPreciseListingLastYear. The instants are
 // those of month_phases bit for bit. Cost: the walk, about 2 microseconds a precise phase, 0.4 a
@@ -103,13 +58,6 @@ inline constexpr int kMaxShortListing = 56;
 // std::bad_alloc through above kMaxShortListing phases.
 LUNARI_API Result<int> month_listing(int month, int year, int count, const ListingRequest& request,
                                      ListingPhase* out, int capacity);
-
-// The instant t dated as the listing under `options` dates its phases:
-// the date and time in its zone and calendar (seconds truncated), the
-// Julian day in the chosen scale, before any zone, and the zone's offset.
-// The `kind`, `k` and `lunation` of the value are those of a new moon of
-// lunation 0 and mean nothing. kInvalidArgument as month_phases.
-LUNARI_API Result<MonthPhase> listed_instant(const Instant& t, const ListingOptions& options);
 
 // Calendar arithmetic. A day number counts whole days, the day of Julian
 // day jd beginning at its 0h (day number floor(jd + 0.5)); 2440588 is

@@ -17,6 +17,11 @@
  * Phase kinds: 0 new moon, 1 first quarter, 2 full moon, 3 third quarter,
  * and -1 (LUNARI_ANY_PHASE) for any of them where a function takes a kind.
  *
+ * ABI. This C interface is the stable ABI of liblunari.so.2: its structs
+ * and functions keep their layout and meaning while the SONAME stands,
+ * whatever compiler built the caller (the C++ interface of lunari.hpp holds
+ * only for the same toolchain).
+ *
  * Accuracy of the precise theory (ELP/MPP02 for the Moon, VSOP87 for the
  * Earth): a few hundredths of a second RMS for the phases of 1900-2100
  * against the Swiss Ephemeris, at most a few seconds from -1000 to 3000;
@@ -133,7 +138,7 @@ typedef struct lunari_moon {
     lunari_phase next;               /* the first after it */
 } lunari_moon;
 
-/* The library's version, "1.2.0". A static string. */
+/* The library's version, "2.0.0". A static string. */
 LUNARI_API const char* lunari_version(void);
 
 /* A short English text for a status code; "unknown status" for others.
@@ -186,6 +191,54 @@ LUNARI_API int lunari_moon_at(double jd_ut, lunari_moon* out);
  * falls in the second before it); before 1972, UT. LUNARI_ERANGE outside
  * the years of lunari_delta_t, LUNARI_EINVAL for a null out. */
 LUNARI_API int lunari_utc_of_tt(double jd_tt, double* jd_utc);
+
+/* Pictures: SVG documents of the Moon (see lunari/svg.hpp for what they
+ * draw and hold).
+ *
+ * A zone for them is a callback: the offset from UTC in seconds (east
+ * positive) in force at utc_seconds, POSIX seconds since 1970-01-01
+ * 00:00:00 UTC; `context` is passed through. It is called from the calling
+ * thread only, while the call runs. */
+typedef struct lunari_zone {
+    long (*utc_offset)(long long utc_seconds, void* context);
+    void* context;
+} lunari_zone;
+
+/* What a picture is drawn for: zone NULL for UTC; zone_label how the
+ * document names the zone's clock ("Europe/Berlin"; NULL: "UTC", or "local
+ * time" with a zone); eclipses nonzero to ring the eclipses, lunar ones
+ * judged by shadow_rule (LUNARI_SHADOW_DANJON or LUNARI_SHADOW_CHAUVENET);
+ * place NULL for the discs as seen from the Earth's centre, north up and
+ * east left, else as that place (lunari/observer.h) sees them, the zenith
+ * up. A NULL options is UTC without eclipses, north up. */
+struct lunari_place;
+typedef struct lunari_svg_options {
+    const lunari_zone* zone;
+    const char* zone_label;
+    int eclipses;
+    int shadow_rule;
+    const struct lunari_place* place;
+} lunari_svg_options;
+
+/* The SVG calendar of `count` months (0 to 1200) from month/year on (years
+ * -1000 to 3000): what `lunari --format=svg MM YYYY N` prints, byte for
+ * byte, with the same zone (-e: eclipses = 1). Writes the document and a
+ * NUL to out and its length in bytes (without the NUL) to *length; when
+ * capacity is not more than that length, *length is set, out is left as it
+ * is and the status is LUNARI_ESPACE (out may be NULL with capacity 0, to
+ * ask for the length). A year is about 150 kB. LUNARI_EINVAL for a month
+ * outside 1..12, a count outside 0..1200, a null length, a shadow rule
+ * unknown or a place outside the domain of lunari/observer.h;
+ * LUNARI_ERANGE outside the years; LUNARI_ENOMEM. */
+LUNARI_API int lunari_calendar_svg(int month, int year, int count,
+                                   const lunari_svg_options* options, char* out, size_t capacity,
+                                   size_t* length);
+
+/* The disc at the instant jd_utc (UTC, UT before 1972, as --at reads it) as
+ * an SVG document: what `lunari --picture=svg --at=...` prints. Space,
+ * options and errors as lunari_calendar_svg (eclipses unused). */
+LUNARI_API int lunari_moon_svg(double jd_utc, const lunari_svg_options* options, char* out,
+                               size_t capacity, size_t* length);
 
 #ifdef __cplusplus
 }

@@ -16,6 +16,13 @@
 // is an ordinary outcome for a caller sweeping years, not an exceptional
 // one. The statuses are those of lunari.h, with the same numbers.
 //
+// ABI. The stable ABI of liblunari.so.2 is the C interface (lunari.h).
+// This C++ layer is exported too, but its std::string, std::vector and
+// std::optional members and results hold only between a library and a
+// program built with the same toolchain (the same C++ standard library and
+// its ABI). An incompatible change moves the major version, the SONAME and
+// the Debian package name together.
+//
 // Threads and state. The library keeps no state: no caches, no globals, no
 // time-zone state (it never calls setenv or tzset). Every function may be
 // called from any number of threads at once.
@@ -50,6 +57,7 @@
 #include "lunari/export.h"
 #include "lunari/lunari.h"
 #include "lunari/place.hpp"
+#include "lunari/vocabulary.hpp"
 
 namespace lunari {
 
@@ -73,13 +81,6 @@ struct Result {
 
     bool ok() const { return status == Status::kOk; }
     explicit operator bool() const { return ok(); }
-};
-
-// The time scales.
-enum class Scale {
-    kUniversal,    // UT1
-    kTerrestrial,  // TT
-    kUtc,          // UTC from 1972, UT before (see above)
 };
 
 // Julian years of TT (2000 + (jd_tt - 2451545) / 365.25) over which an
@@ -161,12 +162,6 @@ class Instant {
 // a second a year.
 LUNARI_API double delta_t(const Instant& t);
 
-// Where the phase instants come from.
-enum class Model {
-    kClassic,  // the classical lunar-phase series
-    kPrecise,  // the true phases from ELP/MPP02 and VSOP87
-};
-
 // An eclipse, solar or lunar, at its greatest: what the eclipse canons
 // list (the Five Millennium Canons of Solar and Lunar Eclipses, Espenak and
 // Meeus, NASA TP-2006-214141 and TP-2009-214172), from the precise theories
@@ -179,18 +174,8 @@ enum class Model {
 // magnitudes within 0.0011 (under the catalog's Chauvenet rule), phase
 // durations within a minute; every type and saros of the catalog.
 struct Eclipse {
-    enum class Body { kSolar, kLunar };
-    // Solar: partial, annular, total, hybrid. Lunar: penumbral, partial,
-    // total.
-    enum class Type { kPartial, kAnnular, kTotal, kHybrid, kPenumbral };
-    // How Earth's shadow is enlarged by its atmosphere (lunar eclipses).
-    enum class ShadowRule {
-        kDanjon,     // Earth's radius enlarged by 1/85 (Danjon 1951), as the canon
-        kChauvenet,  // the shadow's radii enlarged by 1/50 (Chauvenet 1891), as the
-                     // Astronomical Almanac and the older catalogues
-    };
-    Body body = Body::kSolar;
-    Type type = Type::kPartial;
+    EclipseBody body = EclipseBody::kSolar;
+    EclipseType type = EclipseType::kPartial;
     Instant greatest;                 // the instant of greatest eclipse: the shadow axis closest to
                                       // Earth's centre (solar), the Moon's centre closest to the
                                       // shadow's axis (lunar)
@@ -215,12 +200,6 @@ struct Eclipse {
     ShadowRule shadow_rule = ShadowRule::kDanjon;  // lunar: the rule the figures follow
 };
 
-// "solar", "lunar"; "partial", "annular", "total", "hybrid", "penumbral";
-// "danjon", "chauvenet". Static strings.
-LUNARI_API const char* eclipse_body_name(Eclipse::Body body);
-LUNARI_API const char* eclipse_type_name(Eclipse::Type type);
-LUNARI_API const char* shadow_rule_name(Eclipse::ShadowRule rule);
-
 // A principal phase.
 struct Phase {
     enum class Kind { kNewMoon = 0, kFirstQuarter = 1, kFullMoon = 2, kThirdQuarter = 3 };
@@ -240,7 +219,7 @@ struct PhaseOptions {
     Scale scale = Scale::kUtc;  // the scale the window [from, to) is judged in
     bool eclipses = false;      // also tell which new and full moons are eclipses
                                 // (years -1000 to 3000 only, whatever the model)
-    Eclipse::ShadowRule shadow_rule = Eclipse::ShadowRule::kDanjon;  // for lunar eclipses
+    ShadowRule shadow_rule = ShadowRule::kDanjon;  // for lunar eclipses
 };
 
 // Julian days of TT of the years the precise model serves: Julian years
@@ -279,9 +258,8 @@ LUNARI_API Result<Phase> previous_phase(const Instant& before,
 // unless from and to lie within kPreciseFirstJd..kPreciseEndJd (TT: the
 // years -1000 to 3000); kInvalidArgument when to < from.
 // Cost: about 9 ms a century (some 450 eclipses among 2,474 syzygies).
-LUNARI_API Result<std::vector<Eclipse>> eclipses(
-    const Instant& from, const Instant& to,
-    Eclipse::ShadowRule shadow_rule = Eclipse::ShadowRule::kDanjon);
+LUNARI_API Result<std::vector<Eclipse>> eclipses(const Instant& from, const Instant& to,
+                                                 ShadowRule shadow_rule = ShadowRule::kDanjon);
 
 // How the Moon looks from the Earth's centre at an instant: from the
 // geocentric apparent places of the Moon (ELP/MPP02) and the Sun (VSOP87),
@@ -290,20 +268,8 @@ LUNARI_API Result<std::vector<Eclipse>> eclipses(
 // angles within 0.005 degrees, the bright limb within 0.1 degrees, the
 // distance within 2 km, the age within 2 s (5 s from -1000 to 3000).
 struct Moon {
-    // The lunar phase by name. A principal name holds within 12 hours of
-    // its phase's instant; between them, the name of the interval.
-    enum class Name {
-        kNewMoon,
-        kWaxingCrescent,
-        kFirstQuarter,
-        kWaxingGibbous,
-        kFullMoon,
-        kWaningGibbous,
-        kThirdQuarter,
-        kWaningCrescent,
-    };
     Instant at;
-    Name name;
+    MoonName name;
     double illuminated_fraction;      // (1 + cos phase angle) / 2, [0, 1]
     double phase_angle_deg;           // Sun-Moon-Earth, [0, 180]
     double elongation_deg;            // the arc Moon-Sun, [0, 180]
@@ -318,59 +284,23 @@ struct Moon {
     Phase next;                       // the first after it
 };
 
-// "new moon", "waxing crescent", ..., "waning crescent".
-LUNARI_API const char* phase_name(Moon::Name name);
-
 // The Moon at `t`, from the precise theories: kOutOfRange unless
 // kPreciseFirstJd <= t.tt() < kPreciseEndJd. Cost: about 10 microseconds.
 LUNARI_API Result<Moon> moon_at(const Instant& t);
 
-// The month listing, exactly as the command makes it.
+// The month listing: the phases dated in a zone and a calendar.
 
-// A zone's offset from UT and its abbreviation.
-inline constexpr int kUtcOffsetAbbreviationSize = 16;
-struct UtcOffset {
-    long seconds;  // east of Greenwich positive
-    char abbreviation[kUtcOffsetAbbreviationSize];
-};
-
-// The zone, supplied by the caller: the offset in force at an instant given
-// in whole seconds of UT since 1970-01-01 00:00:00. The listing calls it
-// once for each phase it dates, from the calling thread; `context` is
-// passed through. The library holds no zone of its own.
-struct ZoneRule {
-    UtcOffset (*offset_at)(long long ut_seconds, const void* context);
-    const void* context;
-};
-
-enum class Calendar {
-    kJulianGregorian,     // Julian before 15 October 1582, Gregorian from then on (the listing)
-    kProlepticGregorian,  // Gregorian throughout (ISO 8601, JSON, iCalendar)
-};
-
-// What the command's options ask of a listing, and what it then lists:
-//   model    nullopt as without --precise and --classic: the classic
-//            series in the classic listing, the precise model in the
-//            machine formats; kPrecise as --precise, kClassic as --classic.
-//   scale    nullopt as the command chooses: TT nowhere; UTC with a zone
-//            (its civil time is reckoned from UTC) and in the machine
-//            formats; UT1 in the classic listing with an explicit model;
-//            and the classic series unconverted (its TT, which the
-//            classic listing has always printed under the label UT) in
-//            the classic listing without options. kTerrestrial as --tt;
-//            kUniversal or kUtc to ask for that scale outright.
-//   zone     nullptr: the scale's own clock; else the civil time of the
-//            zone, from UTC (kInvalidArgument with any other scale).
-//   calendar the classic listing's Julian-Gregorian dates, or the
-//            proleptic Gregorian dates of the machine formats.
-//   machine_format the listing of --format=iso, json or ics: it changes
-//            the defaults of model and scale as above.
+// What a listing lists: the phases of `model`, dated in `scale` (a zone's
+// civil time is reckoned from UTC: `zone` asks for scale kUtc), in the
+// zone's civil time when `zone` is given (else the scale's own clock), in
+// `calendar`. The classic series is TT as it comes: the command's classic
+// listing without options is {kClassic, kTerrestrial, nullptr,
+// kJulianGregorian}, printed under the label UT.
 struct ListingOptions {
-    std::optional<Model> model;
-    std::optional<Scale> scale;
+    Model model = Model::kPrecise;
+    Scale scale = Scale::kUtc;
     const ZoneRule* zone = nullptr;
-    Calendar calendar = Calendar::kJulianGregorian;
-    bool machine_format = false;
+    Calendar calendar = Calendar::kProlepticGregorian;
 };
 
 // The limits of the listing, as the command's.
@@ -380,46 +310,48 @@ inline constexpr int kListingMaxMonths = 1200;
 inline constexpr int kPreciseListingFirstYear = -1000;  // precise: every month listed
 inline constexpr int kPreciseListingLastYear = 3000;
 
-// A calendar date and a clock time, seconds truncated.
-struct CivilTime {
-    int year;  // astronomical numbering: 0 is 1 BC
-    int month;
-    int day;
-    int hour;
-    int minute;
-    int second;
-};
-
 struct MonthPhase {
     CivilTime when;  // the date and time as printed: in the zone and the calendar
     Phase::Kind kind;
     double k;
     int lunation;
     double jd;        // Julian day of the instant in the listing's scale, before any zone
-    Scale scale;      // that scale: kTerrestrial also for the unconverted series
+    Scale scale;      // that scale
     bool utc;         // jd is UTC (kUtc from 1972); kUtc before 1972 is UT
     long utc_offset;  // seconds added to reach `when`; 0 without a zone
     char zone_abbreviation[kUtcOffsetAbbreviationSize];  // "" without a zone
 };
 
 // The phases whose dates (in the zone and calendar) fall in `count` months
-// from month/year on, across year ends: what `lunari MM YYYY N` lists with
-// the same options. ListingOptions{} is the command line without options.
+// from month/year on, across year ends, as `lunari MM YYYY N` lists them
+// with the options that ask for the same model, scale, zone and calendar.
 // kInvalidArgument for a month outside 1..12, a count outside
 // 0..kListingMaxMonths or a zone with a scale other than UTC; kOutOfRange
 // for a year outside the listing's, a precise listing leaving
 // kPreciseListingFirstYear..kPreciseListingLastYear, or the classic series
-// converted to UT or UTC leaving the years of Delta T (-1999 to 3100).
+// converted to UT or UTC leaving the years of Delta T (-1999 to 3100); see
+// listing_years.
 LUNARI_API Result<std::vector<MonthPhase>> month_phases(int month, int year, int count,
                                                         const ListingOptions& options = {});
 
-}  // namespace lunari
+// The years a listing of `model` in `scale` can list: the precise model's
+// (kPreciseListingFirstYear..kPreciseListingLastYear); the years of Delta T
+// (-1999 to 3100) for the classic series in UT or UTC; from
+// kListingFirstYear on for the classic series in TT, with no limit above
+// the first month's (`last` is INT_MAX). Pure.
+struct YearRange {
+    int first;
+    int last;
+};
+LUNARI_API YearRange listing_years(Model model, Scale scale);
 
-// The month listing line by line, as the command prints it.
-#include "lunari/listing.hpp"
-// Moonrise, transit and moonset at a place, and the Moon in its sky.
-#include "lunari/observer.hpp"
-// The SVG pictures: a calendar of months and the disc at an instant.
-#include "lunari/svg.hpp"
+// The phase dated as month_phases dates its phases under `options` (whose
+// model plays no part): the date and time in the zone and calendar
+// (seconds truncated), the Julian day in options.scale before any zone, the
+// zone's offset and abbreviation. kInvalidArgument as month_phases for the
+// zone.
+LUNARI_API Result<MonthPhase> listed_phase(const Phase& phase, const ListingOptions& options);
+
+}  // namespace lunari
 
 #endif

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Pictures of the Moon as SVG documents: a calendar of months, one disc a
-// day, and the disc at one instant. Included by <lunari/lunari.hpp>.
+// day, and the disc at one instant.
 //
 // The discs are drawn as the Moon is seen from the Earth's centre, north
 // up and east left: the sunlit hemisphere in orthographic projection, the
@@ -16,8 +16,9 @@
 #include <string>
 
 #include "lunari/export.h"
-#include "lunari/listing_marks.hpp"
 #include "lunari/lunari.hpp"
+#include "lunari/place.hpp"
+#include "lunari/vocabulary.hpp"
 
 namespace lunari {
 
@@ -29,11 +30,18 @@ namespace lunari {
 //               nullptr: "UTC" without a zone, "local time" with one.
 //   eclipses    mark the new moons that eclipse the Sun and the full moons
 //               that are eclipsed, judged by shadow_rule.
+//   place       nullptr: the discs as seen from the Earth's centre, north up
+//               and east left; else as the place sees them at each
+//               instant, the zenith up: turned by the parallactic angle,
+//               the bright limb from the topocentric places of the Moon and
+//               the Sun (as MoonSky::bright_limb_zenith_deg). The
+//               illuminated fraction stays the geocentric one.
 struct CalendarSvgOptions {
     const ZoneRule* zone = nullptr;
     const char* zone_label = nullptr;
     bool eclipses = false;
     ShadowRule shadow_rule = ShadowRule::kDanjon;
+    const Place* place = nullptr;
 };
 
 // The months month/year .. (count months, across year ends) as an SVG
@@ -51,8 +59,8 @@ struct CalendarSvgOptions {
 // zone, proleptic Gregorian dates); the fraction and the bright limb come
 // from the precise apparent places, interpolated between nodes 1.5 days
 // apart (within 1.4e-7 of the full places' fraction).
-// kInvalidArgument for a month outside 1..12 or a count outside
-// 0..kListingMaxMonths; kOutOfRange unless every month lies within
+// kInvalidArgument for a month outside 1..12, a count outside
+// 0..kListingMaxMonths or a place outside valid_place; kOutOfRange unless every month lies within
 // kPreciseListingFirstYear..kPreciseListingLastYear. Cost: about 0.3 ms a
 // year's calendar, some 160 kB. May let std::bad_alloc through.
 LUNARI_API Result<std::string> calendar_svg(int month, int year, int count,
@@ -61,10 +69,13 @@ LUNARI_API Result<std::string> calendar_svg(int month, int year, int count,
 // The Moon at `t` as one SVG document: the disc drawn as the calendar's,
 // its <circle class="disc">, and beside it the phase's name, the
 // illuminated fraction and the instant (in the zone's civil time when one
-// is given, else UTC). kOutOfRange as moon_at.
+// is given, else UTC), the zenith up with a place as the calendar's.
+// kOutOfRange as moon_at; kInvalidArgument for a place outside
+// valid_place.
 struct MoonSvgOptions {
     const ZoneRule* zone = nullptr;
     const char* zone_label = nullptr;
+    const Place* place = nullptr;
 };
 LUNARI_API Result<std::string> moon_svg(const Instant& t, const MoonSvgOptions& options = {});
 

@@ -16,7 +16,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int lunari_js_phases(double from_ms, double to_m
     options.model = precise ? lunari::Model::kPrecise : lunari::Model::kClassic;
     options.scale = lunari::Scale::kUtc;
     options.eclipses = eclipses != 0;
-    options.shadow_rule = static_cast<decltype(options.shadow_rule)>(shadow_rule);
+    options.shadow_rule = static_cast<lunari::ShadowRule>(shadow_rule);
     const lunari::Result<std::vector<lunari::Phase>> found =
         lunari::phases(window.value.from, window.value.to, options);
     if (!found) return static_cast<int>(found.status);

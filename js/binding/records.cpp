@@ -69,4 +69,9 @@ void append_eclipse(std::vector<double>& out, const lunari::Eclipse& e) {
                 e.total_duration_s, static_cast<double>(e.shadow_rule)});
 }
 
+void append_event(std::vector<double>& out, const lunari::MoonEvent& e) {
+    out.insert(out.end(), {static_cast<double>(e.kind), ms_of(e.time), e.time.tt(), e.time.ut(),
+                           e.time.utc(), e.azimuth_deg, e.altitude_deg, e.illuminated_fraction});
+}
+
 }  // namespace lunari_js

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "lunari/lunari.hpp"
+#include "lunari/observer.hpp"
+#include "lunari/svg.hpp"
 
 namespace lunari_js {
 
@@ -18,6 +20,8 @@ namespace lunari_js {
 inline constexpr int kEclipseFields = 18;
 inline constexpr int kPhaseFields = 7 + 1 + kEclipseFields;
 inline constexpr int kMoonFields = 13 + 2 * 7;
+inline constexpr int kEventFields = 8;
+inline constexpr int kSkyFields = 13;
 
 // The instant of a Date's milliseconds (UTC, as POSIX time counts it):
 // lunari::Instant::from_utc of its Julian day. kOutOfRange for a non-finite value or outside the
@@ -49,6 +53,10 @@ void append_phase_core(std::vector<double>& out, const lunari::Phase& p);
 // (ms), its jd_tt, jd_ut, jd_utc, saros, latitude, longitude, central,
 // penumbral, partial and total durations (s), shadow rule.
 void append_eclipse(std::vector<double>& out, const lunari::Eclipse& e);
+
+// kind, time (ms), jd_tt, jd_ut, jd_utc, azimuth, altitude, illuminated
+// fraction.
+void append_event(std::vector<double>& out, const lunari::MoonEvent& e);
 
 }  // namespace lunari_js
 

@@ -4,6 +4,8 @@
 // bytes (records.hpp's text_result). With a zone (zoned != 0) the offsets
 // come from the module's own function (lunariZone, over Intl), asked for
 // each instant the picture dates; zone_label names the clock.
+#include "lunari/svg.hpp"
+
 #include <emscripten/emscripten.h>
 
 #include <string>

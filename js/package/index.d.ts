@@ -96,11 +96,58 @@ export interface Moon {
   next: Phase;
 }
 
+/** A place on WGS 84: degrees north and east, metres (0 when left out). */
+export interface Place {
+  latitude: number;
+  longitude: number;
+  height?: number;
+}
+
+/** A moonrise, an upper transit or a moonset. */
+export interface MoonEvent {
+  kind: 'rise' | 'transit' | 'set';
+  time: Date;
+  jdTT: number;
+  jdUT: number;
+  jdUTC: number;
+  /** Rise and set: from north through east. */
+  azimuthDeg?: number;
+  /** Transit: of the centre, geometric, topocentric. */
+  altitudeDeg?: number;
+  illuminatedFraction: number;
+}
+
+/** The Moon in a place's sky, with the events of the local day that holds the instant. */
+export interface MoonSky extends Moon {
+  place: Required<Place>;
+  altitudeDeg: number;
+  apparentAltitudeDeg: number;
+  azimuthDeg: number;
+  topocentricDistanceKm: number;
+  rightAscensionDeg: number;
+  declinationDeg: number;
+  hourAngleDeg: number;
+  /** The turn from north up to zenith up. */
+  parallacticAngleDeg: number;
+  topocentricBrightLimbDeg: number;
+  brightLimbZenithDeg: number;
+  semidiameterDeg: number;
+  aboveHorizon: boolean;
+  always: 'up' | 'down' | null;
+  rise: MoonEvent[];
+  transit: MoonEvent[];
+  set: MoonEvent[];
+}
+
 /** Every principal phase with start <= time < end, in time order. */
 export declare function phases(start: Date, end: Date, options?: PhaseOptions): Phase[];
 
-/** The Moon at an instant. */
+/** The Moon at an instant; with a place, also in its sky. */
 export declare function moon(at: Date): Moon;
+export declare function moon(at: Date, place: Place): MoonSky;
+
+/** Every moonrise, transit and moonset at the place in [start, end), in time order. */
+export declare function moonEvents(start: Date, end: Date, place: Place): MoonEvent[];
 
 /** Every eclipse whose greatest falls in [start, end), in time order. */
 export declare function eclipses(start: Date, end: Date, options?: EclipseOptions): Eclipse[];

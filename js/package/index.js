@@ -27,6 +27,44 @@ const ECLIPSE_BODIES = ['solar', 'lunar'];
 const ECLIPSE_TYPES = ['partial', 'annular', 'total', 'hybrid', 'penumbral'];
 const SHADOW_RULES = ['danjon', 'chauvenet'];
 
+const EVENT_FIELDS = 8;
+const EVENT_KINDS = ['rise', 'transit', 'set'];
+const SKY_FIELDS = 13;
+const ALWAYS = [undefined, 'up', 'down'];
+
+// A place {latitude, longitude, height}: degrees north and east, metres
+// (height 0 when left out).
+function placeOf(place, name) {
+  if (place === null || typeof place !== 'object') {
+    throw new TypeError(`${name} must be an object {latitude, longitude, height}`);
+  }
+  const { latitude, longitude, height = 0 } = place;
+  for (const [key, value] of [['latitude', latitude], ['longitude', longitude],
+    ['height', height]]) {
+    if (typeof value !== 'number') throw new TypeError(`${name}.${key} must be a number`);
+    if (!Number.isFinite(value)) throw new RangeError(`${name}.${key} is not finite`);
+  }
+  if (!(latitude > -90 && latitude < 90)) {
+    throw new RangeError(`${name}.latitude must lie strictly between -90 and 90`);
+  }
+  if (!(longitude >= -180 && longitude <= 180)) {
+    throw new RangeError(`${name}.longitude must lie within -180 to 180`);
+  }
+  if (!(height >= -500 && height <= 9000)) {
+    throw new RangeError(`${name}.height must lie within -500 to 9000 m`);
+  }
+  return [latitude, longitude, height];
+}
+
+function eventAt(r, i) {
+  const e = { kind: EVENT_KINDS[r[i]], time: new Date(r[i + 1]), jdTT: r[i + 2], jdUT: r[i + 3],
+    jdUTC: r[i + 4] };
+  if (e.kind === 'transit') e.altitudeDeg = r[i + 6];
+  else e.azimuthDeg = r[i + 5];
+  e.illuminatedFraction = r[i + 7];
+  return e;
+}
+
 // The statuses of lunari.h.
 const STATUS_RANGE = 1;
 
@@ -181,12 +219,24 @@ export function phases(start, end, options) {
   return out;
 }
 
-// The Moon at an instant, seen from the Earth's centre.
-export function moon(at) {
+// The local civil day (the runtime's zone) that holds `at`.
+function dayOf(at) {
+  const from = new Date(at.getTime());
+  from.setHours(0, 0, 0, 0);
+  const to = new Date(from.getTime());
+  to.setDate(to.getDate() + 1);
+  return [from.getTime(), to.getTime()];
+}
+
+// The Moon at an instant, seen from the Earth's centre; with a place
+// {latitude, longitude, height} also in that place's sky, with the rises,
+// transits and sets of the local day (the runtime's zone) that holds it.
+export function moon(at, place) {
   const ms = millisecondsOf(at, 'at');
+  const where = place === undefined ? null : placeOf(place, 'place');
   check(wasm._lunari_js_moon(ms), 'at', '-1000 to 3000');
   const r = rows();
-  return {
+  const m = {
     time: new Date(ms),
     jdTT: r[0],
     jdUT: r[1],
@@ -204,6 +254,49 @@ export function moon(at) {
     previous: phaseAt(r, 13),
     next: phaseAt(r, 13 + PHASE_CORE_FIELDS),
   };
+  if (where === null) return m;
+  const [from, to] = dayOf(at);
+  check(wasm._lunari_js_moon_sky(ms, ...where, from, to), 'at',
+    '-997 to 2997 with a place (three days inside the theories\' years)');
+  const s = rows();
+  Object.assign(m, {
+    place: { latitude: where[0], longitude: where[1], height: where[2] },
+    altitudeDeg: s[0],
+    apparentAltitudeDeg: s[1],
+    azimuthDeg: s[2],
+    topocentricDistanceKm: s[3],
+    rightAscensionDeg: s[4],
+    declinationDeg: s[5],
+    hourAngleDeg: s[6],
+    parallacticAngleDeg: s[7],
+    topocentricBrightLimbDeg: s[8],
+    brightLimbZenithDeg: s[9],
+    semidiameterDeg: s[10],
+    aboveHorizon: s[11] === 1,
+    always: ALWAYS[s[12]] ?? null,
+    rise: [],
+    transit: [],
+    set: [],
+  });
+  for (let i = SKY_FIELDS; i < s.length; i += EVENT_FIELDS) {
+    const e = eventAt(s, i);
+    m[e.kind].push(e);
+  }
+  return m;
+}
+
+// Every moonrise, transit and moonset at the place in [start, end), in
+// time order: rises and sets with the azimuth, transits with the
+// altitude (geometric, topocentric, of the centre).
+export function moonEvents(start, end, place) {
+  const [from, to] = windowOf(start, end);
+  const where = placeOf(place, 'place');
+  check(wasm._lunari_js_moon_events(from, to, ...where), 'start or end',
+    '-997 to 2997 (three days inside the theories\' years)');
+  const r = rows();
+  const out = new Array(r.length / EVENT_FIELDS);
+  for (let n = 0, i = 0; i < r.length; ++n, i += EVENT_FIELDS) out[n] = eventAt(r, i);
+  return out;
 }
 
 // Every eclipse, solar and lunar, whose greatest falls in [start, end).

@@ -48,7 +48,7 @@ test('package.json: lunari, the command\'s version, MIT, an ES module with decla
   const types = new URL(`./node_modules/lunari/${pkg.types}`, import.meta.url);
   assert.match(readFileSync(types, 'utf8'), /export declare function phases/);
   assert.deepEqual(Object.keys(lunari).sort(),
-    ['calendarSvg', 'eclipses', 'moon', 'moonSvg', 'phases']);
+    ['calendarSvg', 'eclipses', 'moon', 'moonEvents', 'moonSvg', 'phases']);
 });
 
 // Four centuries from the first accepted year of the precise theory to its
@@ -200,6 +200,98 @@ test('moonSvg: the command\'s --picture=svg, byte for byte', () => {
   }
 });
 
+// The observer. Places of several latitude bands; the definitions held at
+// each event: the centre at -34' less the semidiameter at rise and set,
+// hour angle 0 at transit.
+const PLACES = [
+  { latitude: 52.52, longitude: 13.405, height: 34 },
+  { latitude: -33.87, longitude: 151.21, height: 0 },
+  { latitude: 0.5, longitude: -78.5, height: 2800 },
+  { latitude: 69.65, longitude: 18.96 },
+  { latitude: -77.85, longitude: 166.67, height: 10 },
+];
+
+test('moonEvents: every rise, transit and set in order, each as defined', () => {
+  const from = new Date('2025-01-01T00:00:00Z');
+  const to = new Date('2025-03-01T00:00:00Z');
+  for (const place of PLACES) {
+    const events = lunari.moonEvents(from, to, place);
+    const where = JSON.stringify(place);
+    assert.ok(events.length > 40, `${where}: ${events.length} events`);
+    events.forEach((e, i) => {
+      assert.ok(e.time >= from && e.time < to, where);
+      if (i > 0) assert.ok(e.jdTT > events[i - 1].jdTT, `${where}: in time order`);
+      const sky = lunari.moon(e.time, place);
+      assert.ok(Math.abs(e.jdUTC - sky.jdUTC) < 1e-8, where);
+      if (e.kind === 'transit') {
+        assert.equal(e.azimuthDeg, undefined);
+        assert.ok(Math.abs(sky.hourAngleDeg) < 1e-3, `${where} ${e.time.toISOString()}: hour ` +
+          `angle ${sky.hourAngleDeg}`);
+        assert.ok(Math.abs(e.altitudeDeg - sky.altitudeDeg) < 1e-5, where);
+      } else {
+        assert.ok(['rise', 'set'].includes(e.kind), e.kind);
+        assert.equal(e.altitudeDeg, undefined);
+        assert.ok(e.azimuthDeg >= 0 && e.azimuthDeg < 360, where);
+        assert.ok(Math.abs(e.azimuthDeg - sky.azimuthDeg) < 1e-4, where);
+        const limb = sky.altitudeDeg + sky.semidiameterDeg;
+        assert.ok(Math.abs(limb + 34 / 60) < 1e-4, `${where} ${e.kind} ${e.time.toISOString()}: ` +
+          `the upper limb at ${limb}`);
+        // Rising: up after, not before; setting the other way.
+        const later = lunari.moon(new Date(e.time.getTime() + 60000), place);
+        assert.equal(later.aboveHorizon, e.kind === 'rise', `${where}: ${e.kind}`);
+      }
+    });
+  }
+});
+
+// The command's own rises and sets (--rise-set), where it has them.
+const riseSet = run('--help').includes('--rise-set');
+test('moonEvents: the command\'s --rise-set --format=json', { skip: !riseSet &&
+  'this command has no --rise-set' }, () => {
+  for (const place of PLACES.slice(0, 3)) {
+    const spec = `--place=${place.latitude},${place.longitude},${place.height ?? 0}`;
+    const listed = jsonLines('--rise-set', spec, '--format=json', '1', '2025', '2')
+      .filter((line) => line.jd !== undefined);
+    const found = lunari.moonEvents(new Date('2025-01-01T00:00:00Z'),
+      new Date('2025-03-01T00:00:00Z'), place);
+    assert.equal(found.length, listed.length, spec);
+    found.forEach((e, i) => {
+      assert.equal(e.kind, listed[i].event, `${spec} ${listed[i].time}`);
+      assert.ok(Math.abs(e.jdUTC - listed[i].jd) <= DAY_TOLERANCE, `${spec} ${listed[i].time}`);
+      const angle = e.kind === 'transit' ? ['altitudeDeg', 'altitude_deg']
+        : ['azimuthDeg', 'azimuth_deg'];
+      assert.ok(Math.abs(e[angle[0]] - listed[i][angle[1]]) <= 1e-4, `${spec} ${listed[i].time}`);
+    });
+  }
+});
+
+test('moon with a place: the sky and the local day\'s events (TZ=UTC: the UTC day)', () => {
+  const at = new Date('2025-01-03T18:00:00Z');
+  for (const place of PLACES) {
+    const m = lunari.moon(at, place);
+    const plain = lunari.moon(at);
+    assert.equal(m.illuminatedFraction, plain.illuminatedFraction);
+    assert.deepEqual(m.place, { height: 0, ...place });
+    const day = lunari.moonEvents(new Date('2025-01-03T00:00:00Z'),
+      new Date('2025-01-04T00:00:00Z'), place);
+    for (const kind of ['rise', 'transit', 'set']) {
+      assert.deepEqual(m[kind], day.filter((e) => e.kind === kind), `${kind} ${place.latitude}`);
+    }
+    assert.ok(m.altitudeDeg >= -90 && m.altitudeDeg <= 90);
+    assert.ok(m.apparentAltitudeDeg >= m.altitudeDeg);
+    assert.ok(m.parallacticAngleDeg > -180 && m.parallacticAngleDeg <= 180);
+    const turned = (m.topocentricBrightLimbDeg - m.parallacticAngleDeg + 720) % 360;
+    assert.ok(Math.abs(turned - m.brightLimbZenithDeg) < 1e-9);
+    assert.ok(m.always === null || ['up', 'down'].includes(m.always));
+    assert.equal(m.aboveHorizon, m.altitudeDeg + m.semidiameterDeg > -34 / 60);
+  }
+  // Near the pole in midsummer's dark: the Moon up or down all day.
+  const polar = lunari.moon(new Date('2025-06-10T12:00:00Z'), { latitude: 77.85,
+    longitude: 15 });
+  assert.ok(polar.always === 'up' || polar.always === 'down' || polar.rise.length +
+    polar.set.length > 0);
+});
+
 test('bad input: a TypeError or RangeError that names the argument', () => {
   const a = new Date('2025-01-01T00:00:00Z');
   const b = new Date('2025-02-01T00:00:00Z');
@@ -233,6 +325,24 @@ test('bad input: a TypeError or RangeError that names the argument', () => {
     [() => lunari.calendarSvg(1, 2025, 1, { timeZone: 1 }), TypeError, /options\.timeZone/],
     [() => lunari.calendarSvg(1, 2025, 1, { eclipses: 1 }), TypeError, /options\.eclipses/],
     [() => lunari.moonSvg(new Date(NaN)), RangeError, /at is an Invalid Date/],
+    [() => lunari.moonEvents(a, b), TypeError, /place must be an object/],
+    [() => lunari.moonEvents(a, b, { latitude: NaN, longitude: 0 }), RangeError,
+      /place\.latitude is not finite/],
+    [() => lunari.moonEvents(a, b, { latitude: '52', longitude: 0 }), TypeError,
+      /place\.latitude must be a number/],
+    [() => lunari.moonEvents(a, b, { latitude: 52 }), TypeError, /place\.longitude/],
+    [() => lunari.moonEvents(a, b, { latitude: 90, longitude: 0 }), RangeError,
+      /place\.latitude must lie strictly between -90 and 90/],
+    [() => lunari.moonEvents(a, b, { latitude: 0, longitude: 181 }), RangeError,
+      /place\.longitude/],
+    [() => lunari.moonEvents(a, b, { latitude: 0, longitude: 0, height: 10000 }), RangeError,
+      /place\.height/],
+    [() => lunari.moonEvents(b, a, PLACES[0]), RangeError, /end .* is before start/],
+    [() => lunari.moonEvents(yearStart(-1001), yearStart(-1000), PLACES[0]), RangeError,
+      /outside the years/],
+    [() => lunari.moon(a, null), TypeError, /place must be an object/],
+    [() => lunari.moon(a, { latitude: 0, longitude: Infinity }), RangeError,
+      /place\.longitude is not finite/],
   ];
   for (const [call, type, message] of cases) assert.throws(call, (e) => e instanceof type &&
     message.test(e.message), String(call));

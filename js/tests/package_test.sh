@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # The npm package as a user gets it: packed with npm pack (at most 1.5 MB),
 # unpacked into node_modules/lunari of a scratch folder, then
-# package.test.mjs under node --test against the native command.
+# package.test.mjs under node --test against the native command, with
+# TZ=UTC (the local days of moon() with a place are then UTC's).
 # Arguments: the package folder, the native lunari, this folder.
 set -euo pipefail
 package=$(cd "$1" && pwd) command=$2 tests=$3
@@ -26,4 +27,4 @@ mkdir -p "$work/node_modules/lunari"
 tar -xzf "$work/$tarball" -C "$work/node_modules/lunari" --strip-components=1
 cp "$tests/package.test.mjs" "$work/"
 cd "$work"
-LUNARI_COMMAND=$command node --test package.test.mjs
+TZ=UTC LUNARI_COMMAND=$command node --test package.test.mjs

@@ -128,11 +128,33 @@ def page_requests(net_log, origin):
     return urls
 
 
+def expected_rise(lunari, web):
+    """The first moonrise of the UTC day of AT at PLACE, as ISO text in UTC:
+    the command's (--at with --place), or, from a command without --place,
+    the library's own through the package in Node."""
+    done = subprocess.run([lunari, f"--at={AT}", f"--place={PLACE}", "--format=json"],
+                          capture_output=True, text=True, check=False)
+    if done.returncode == 0:
+        return json.loads(done.stdout)["rise"][0]["time"], "the command's"
+    latitude, longitude, height = PLACE.split(",")
+    script = ("const l = await import('./lunari/index.js');"
+              f"const m = l.moon(new Date('{AT}'), {{latitude: {latitude}, "
+              f"longitude: {longitude}, height: {height}}});"
+              "console.log(m.rise[0].time.toISOString());")
+    node = subprocess.run(["node", "--input-type=module", "-e", script], cwd=web,
+                          capture_output=True, text=True, check=True,
+                          env=dict(os.environ, TZ="UTC"))
+    return node.stdout.strip(), "the package's in Node (the command has no --place)"
+
+
 def main():
     web, lunari = sys.argv[1], sys.argv[2]
     browser = shutil.which("chromium")
     if browser is None:
         print("chromium missing: skipped")
+        return SKIP
+    if shutil.which("node") is None:
+        print("node missing: skipped")
         return SKIP
     if not os.access(lunari, os.X_OK):
         print(f"the native command {lunari} is not built: skipped")
@@ -189,16 +211,11 @@ def main():
               f"a circle.disc for the Moon and for each day: {dom.circles.count('disc')}")
         check("UTC" in text.get("zone", ""), f"the browser's zone: {text.get('zone')!r}")
 
-        # Rise, transit and set, when the package computes them.
-        rise = subprocess.run([lunari, f"--at={AT}", f"--place={PLACE}", "--format=json"],
-                              capture_output=True, text=True, check=False)
-        if "moonrise" in text:
-            day = json.loads(rise.stdout)
-            want = day["rise"]["time"][11:16]
-            check(want in text["moonrise"],
-                  f"moonrise: {text['moonrise']!r}, the command's {want} UTC")
-        else:
-            print(f"(no moonrise on the page: {text.get('day-events')!r})")
+        # That day's moonrise, in the browser's zone (UTC here).
+        rise, source = expected_rise(lunari, web)
+        shown = text.get("moonrise", "")
+        check(rise[11:19] in shown and "UTC" in shown,
+              f"moonrise: {shown!r}, {source} {rise}")
 
         # Nothing but the server's own files, each of them served.
         own = f"http://127.0.0.1:{port}"

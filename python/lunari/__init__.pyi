@@ -6,7 +6,6 @@ Kind = Literal["new moon", "first quarter", "full moon", "third quarter"]
 
 __version__: str
 
-class NotAvailableError(NotImplementedError): ...
 
 ShadowRule = Literal["danjon", "chauvenet"]
 
@@ -102,6 +101,10 @@ class MonthPhase:
     @property
     def when(self) -> Tuple[int, int, int, int, int, int]:
         """(year, month, day, hour, minute, second), seconds truncated."""
+    @property
+    def time(self) -> Optional[datetime.datetime]:
+        """The phase's true instant, an aware UTC datetime to the microsecond
+        (as Phase.time); None outside the years 1 to 9999."""
     @property
     def zone(self) -> str: ...
     @property
@@ -204,3 +207,16 @@ def month(
     proleptic: bool = False,
 ) -> list[MonthPhase]:
     """The month listing as the lunari command makes it."""
+
+def calendar_svg(
+    month: int,
+    year: int,
+    count: int = 1,
+    zone: Union[None, str, datetime.tzinfo] = None,
+    eclipses: bool = False,
+    shadow_rule: str = "danjon",
+) -> str:
+    """The SVG calendar of the months, as lunari --format=svg draws it."""
+
+def moon_svg(at: datetime.datetime, zone: Union[None, str, datetime.tzinfo] = None) -> str:
+    """The Moon at `at` as one SVG document, as lunari --picture=svg draws it."""

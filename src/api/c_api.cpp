@@ -18,9 +18,12 @@
 namespace {
 
 using lunari::Eclipse;
+using lunari::EclipseBody;
+using lunari::EclipseType;
 using lunari::Instant;
 using lunari::Phase;
 using lunari::Result;
+using lunari::ShadowRule;
 using lunari::Status;
 
 int code(Status status) { return static_cast<int>(status); }
@@ -40,16 +43,16 @@ lunari_phase copy_out(const Phase& phase) {
                         phase.lunation};
 }
 
-static_assert(static_cast<int>(Eclipse::Type::kPartial) == LUNARI_ECLIPSE_PARTIAL &&
-                  static_cast<int>(Eclipse::Type::kAnnular) == LUNARI_ECLIPSE_ANNULAR &&
-                  static_cast<int>(Eclipse::Type::kTotal) == LUNARI_ECLIPSE_TOTAL &&
-                  static_cast<int>(Eclipse::Type::kHybrid) == LUNARI_ECLIPSE_HYBRID &&
-                  static_cast<int>(Eclipse::Type::kPenumbral) == LUNARI_ECLIPSE_PENUMBRAL,
+static_assert(static_cast<int>(EclipseType::kPartial) == LUNARI_ECLIPSE_PARTIAL &&
+                  static_cast<int>(EclipseType::kAnnular) == LUNARI_ECLIPSE_ANNULAR &&
+                  static_cast<int>(EclipseType::kTotal) == LUNARI_ECLIPSE_TOTAL &&
+                  static_cast<int>(EclipseType::kHybrid) == LUNARI_ECLIPSE_HYBRID &&
+                  static_cast<int>(EclipseType::kPenumbral) == LUNARI_ECLIPSE_PENUMBRAL,
               "the C eclipse types are the C++ ones");
 
 lunari_eclipse copy_out(const Eclipse& e) {
     lunari_eclipse c{};
-    c.body = e.body == Eclipse::Body::kSolar ? LUNARI_ECLIPSE_SOLAR : LUNARI_ECLIPSE_LUNAR;
+    c.body = e.body == EclipseBody::kSolar ? LUNARI_ECLIPSE_SOLAR : LUNARI_ECLIPSE_LUNAR;
     c.type = static_cast<int>(e.type);
     c.greatest_jd_tt = e.greatest.tt();
     c.greatest_jd_ut = e.greatest.ut();
@@ -65,10 +68,9 @@ lunari_eclipse copy_out(const Eclipse& e) {
     c.penumbral_duration_s = e.penumbral_duration_s;
     c.partial_duration_s = e.partial_duration_s;
     c.total_duration_s = e.total_duration_s;
-    c.shadow_rule =
-        e.body == Eclipse::Body::kLunar && e.shadow_rule == Eclipse::ShadowRule::kChauvenet
-            ? LUNARI_SHADOW_CHAUVENET
-            : LUNARI_SHADOW_DANJON;
+    c.shadow_rule = e.body == EclipseBody::kLunar && e.shadow_rule == ShadowRule::kChauvenet
+                        ? LUNARI_SHADOW_CHAUVENET
+                        : LUNARI_SHADOW_DANJON;
     return c;
 }
 
@@ -163,8 +165,8 @@ int lunari_eclipses_with_rule(double from_jd_ut, double to_jd_ut, int shadow_rul
     const Result<Instant> to = Instant::from_ut(to_jd_ut);
     if (!from) return code(from.status);
     if (!to) return code(to.status);
-    const auto rule = shadow_rule == LUNARI_SHADOW_CHAUVENET ? Eclipse::ShadowRule::kChauvenet
-                                                             : Eclipse::ShadowRule::kDanjon;
+    const auto rule =
+        shadow_rule == LUNARI_SHADOW_CHAUVENET ? ShadowRule::kChauvenet : ShadowRule::kDanjon;
     try {
         const Result<std::vector<Eclipse>> found = lunari::eclipses(from.value, to.value, rule);
         if (!found) return code(found.status);

@@ -7,6 +7,7 @@
 
 #include "lunari/lunari.h"
 #include "lunari/lunari.hpp"
+#include "lunari/observer.hpp"
 #include "numerics_guard.hpp"
 
 namespace {

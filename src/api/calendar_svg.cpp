@@ -19,9 +19,11 @@
 #include "events/disc_series.hpp"
 #include "events/moon_state.hpp"
 #include "events/precise_phase.hpp"
+#include "lunari/listing.hpp"
 #include "lunari/lunari.hpp"
 #include "lunari/svg.hpp"
 #include "numerics_guard.hpp"
+#include "observer/sky_place.hpp"
 #include "picture/svg_picture.hpp"
 
 namespace lunari {
@@ -65,17 +67,37 @@ const char* clock_name(const char* label, const ZoneRule* zone) {
 }
 
 // "total lunar", "annular solar"; "" for none.
-std::string eclipse_words(const ListingEclipse& e) {
-    if (e.body == ListingEclipse::Body::kNone) return "";
-    static const char* const kTypes[5] = {"partial", "annular", "total", "hybrid", "penumbral"};
-    std::string words = kTypes[static_cast<int>(e.type)];
-    words.append(e.body == ListingEclipse::Body::kSolar ? " solar" : " lunar");
+std::string eclipse_words(const ListingPhase& line) {
+    if (!line.eclipsed) return "";
+    std::string words = eclipse_type_name(line.eclipse.type);
+    words.append(" ");
+    words.append(eclipse_body_name(line.eclipse.body));
     return words;
 }
 
 PrincipalPhase principal(double k) {
     const double f = k - std::floor(k);
     return PrincipalPhase{static_cast<int>(std::lround(f * 4.0)) % 4, k, precise_phase_instant(k)};
+}
+
+// The direction of the bright limb on the page, from up towards the left:
+// the position angle itself, north up, or with a place that from the
+// zenith, from the topocentric places of the Moon and the Sun.
+double limb_on_page(const ApparentPlace& moon, const ApparentPlace& sun, double bright_limb,
+                    const ObserverFrame* observer, double tt, double ut) {
+    if (observer == nullptr) return bright_limb;
+    const double lst = local_apparent_sidereal_time(ut, tt, *observer);
+    const SkyPlace moon_seen = sky_place(
+        EquatorialPlace{moon.right_ascension, moon.declination, moon.distance_km}, lst, *observer);
+    const SkyPlace sun_seen = sky_place(
+        EquatorialPlace{sun.right_ascension, sun.declination, sun.distance_km}, lst, *observer);
+    return bright_limb_angle(moon_seen.topocentric, sun_seen.topocentric) -
+           moon_seen.parallactic_angle;
+}
+
+std::string view_of(const Place* place) {
+    return place == nullptr ? svg_view(false, 0, 0)
+                            : svg_view(true, place->latitude_deg, place->longitude_deg);
 }
 
 int last_year_of(int month, int year, int count) {
@@ -94,7 +116,16 @@ Result<std::string> calendar_svg(int month, int year, int count,
         last_year_of(month, year, count) > kPreciseListingLastYear) {
         return {Status::kOutOfRange, {}};
     }
+    if (options.place != nullptr && !valid_place(*options.place)) {
+        return {Status::kInvalidArgument, {}};
+    }
     const ZoneRule* zone = options.zone;
+    ObserverFrame observer_storage{};
+    const ObserverFrame* observer = nullptr;
+    if (options.place != nullptr) {
+        observer_storage = observer_frame(*options.place);
+        observer = &observer_storage;
+    }
 
     // The window's principal phases, as the listing dates them.
     ListingRequest request;
@@ -102,7 +133,6 @@ Result<std::string> calendar_svg(int month, int year, int count,
     request.options.scale = Scale::kUtc;
     request.options.zone = zone;
     request.options.calendar = Calendar::kProlepticGregorian;
-    request.options.machine_format = true;
     request.eclipses = options.eclipses ? EclipseMarks::kMark : EclipseMarks::kNone;
     request.shadow_rule = options.shadow_rule;
     std::vector<ListingPhase> listed(static_cast<std::size_t>(month_listing_capacity(count)));
@@ -122,6 +152,7 @@ Result<std::string> calendar_svg(int month, int year, int count,
         long long utc_seconds;
         long offset;
         double tt;
+        double ut;
     };
     std::vector<Noon> noons;
     noons.reserve(static_cast<std::size_t>(end_day - first_day));
@@ -131,7 +162,7 @@ Result<std::string> calendar_svg(int month, int year, int count,
         if (floor_div(utc + offset, kDaySeconds) + kUnixEpochDay != day) continue;
         const Result<Instant> at =
             Instant::from_utc(kUnixEpochJd + static_cast<double>(utc) / kDaySeconds);
-        noons.push_back(Noon{day, utc, offset, at.value.tt()});
+        noons.push_back(Noon{day, utc, offset, at.value.tt(), at.value.ut()});
     }
 
     std::vector<SvgDay> days;
@@ -152,14 +183,16 @@ Result<std::string> calendar_svg(int month, int year, int count,
         std::size_t before = 0, phase = 0;
         for (const Noon& noon : noons) {
             while (before + 2 < around.size() && around[before + 1].tt <= noon.tt) ++before;
-            const DiscGeometry disc = disc_at(series, noon.tt);
+            const DiscPlaces places = disc_places_at(series, noon.tt);
+            const DiscGeometry& disc = places.disc;
             SvgDay d;
-            date_of_day(noon.day, CalendarKind::kProlepticGregorian, &d.year, &d.month, &d.day);
+            date_of_day(noon.day, Calendar::kProlepticGregorian, &d.year, &d.month, &d.day);
             d.weekday = static_cast<int>(((noon.day % 7) + 7) % 7);
             d.instant = svg_instant(noon.utc_seconds, noon.offset, zone != nullptr);
             d.fraction = disc.illuminated_fraction;
             d.phase_angle = disc.phase_angle;
-            d.limb_angle = disc.bright_limb;
+            d.limb_angle =
+                limb_on_page(places.moon, places.sun, disc.bright_limb, observer, noon.tt, noon.ut);
             d.name = static_cast<int>(moon_phase_name(noon.tt, around[before], around[before + 1]));
             d.phase = -1;
             d.phase_hour = d.phase_minute = 0;
@@ -172,16 +205,20 @@ Result<std::string> calendar_svg(int month, int year, int count,
                 d.phase = static_cast<int>(listed[phase - 1].phase.kind);
                 d.phase_hour = w.hour;
                 d.phase_minute = w.minute;
-                d.eclipse = eclipse_words(listed[phase - 1].eclipse);
+                d.eclipse = eclipse_words(listed[phase - 1]);
             }
             days.push_back(std::move(d));
         }
     }
-    return {Status::kOk, svg_calendar(SvgWindow{month, year, count}, days,
-                                      clock_name(options.zone_label, zone), options.eclipses)};
+    return {Status::kOk,
+            svg_calendar(SvgWindow{month, year, count}, days, clock_name(options.zone_label, zone),
+                         view_of(options.place).c_str(), options.eclipses)};
 }
 
 Result<std::string> moon_svg(const Instant& t, const MoonSvgOptions& options) {
+    if (options.place != nullptr && !valid_place(*options.place)) {
+        return {Status::kInvalidArgument, {}};
+    }
     const Result<Moon> moon = moon_at(t);
     if (!moon) return {moon.status, {}};
     const Moon& m = moon.value;
@@ -193,10 +230,17 @@ Result<std::string> moon_svg(const Instant& t, const MoonSvgOptions& options) {
     d.fraction = m.illuminated_fraction;
     d.phase_angle = m.phase_angle_deg * kDegree;
     d.limb_angle = m.bright_limb_deg * kDegree;
+    if (options.place != nullptr) {
+        const SkyPlaces sky =
+            moon_and_sun_sky_places(t.tt(), t.ut(), observer_frame(*options.place));
+        d.limb_angle = bright_limb_angle(sky.moon.topocentric, sky.sun.topocentric) -
+                       sky.moon.parallactic_angle;
+    }
     d.name = static_cast<int>(m.name);
     d.phase = -1;
     d.phase_hour = d.phase_minute = 0;
-    return {Status::kOk, svg_moon(d, clock_name(options.zone_label, options.zone))};
+    return {Status::kOk, svg_moon(d, clock_name(options.zone_label, options.zone),
+                                  view_of(options.place).c_str())};
 }
 
 }  // namespace lunari

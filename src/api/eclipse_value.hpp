@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The public Eclipse made from the eclipse search's own structs, and the
-// public shadow rule in the search's terms.
+// The public Eclipse made from the eclipse search's own structs.
 #ifndef LUNARI_API_ECLIPSE_VALUE_HPP
 #define LUNARI_API_ECLIPSE_VALUE_HPP
 
@@ -9,13 +8,10 @@
 
 namespace lunari {
 
-// The search's rule for the public one. Pure.
-ShadowRule shadow_rule_of(Eclipse::ShadowRule rule);
-
 // The Eclipse of a syzygy found eclipsed under `rule`. Pure.
-// Precondition: found.kind is kSolar or kLunar, its greatest instant
+// Precondition: found.found, its greatest instant
 // within the Instant range.
-Eclipse eclipse_value(const SyzygyEclipse& found, Eclipse::ShadowRule rule);
+Eclipse eclipse_value(const SyzygyEclipse& found, ShadowRule rule);
 
 // Whether eclipses are computed at the TT instant: the precise model's
 // years. Pure.

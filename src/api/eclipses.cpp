@@ -23,41 +23,14 @@
 
 namespace lunari {
 
-namespace {
-
-Eclipse::Type solar_type(SolarEclipseType type) {
-    switch (type) {
-        case SolarEclipseType::kAnnular: return Eclipse::Type::kAnnular;
-        case SolarEclipseType::kTotal: return Eclipse::Type::kTotal;
-        case SolarEclipseType::kHybrid: return Eclipse::Type::kHybrid;
-        case SolarEclipseType::kPartial: break;
-    }
-    return Eclipse::Type::kPartial;
-}
-
-Eclipse::Type lunar_type(LunarEclipseType type) {
-    switch (type) {
-        case LunarEclipseType::kPartial: return Eclipse::Type::kPartial;
-        case LunarEclipseType::kTotal: return Eclipse::Type::kTotal;
-        case LunarEclipseType::kPenumbral: break;
-    }
-    return Eclipse::Type::kPenumbral;
-}
-
-}  // namespace
-
-ShadowRule shadow_rule_of(Eclipse::ShadowRule rule) {
-    return rule == Eclipse::ShadowRule::kChauvenet ? ShadowRule::kChauvenet : ShadowRule::kDanjon;
-}
-
-Eclipse eclipse_value(const SyzygyEclipse& found, Eclipse::ShadowRule rule) {
+Eclipse eclipse_value(const SyzygyEclipse& found, ShadowRule rule) {
     Eclipse e;
     e.greatest = Instant::from_tt(found.greatest_tt).value;
     e.saros = found.saros;
-    if (found.kind == EclipseKind::kSolar) {
+    e.body = found.body;
+    if (found.body == EclipseBody::kSolar) {
         const SolarEclipse& s = found.solar;
-        e.body = Eclipse::Body::kSolar;
-        e.type = solar_type(s.type);
+        e.type = s.type;
         e.magnitude = s.magnitude;
         e.gamma = s.gamma;
         e.central = s.central;
@@ -67,8 +40,7 @@ Eclipse eclipse_value(const SyzygyEclipse& found, Eclipse::ShadowRule rule) {
         return e;
     }
     const LunarEclipse& l = found.lunar;
-    e.body = Eclipse::Body::kLunar;
-    e.type = lunar_type(l.type);
+    e.type = l.type;
     e.magnitude = l.umbral_magnitude;
     e.gamma = l.gamma;
     e.penumbral_magnitude = l.penumbral_magnitude;
@@ -79,33 +51,13 @@ Eclipse eclipse_value(const SyzygyEclipse& found, Eclipse::ShadowRule rule) {
     return e;
 }
 
-const char* eclipse_body_name(Eclipse::Body body) {
-    return body == Eclipse::Body::kSolar ? "solar" : "lunar";
-}
-
-const char* eclipse_type_name(Eclipse::Type type) {
-    switch (type) {
-        case Eclipse::Type::kPartial: return "partial";
-        case Eclipse::Type::kAnnular: return "annular";
-        case Eclipse::Type::kTotal: return "total";
-        case Eclipse::Type::kHybrid: return "hybrid";
-        case Eclipse::Type::kPenumbral: return "penumbral";
-    }
-    return "";
-}
-
-const char* shadow_rule_name(Eclipse::ShadowRule rule) {
-    return shadow_rule_name(shadow_rule_of(rule));
-}
-
 Result<std::vector<Eclipse>> eclipses(const Instant& from, const Instant& to,
-                                      Eclipse::ShadowRule shadow_rule) {
+                                      ShadowRule shadow_rule) {
     if (!eclipses_served(from.tt()) || !eclipses_served(to.tt())) {
         return {Status::kOutOfRange, {}};
     }
     if (to < from) return {Status::kInvalidArgument, {}};
     Result<std::vector<Eclipse>> result;
-    const ShadowRule rule = shadow_rule_of(shadow_rule);
     // Syzygies as half lunations: k = half / 2 is exact. The quarter before
     // the mean phase lies a lunation before the window.
     long long half = static_cast<long long>(std::floor(mean_quarter_before(from.tt()) / 2.0));
@@ -115,8 +67,8 @@ Result<std::vector<Eclipse>> eclipses(const Instant& from, const Instant& to,
         const double series_tt = phase_instant(k);
         if (series_tt + kSeriesMargin < from.tt()) continue;
         if (series_tt - kSeriesMargin >= to.tt()) break;
-        const SyzygyEclipse found = syzygy_eclipse(k, rule, std::nan(""));
-        if (found.kind == EclipseKind::kNone) continue;
+        const SyzygyEclipse found = syzygy_eclipse(k, shadow_rule, std::nan(""));
+        if (!found.found) continue;
         const Eclipse e = eclipse_value(found, shadow_rule);
         if (e.greatest < from || !(e.greatest < to)) continue;
         result.value.push_back(e);

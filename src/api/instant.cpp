@@ -83,7 +83,7 @@ std::chrono::system_clock::time_point Instant::to_system_clock() const {
 
 std::string Instant::iso8601(Scale scale, int fraction_digits) const {
     const double day = jd(scale);
-    CalendarInstant w = gregorian_calendar_of(day);
+    CivilTime w = gregorian_calendar_of(day);
     // Inside an inserted leap second UTC reads 23:59:60; the Julian day lies
     // in the second before it, and the fraction below is counted from there.
     const bool leap_second = scale == Scale::kUtc && utc_of_tt(tt_).leap_second_end != 0;

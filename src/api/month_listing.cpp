@@ -1,32 +1,31 @@
 // SPDX-License-Identifier: MIT
 // The month listing through the API: the command's own walk
-// (listing/phase_listing.hpp), with the caller's zone.
+// (listing/phase_listing.hpp), in the caller's model, scale, zone and
+// calendar.
+#include <climits>
 #include <cstring>
 #include <memory>
 #include <vector>
 
+#include "api/eclipse_value.hpp"
 #include "api/phase_search.hpp"
-#include "listing/model_choice.hpp"
+#include "events/precise_phase.hpp"
 #include "listing/phase_listing.hpp"
+#include "lunari/listing.hpp"
 #include "lunari/lunari.hpp"
 #include "numerics_guard.hpp"
+#include "time/delta_t.hpp"
 
 namespace lunari {
 
-namespace {
+static_assert(kPreciseListingFirstYear == kPreciseFirstYear &&
+                  kPreciseListingLastYear == kPreciseLastYear && kListingFirstYear == kMinYear &&
+                  kListingLastYear == kMaxYear && kListingMaxMonths == kMaxMachineMonthCount,
+              "the API's limits are the walk's");
+static_assert(kUtcOffsetAbbreviationSize == sizeof(ListedPhase::zone_abbreviation),
+              "the abbreviations have one size");
 
-// The caller's ZoneRule seen as the listing's OffsetRule.
-ZoneOffset caller_offset(long long ut_seconds, const void* context) {
-    const ZoneRule& rule = *static_cast<const ZoneRule*>(context);
-    const UtcOffset offset = rule.offset_at(ut_seconds, rule.context);
-    ZoneOffset converted{offset.seconds, ""};
-    static_assert(sizeof converted.abbreviation == sizeof offset.abbreviation &&
-                      sizeof(ListedPhase::zone_abbreviation) == kUtcOffsetAbbreviationSize,
-                  "the abbreviations have one size");
-    std::memcpy(converted.abbreviation, offset.abbreviation, sizeof converted.abbreviation);
-    converted.abbreviation[sizeof converted.abbreviation - 1] = '\0';
-    return converted;
-}
+namespace {
 
 // The year of the last month listed, by floor division.
 int last_year_of(int month, int year, int count) {
@@ -34,114 +33,50 @@ int last_year_of(int month, int year, int count) {
     return static_cast<int>(last >= 0 ? last / 12 : -((-last + 11) / 12));
 }
 
-// The command's choice of model and scale for the options (choose_model),
-// an explicit scale taking the place of the chosen one.
-ModelChoice choice_of(const ListingOptions& options) {
-    const ModelRequest request{options.machine_format, options.model == Model::kPrecise,
-                               options.model == Model::kClassic,
-                               options.scale == Scale::kTerrestrial, options.zone != nullptr};
-    ModelChoice choice = choose_model(request);
-    if (options.scale == Scale::kUniversal) choice.scale = TimeScale::kUniversal;
-    if (options.scale == Scale::kUtc) choice.scale = TimeScale::kUtc;
-    return choice;
-}
-
-Scale public_scale(TimeScale scale) {
-    switch (scale) {
-        case TimeScale::kUniversal: return Scale::kUniversal;
-        case TimeScale::kUtc: return Scale::kUtc;
-        case TimeScale::kSeries:
-        case TimeScale::kTerrestrial: break;
-    }
-    return Scale::kTerrestrial;
-}
-
-CivilTime civil_time(const CalendarInstant& w) {
-    return CivilTime{w.year, w.month, w.day, w.hour, w.minute, w.second};
-}
-
 MonthPhase month_phase(const ListedPhase& p, Scale scale) {
-    MonthPhase m{civil_time(p.when),
-                 static_cast<Phase::Kind>(p.kind),
-                 p.k,
-                 brown_lunation_of(p.k),
-                 p.jd,
-                 scale,
-                 p.utc,
-                 p.utc_offset,
+    MonthPhase m{p.when, static_cast<Phase::Kind>(p.kind),
+                 p.k,    brown_lunation_of(p.k),
+                 p.jd,   scale,
+                 p.utc,  p.utc_offset,
                  ""};
     std::memcpy(m.zone_abbreviation, p.zone_abbreviation, sizeof m.zone_abbreviation);
     return m;
 }
 
-ListingEclipse::Type solar_type(SolarEclipseType type) {
-    switch (type) {
-        case SolarEclipseType::kPartial: return ListingEclipse::Type::kPartial;
-        case SolarEclipseType::kAnnular: return ListingEclipse::Type::kAnnular;
-        case SolarEclipseType::kTotal: return ListingEclipse::Type::kTotal;
-        case SolarEclipseType::kHybrid: break;
+// The line of a listed phase, written in place: the greatest eclipse's
+// date is zero when there is no eclipse.
+void write_line(const ListedPhase& p, const ListingRule& rule, ListingPhase* line) {
+    line->phase = month_phase(p, rule.scale);
+    const EclipseMark& mark = p.eclipse;
+    line->eclipsed = mark.eclipse.found;
+    if (!line->eclipsed) {
+        line->eclipse = Eclipse{};
+        line->greatest_when = CivilTime{};
+        line->greatest_jd = 0;
+        line->greatest_utc_offset = 0;
+        line->greatest_zone_abbreviation[0] = '\0';
+        return;
     }
-    return ListingEclipse::Type::kHybrid;
-}
-
-ListingEclipse::Type lunar_type(LunarEclipseType type) {
-    switch (type) {
-        case LunarEclipseType::kPenumbral: return ListingEclipse::Type::kPenumbral;
-        case LunarEclipseType::kPartial: return ListingEclipse::Type::kPartial;
-        case LunarEclipseType::kTotal: break;
-    }
-    return ListingEclipse::Type::kTotal;
-}
-
-ListingEclipse listing_eclipse(const EclipseMark& mark) {
-    ListingEclipse e{};
-    e.body = ListingEclipse::Body::kNone;
-    const SyzygyEclipse& s = mark.eclipse;
-    if (s.kind == EclipseKind::kNone) return e;
-    e.saros = s.saros;
-    if (s.kind == EclipseKind::kSolar) {
-        e.body = ListingEclipse::Body::kSolar;
-        e.type = solar_type(s.solar.type);
-        e.gamma = s.solar.gamma;
-        e.magnitude = s.solar.magnitude;
-        e.central = s.solar.central;
-        e.latitude_deg = s.solar.latitude_deg;
-        e.longitude_deg = s.solar.longitude_deg;
-        e.central_duration_s = s.solar.central_duration_s;
-    } else {
-        e.body = ListingEclipse::Body::kLunar;
-        e.type = lunar_type(s.lunar.type);
-        e.gamma = s.lunar.gamma;
-        e.magnitude = s.lunar.umbral_magnitude;
-        e.penumbral_magnitude = s.lunar.penumbral_magnitude;
-        e.penumbral_duration_s = s.lunar.penumbral_duration_s;
-        e.partial_duration_s = s.lunar.partial_duration_s;
-        e.total_duration_s = s.lunar.total_duration_s;
-    }
-    e.greatest_when = civil_time(mark.greatest_when);
-    e.greatest_jd = mark.greatest_jd;
-    e.greatest_utc_offset = mark.greatest_utc_offset;
-    std::memcpy(e.greatest_zone_abbreviation, mark.greatest_zone_abbreviation,
-                sizeof e.greatest_zone_abbreviation);
-    return e;
+    line->eclipse = eclipse_value(mark.eclipse, rule.shadow_rule);
+    line->greatest_when = mark.greatest_when;
+    line->greatest_jd = mark.greatest_jd;
+    line->greatest_utc_offset = mark.greatest_utc_offset;
+    std::memcpy(line->greatest_zone_abbreviation, mark.greatest_zone_abbreviation,
+                sizeof line->greatest_zone_abbreviation);
 }
 
 bool zone_refused(const ListingOptions& options) {
     return options.zone != nullptr &&
-           (options.zone->offset_at == nullptr || (options.scale && *options.scale != Scale::kUtc));
+           (options.zone->offset_at == nullptr || options.scale != Scale::kUtc);
 }
 
-ListingRule rule_of(const ModelChoice& choice, const ListingOptions& options,
-                    const OffsetRule* zone) {
-    return ListingRule{choice.model, choice.scale, options.zone != nullptr ? zone : nullptr,
-                       options.calendar == Calendar::kProlepticGregorian
-                           ? CalendarKind::kProlepticGregorian
-                           : CalendarKind::kJulianGregorian};
+ListingRule rule_of(const ListingOptions& options) {
+    return ListingRule{options.model, options.scale, options.zone, options.calendar};
 }
 
 // How far a window may reach: month_phases keeps every month within the
 // listing's years; the command, and month_listing, judge the first month's
-// year, and a window in TT or of the unconverted series may run on past
+// year, and a window of the classic series in TT may run on past
 // kListingLastYear.
 enum class Reach { kEveryMonth, kFirstMonth };
 
@@ -155,28 +90,27 @@ Status listing_status(int month, int year, int count, const ListingOptions& opti
     const int last_year = last_year_of(month, year, count);
     const int last_checked = reach == Reach::kEveryMonth ? last_year : year;
     if (year < kListingFirstYear || last_checked > kListingLastYear) return Status::kOutOfRange;
-    const YearRange years = years_of(choice_of(options));
+    const YearRange years = listing_years(options.model, options.scale);
     if (year < years.first || last_year > years.last) return Status::kOutOfRange;
     return Status::kOk;
 }
 
 }  // namespace
 
-ListingChoice listing_choice(const ListingOptions& options) {
-    const ModelChoice choice = choice_of(options);
-    const YearRange years = years_of(choice);
-    return ListingChoice{choice.model == PhaseModel::kPrecise ? Model::kPrecise : Model::kClassic,
-                         public_scale(choice.scale), choice.scale == TimeScale::kSeries,
-                         years.first, years.last};
+YearRange listing_years(Model model, Scale scale) {
+    if (model == Model::kPrecise) return YearRange{kPreciseFirstYear, kPreciseLastYear};
+    if (scale == Scale::kUniversal || scale == Scale::kUtc) {
+        return YearRange{kDeltaTFirstYear, kDeltaTLastYear};
+    }
+    // The operands' own limits; a window may run on past kMaxYear.
+    return YearRange{kMinYear, INT_MAX};
 }
 
 Result<std::vector<MonthPhase>> month_phases(int month, int year, int count,
                                              const ListingOptions& options) {
     const Status status = listing_status(month, year, count, options, Reach::kEveryMonth);
     if (status != Status::kOk) return {status, {}};
-    const ModelChoice choice = choice_of(options);
-    const OffsetRule zone{caller_offset, options.zone};
-    const ListingRule rule = rule_of(choice, options, &zone);
+    const ListingRule rule = rule_of(options);
     std::vector<ListedPhase> listed(static_cast<std::size_t>(listed_phase_capacity(count)));
     const int n =
         list_phases(month, year, count, rule, listed.data(), static_cast<int>(listed.size()));
@@ -184,8 +118,7 @@ Result<std::vector<MonthPhase>> month_phases(int month, int year, int count,
     Result<std::vector<MonthPhase>> result;
     result.value.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
-        result.value.push_back(
-            month_phase(listed[static_cast<std::size_t>(i)], public_scale(choice.scale)));
+        result.value.push_back(month_phase(listed[static_cast<std::size_t>(i)], rule.scale));
     }
     return result;
 }
@@ -203,9 +136,7 @@ Result<int> month_listing(int month, int year, int count, const ListingRequest& 
          last_year_of(month, year, count) > kPreciseListingLastYear)) {
         return {Status::kOutOfRange, 0};
     }
-    const ModelChoice choice = choice_of(options);
-    const OffsetRule zone{caller_offset, options.zone};
-    ListingRule rule = rule_of(choice, options, &zone);
+    ListingRule rule = rule_of(options);
     rule.eclipses = request.eclipses;
     rule.shadow_rule = request.shadow_rule;
     static_assert(
@@ -222,28 +153,15 @@ Result<int> month_listing(int month, int year, int count, const ListingRequest& 
         listed = long_listing.get();
     }
     const int n = list_phases(month, year, count, rule, listed, room);
-    const Scale scale = public_scale(choice.scale);
-    for (int i = 0; i < n; ++i) {
-        out[i] = ListingPhase{month_phase(listed[i], scale), listing_eclipse(listed[i].eclipse)};
-    }
+    for (int i = 0; i < n; ++i) write_line(listed[i], rule, &out[i]);
     return {Status::kOk, n};
 }
 
-Result<MonthPhase> listed_instant(const Instant& t, const ListingOptions& options) {
+Result<MonthPhase> listed_phase(const Phase& phase, const ListingOptions& options) {
     if (zone_refused(options)) return {Status::kInvalidArgument, {}};
-    const ModelChoice choice = choice_of(options);
-    const OffsetRule zone{caller_offset, options.zone};
-    const ListingRule rule = rule_of(choice, options, &zone);
-    const DatedPhase dated = date_instant(t.tt(), rule);
-    MonthPhase m{civil_time(dated.when),
-                 Phase::Kind::kNewMoon,
-                 0.0,
-                 brown_lunation_of(0.0),
-                 dated.jd,
-                 public_scale(choice.scale),
-                 dated.utc,
-                 dated.offset.seconds,
-                 ""};
+    const DatedPhase dated = date_instant(phase.time.tt(), rule_of(options));
+    MonthPhase m{dated.when, phase.kind,           phase.k, phase.lunation, dated.jd, options.scale,
+                 dated.utc,  dated.offset.seconds, ""};
     std::memcpy(m.zone_abbreviation, dated.offset.abbreviation, sizeof m.zone_abbreviation);
     return {Status::kOk, m};
 }

@@ -18,16 +18,16 @@ Phase phase_of(const PrincipalPhase& phase) { return make_phase(phase.k, phase.t
 
 }  // namespace
 
-const char* phase_name(Moon::Name name) {
+const char* phase_name(MoonName name) {
     switch (name) {
-        case Moon::Name::kNewMoon: return "new moon";
-        case Moon::Name::kWaxingCrescent: return "waxing crescent";
-        case Moon::Name::kFirstQuarter: return "first quarter";
-        case Moon::Name::kWaxingGibbous: return "waxing gibbous";
-        case Moon::Name::kFullMoon: return "full moon";
-        case Moon::Name::kWaningGibbous: return "waning gibbous";
-        case Moon::Name::kThirdQuarter: return "third quarter";
-        case Moon::Name::kWaningCrescent: return "waning crescent";
+        case MoonName::kNewMoon: return "new moon";
+        case MoonName::kWaxingCrescent: return "waxing crescent";
+        case MoonName::kFirstQuarter: return "first quarter";
+        case MoonName::kWaxingGibbous: return "waxing gibbous";
+        case MoonName::kFullMoon: return "full moon";
+        case MoonName::kWaningGibbous: return "waning gibbous";
+        case MoonName::kThirdQuarter: return "third quarter";
+        case MoonName::kWaningCrescent: return "waning crescent";
     }
     return "";
 }
@@ -35,14 +35,10 @@ const char* phase_name(Moon::Name name) {
 Result<Moon> moon_at(const Instant& t) {
     if (!(t.tt() >= kPreciseFirstJd && t.tt() < kPreciseEndJd)) return {Status::kOutOfRange, {}};
     const MoonState s = moon_state_at(t.tt(), t.delta_t());
-    static_assert(static_cast<int>(MoonPhaseName::kWaningCrescent) ==
-                      static_cast<int>(Moon::Name::kWaningCrescent),
-                  "the eight names in one order");
     return {Status::kOk,
-            Moon{t, static_cast<Moon::Name>(static_cast<int>(s.name)), s.illuminated_fraction,
-                 s.phase_angle_deg, s.elongation_deg, s.longitude_difference_deg, s.age_days,
-                 s.distance_km, s.diameter_arcmin, s.bright_limb_deg, s.waxing,
-                 phase_of(s.previous), phase_of(s.next)}};
+            Moon{t, s.name, s.illuminated_fraction, s.phase_angle_deg, s.elongation_deg,
+                 s.longitude_difference_deg, s.age_days, s.distance_km, s.diameter_arcmin,
+                 s.bright_limb_deg, s.waxing, phase_of(s.previous), phase_of(s.next)}};
 }
 
 }  // namespace lunari

@@ -11,6 +11,7 @@
 
 #include "astronomical_constants.hpp"
 #include "lunari/lunari.hpp"
+#include "lunari/observer.hpp"
 #include "numerics_guard.hpp"
 #include "observer/horizon_events.hpp"
 #include "observer/observer_api.hpp"

@@ -60,7 +60,7 @@ Result<std::vector<Phase>> phases(const Instant& from, const Instant& to,
     if (options.eclipses && (!eclipses_served(from.tt()) || !eclipses_served(to.tt()))) {
         return {Status::kOutOfRange, {}};
     }
-    const ShadowRule rule = shadow_rule_of(options.shadow_rule);
+    const ShadowRule rule = options.shadow_rule;
     const double lower = from.jd(options.scale);
     const double upper = to.jd(options.scale);
     // Quarters before the window, judged by the series, are passed over.
@@ -80,7 +80,7 @@ Result<std::vector<Phase>> phases(const Instant& from, const Instant& to,
             // As the listing asks: the true syzygy when the model has it.
             const SyzygyEclipse found =
                 syzygy_eclipse(k, rule, options.model == Model::kPrecise ? tt : std::nan(""));
-            if (found.kind != EclipseKind::kNone) {
+            if (found.found) {
                 result.value.back().eclipse = eclipse_value(found, options.shadow_rule);
             }
         }

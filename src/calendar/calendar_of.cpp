@@ -7,7 +7,7 @@
 
 namespace lunari {
 
-CalendarInstant calendar_of(double jd) {
+CivilTime calendar_of(double jd) {
     const double J = jd + 0.5;  // days now begin at midnight
     const double Z = std::floor(J);
     // Fraction of the day since midnight, in [0, 1). For J >= 0 modf gives
@@ -46,9 +46,9 @@ CalendarInstant calendar_of(double jd) {
     const double minute_fraction = std::modf(hour_fraction * 60, &minute_whole);
     const double seconds = minute_fraction * 60;
 
-    return CalendarInstant{static_cast<int>(month),        static_cast<int>(day_whole),
-                           static_cast<int>(year),         static_cast<int>(hour_whole),
-                           static_cast<int>(minute_whole), static_cast<int>(seconds)};
+    return CivilTime{static_cast<int>(year),         static_cast<int>(month),
+                     static_cast<int>(day_whole),    static_cast<int>(hour_whole),
+                     static_cast<int>(minute_whole), static_cast<int>(seconds)};
 }
 
 }  // namespace lunari

@@ -17,22 +17,15 @@
 #ifndef LUNARI_CALENDAR_CALENDAR_OF_HPP
 #define LUNARI_CALENDAR_CALENDAR_OF_HPP
 
+#include "lunari/vocabulary.hpp"  // CivilTime
+
 namespace lunari {
 
 inline constexpr double kGregorianFirstDay = 2299161.0;  // 15 October 1582
 inline constexpr double kCalendarJulianDayLimit = 1.0e9;
 
-struct CalendarInstant {
-    int month;   // 1..12
-    int day;     // 1..31
-    int year;    // astronomical numbering
-    int hour;    // 0..23
-    int minute;  // 0..59
-    int second;  // 0..59
-};
-
 // Pure. Precondition: |jd| < kCalendarJulianDayLimit.
-CalendarInstant calendar_of(double jd);
+CivilTime calendar_of(double jd);
 
 }  // namespace lunari
 

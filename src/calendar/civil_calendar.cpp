@@ -58,8 +58,8 @@ long long gregorian_day_number(long long year, int month, int day_of_month) {
 
 long long day_number_of(double jd) { return static_cast<long long>(std::floor(jd + 0.5)); }
 
-void date_of_day(long long day, CalendarKind calendar, int* year, int* month, int* day_of_month) {
-    if (calendar == CalendarKind::kProlepticGregorian ||
+void date_of_day(long long day, Calendar calendar, int* year, int* month, int* day_of_month) {
+    if (calendar == Calendar::kProlepticGregorian ||
         day >= static_cast<long long>(kGregorianFirstDay)) {
         gregorian_date(day, year, month, day_of_month);
     } else {
@@ -67,23 +67,22 @@ void date_of_day(long long day, CalendarKind calendar, int* year, int* month, in
     }
 }
 
-CalendarInstant gregorian_calendar_of(double jd) {
+CivilTime gregorian_calendar_of(double jd) {
     // The clock time is calendar_of's, so that both calendars print the
     // same time of day for the same instant; only the date differs.
-    CalendarInstant when = calendar_of(jd);
+    CivilTime when = calendar_of(jd);
     const long long day = day_number_of(jd);
     if (day >= static_cast<long long>(kGregorianFirstDay)) return when;
     gregorian_date(day, &when.year, &when.month, &when.day);
     return when;
 }
 
-CalendarInstant shifted_instant(const CalendarInstant& when, long long day, long seconds,
-                                CalendarKind calendar) {
+CivilTime shifted_instant(const CivilTime& when, long long day, long seconds, Calendar calendar) {
     constexpr long long kSecondsPerDay = 86400;
     const long long clock = when.hour * 3600LL + when.minute * 60LL + when.second + seconds;
     const long long carry = floor_div(clock, kSecondsPerDay);
     const long long rest = clock - carry * kSecondsPerDay;
-    CalendarInstant moved{};
+    CivilTime moved{};
     date_of_day(day + carry, calendar, &moved.year, &moved.month, &moved.day);
     moved.hour = static_cast<int>(rest / 3600);
     moved.minute = static_cast<int>(rest / 60 % 60);

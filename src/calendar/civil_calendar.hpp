@@ -12,12 +12,6 @@
 
 namespace lunari {
 
-// Which calendar dates are written in.
-enum class CalendarKind {
-    kJulianGregorian,     // Julian before 15 October 1582, Gregorian from then on
-    kProlepticGregorian,  // Gregorian throughout, as ISO 8601 requires
-};
-
 // Day number of the instant jd, as calendar_of counts it. Pure.
 // Precondition: |jd| < kCalendarJulianDayLimit.
 long long day_number_of(double jd);
@@ -28,18 +22,17 @@ long long day_number_of(double jd);
 long long gregorian_day_number(long long year, int month, int day_of_month);
 
 // Year, month and day of a day number. Pure. Precondition: |day| < 1e9.
-void date_of_day(long long day, CalendarKind calendar, int* year, int* month, int* day_of_month);
+void date_of_day(long long day, Calendar calendar, int* year, int* month, int* day_of_month);
 
 // Date and time of jd in the proleptic Gregorian calendar, with the clock
 // time exactly as calendar_of gives it. Pure.
 // Precondition: |jd| < kCalendarJulianDayLimit.
-CalendarInstant gregorian_calendar_of(double jd);
+CivilTime gregorian_calendar_of(double jd);
 
 // The instant `when` of day number `day`, moved by `seconds` (either sign):
 // the clock time carries into the date, which is written in `calendar`.
 // Pure. Precondition: |seconds| < 1e6, |day| < 1e9.
-CalendarInstant shifted_instant(const CalendarInstant& when, long long day, long seconds,
-                                CalendarKind calendar);
+CivilTime shifted_instant(const CivilTime& when, long long day, long seconds, Calendar calendar);
 
 }  // namespace lunari
 

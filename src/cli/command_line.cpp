@@ -335,25 +335,22 @@ bool check_combination(CommandLine& line) {
 
 // The years of the model and time scale the line asks for.
 bool check_model_years(CommandLine& line, int last_year) {
-    // The choice depends on whether there is a zone, not on which.
-    static constexpr ZoneRule kSomeZone{nullptr, nullptr};
-    const ListingChoice years =
-        listing_choice(listing_options_of(line, line.zone != nullptr ? &kSomeZone : nullptr));
-    if (line.year >= years.first_year && last_year <= years.last_year) return true;
+    const YearRange years = listing_choice(listing_flags_of(line)).years;
+    if (line.year >= years.first && last_year <= years.last) return true;
     if (line.precise || line.format == Format::kSvg) {
         return fail(line, "%s covers the years %d to %d",
-                    line.format == Format::kSvg ? "--format=svg" : "--precise", years.first_year,
-                    years.last_year);
+                    line.format == Format::kSvg ? "--format=svg" : "--precise", years.first,
+                    years.last);
     }
     if (line.format != Format::kClassic && !line.classic) {
         return fail(line,
                     "the machine formats give the precise phases, for the years %d to %d: "
                     "--classic gives the classic series",
-                    years.first_year, years.last_year);
+                    years.first, years.last);
     }
-    return fail(
-        line, "the classic series in UT or civil time covers the years %d to %d (Delta T)%s",
-        years.first_year, years.last_year, line.zone == nullptr ? ": --tt gives it in TT" : "");
+    return fail(line,
+                "the classic series in UT or civil time covers the years %d to %d (Delta T)%s",
+                years.first, years.last, line.zone == nullptr ? ": --tt gives it in TT" : "");
 }
 
 bool check_window(CommandLine& line) {
@@ -372,15 +369,19 @@ bool check_window(CommandLine& line) {
 
 }  // namespace
 
+ListingFlags listing_flags_of(const CommandLine& line) {
+    return ListingFlags{line.format != Format::kClassic, line.precise, line.classic,
+                        line.terrestrial, line.zone != nullptr};
+}
+
 ListingOptions listing_options_of(const CommandLine& line, const ZoneRule* zone) {
+    const ListingChoice choice = listing_choice(listing_flags_of(line));
     ListingOptions options;
-    if (line.classic) options.model = Model::kClassic;
-    if (line.precise) options.model = Model::kPrecise;
-    if (line.terrestrial) options.scale = Scale::kTerrestrial;
+    options.model = choice.model;
+    options.scale = choice.scale;
     options.zone = zone;
     options.calendar = line.format == Format::kClassic ? Calendar::kJulianGregorian
                                                        : Calendar::kProlepticGregorian;
-    options.machine_format = line.format != Format::kClassic;
     return options;
 }
 

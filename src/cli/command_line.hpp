@@ -20,6 +20,8 @@
 #include <cstddef>
 
 #include "cli/arguments.hpp"
+#include "cli/listing_policy.hpp"
+#include "lunari/listing.hpp"
 #include "lunari/lunari.hpp"
 #include "output/formats.hpp"
 
@@ -62,6 +64,9 @@ struct CommandLine {
     PictureRequest picture;               // --picture
     char error[kCommandLineErrorSize];    // for kError, without the "lunari: " prefix
 };
+
+// The options of the line that choose the listing's model and scale. Pure.
+ListingFlags listing_flags_of(const CommandLine& line);
 
 // The options of the line's listing, the zone's rule given (nullptr
 // without --zone). Pure.

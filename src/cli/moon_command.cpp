@@ -7,6 +7,7 @@
 
 #include "cli/instant_argument.hpp"
 #include "lunari/lunari.hpp"
+#include "lunari/svg.hpp"
 #include "numerics_guard.hpp"
 #include "output/formats.hpp"
 #include "output/moon_picture.hpp"
@@ -280,11 +281,9 @@ bool write_the_moon(Output& out, const CommandLine& line, const ZoneRule* zone,
     MoonReport report{};
     report.moon = m;
     report.instant = shown_instant(shown, zone, options.calendar);
-    report.previous = listed_instant(m.previous.time, options).value;
-    report.next = listed_instant(m.next.time, options).value;
-    report.previous.kind = m.previous.kind;
-    report.next.kind = m.next.kind;
-    const FormatContext context{*options.scale, false, zone != nullptr, true, 0, ""};
+    report.previous = listed_phase(m.previous, options).value;
+    report.next = listed_phase(m.next, options).value;
+    const FormatContext context{options.scale, false, zone != nullptr, true, 0, ""};
 
     if (line.format == Format::kJson) {
         write_moon_json(out, report, context);

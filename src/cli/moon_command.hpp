@@ -17,7 +17,7 @@
 #include <cstddef>
 
 #include "cli/command_line.hpp"
-#include "cli/lunari.hpp"
+#include "cli/driver.hpp"
 #include "lunari/lunari.hpp"
 #include "output/output.hpp"
 

@@ -5,21 +5,17 @@
 
 namespace lunari {
 
-const char* solar_eclipse_type_name(SolarEclipseType type) {
-    switch (type) {
-        case SolarEclipseType::kPartial: return "partial";
-        case SolarEclipseType::kAnnular: return "annular";
-        case SolarEclipseType::kTotal: return "total";
-        case SolarEclipseType::kHybrid: return "hybrid";
-    }
-    return "partial";
+const char* eclipse_body_name(EclipseBody body) {
+    return body == EclipseBody::kSolar ? "solar" : "lunar";
 }
 
-const char* lunar_eclipse_type_name(LunarEclipseType type) {
+const char* eclipse_type_name(EclipseType type) {
     switch (type) {
-        case LunarEclipseType::kPenumbral: return "penumbral";
-        case LunarEclipseType::kPartial: return "partial";
-        case LunarEclipseType::kTotal: return "total";
+        case EclipseType::kPartial: return "partial";
+        case EclipseType::kAnnular: return "annular";
+        case EclipseType::kTotal: return "total";
+        case EclipseType::kHybrid: return "hybrid";
+        case EclipseType::kPenumbral: break;
     }
     return "penumbral";
 }

@@ -12,15 +12,13 @@
 #ifndef LUNARI_ECLIPSE_ECLIPSE_HPP
 #define LUNARI_ECLIPSE_ECLIPSE_HPP
 
-#include "eclipse/solar_eclipse.hpp"  // SolarEclipseType, SolarEclipse, solar_eclipse_at
-#include "lunari/listing_marks.hpp"   // ShadowRule
+#include "eclipse/solar_eclipse.hpp"  // EclipseType, SolarEclipse, solar_eclipse_at
+#include "lunari/vocabulary.hpp"      // ShadowRule, EclipseBody, EclipseType
 
 namespace lunari {
 
-enum class LunarEclipseType { kPenumbral, kPartial, kTotal };
-
 struct LunarEclipse {
-    LunarEclipseType type;
+    EclipseType type;
     double gamma;                 // the Moon's centre from the shadow axis at greatest eclipse,
                                   // equatorial radii, + north
     double umbral_magnitude;      // the fraction of the Moon's diameter in the umbra (< 0: outside)
@@ -31,11 +29,8 @@ struct LunarEclipse {
     double total_duration_s;      // the Moon wholly in the umbra; 0 unless total
 };
 
-// Lower-case names: "partial", "annular", "total", "hybrid"; "penumbral",
-// "partial", "total"; "danjon", "chauvenet".
-const char* solar_eclipse_type_name(SolarEclipseType type);
-const char* lunar_eclipse_type_name(LunarEclipseType type);
-const char* shadow_rule_name(ShadowRule rule);
+// The names of the bodies, types and rules: eclipse_body_name,
+// eclipse_type_name and shadow_rule_name of lunari/vocabulary.hpp.
 
 // The shadow rule named `name` ("danjon" or "chauvenet"); false if none.
 bool shadow_rule_named(const char* name, ShadowRule* rule);

@@ -157,9 +157,9 @@ bool lunar_eclipse_with(double full_moon_tt, ShadowRule rule, ShadowPlacesAt pla
     const double umbral = (path.umbra.at(g) + moon - sigma) / (2 * moon);
 
     LunarEclipse e{};
-    e.type = umbral >= 1  ? LunarEclipseType::kTotal
-             : umbral > 0 ? LunarEclipseType::kPartial
-                          : LunarEclipseType::kPenumbral;
+    e.type = umbral >= 1  ? EclipseType::kTotal
+             : umbral > 0 ? EclipseType::kPartial
+                          : EclipseType::kPenumbral;
     // Gamma: the Moon's distance from the axis, d sin(sigma), over Earth's
     // radius, d sin(Pm).
     const double parallax = Parabola{before.parallax, middle.parallax, after.parallax, h}.at(g);

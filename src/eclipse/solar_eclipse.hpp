@@ -24,12 +24,12 @@
 #ifndef LUNARI_ECLIPSE_SOLAR_ECLIPSE_HPP
 #define LUNARI_ECLIPSE_SOLAR_ECLIPSE_HPP
 
+#include "lunari/vocabulary.hpp"  // EclipseType
+
 namespace lunari {
 
-enum class SolarEclipseType { kPartial, kAnnular, kTotal, kHybrid };
-
 struct SolarEclipse {
-    SolarEclipseType type;
+    EclipseType type;
     bool central;          // the shadow axis meets the Earth
     double gamma;          // axis from Earth's centre at greatest eclipse, equatorial radii,
                            // + north

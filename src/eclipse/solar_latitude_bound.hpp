@@ -4,7 +4,7 @@
 //
 // At a new moon the Moon's ecliptic latitude is, to within 0.14 degree
 // over the years -1000 to 3000 (measured against the Swiss Ephemeris by
-// tests/eclipse/solar_eclipse_swe_test.cpp),
+// tests/accuracy/solar_eclipse_swe_test.cpp),
 //   beta ~ 4.955 sin F + 0.558 sin l cos F  (degrees),
 // the leading terms of the latitude series (5.128 sin F, 0.281 sin(l + F),
 // 0.278 sin(l - F) and 0.173 sin(2D - F) with D = 0), F the Moon's mean

@@ -218,7 +218,7 @@ double central_line_end(const Motion& m, double u_inside, double direction) {
 }
 
 // The type of a central eclipse from the sign of L2 along the central line.
-SolarEclipseType central_type(const Motion& m, double u_greatest) {
+EclipseType central_type(const Motion& m, double u_greatest) {
     const double first = central_line_end(m, u_greatest, -1.0);
     const double last = central_line_end(m, u_greatest, 1.0);
     bool umbral = false;
@@ -234,8 +234,8 @@ SolarEclipseType central_type(const Motion& m, double u_greatest) {
             antumbral = true;
         }
     }
-    if (umbral && antumbral) return SolarEclipseType::kHybrid;
-    return umbral ? SolarEclipseType::kTotal : SolarEclipseType::kAnnular;
+    if (umbral && antumbral) return EclipseType::kHybrid;
+    return umbral ? EclipseType::kTotal : EclipseType::kAnnular;
 }
 
 // How far inside the central phase an Earth-fixed observer is at u: |L2|
@@ -315,9 +315,9 @@ bool solar_eclipse_from_samples(const SolarShadowSamples& samples, SolarEclipse*
         e.central_duration_s =
             central_duration_days(m, f, p, u, samples.step_days) * kSecondsPerDay;
     } else if (s.distance < std::fabs(s.l2)) {
-        e.type = s.l2 < 0.0 ? SolarEclipseType::kTotal : SolarEclipseType::kAnnular;
+        e.type = s.l2 < 0.0 ? EclipseType::kTotal : EclipseType::kAnnular;
     } else {
-        e.type = SolarEclipseType::kPartial;
+        e.type = EclipseType::kPartial;
     }
     *out = e;
     return true;

@@ -31,16 +31,18 @@ bool may_eclipse(double k) {
 
 SyzygyEclipse syzygy_eclipse(double k, ShadowRule rule, double true_tt) {
     SyzygyEclipse e{};
-    e.kind = EclipseKind::kNone;
+    e.found = false;
     if (!may_eclipse(k)) return e;
     const double tt = std::isnan(true_tt) ? precise_phase_instant(k) : true_tt;
     if (k == std::floor(k)) {
         if (!solar_eclipse_at(tt, delta_t_seconds(tt), &e.solar)) return e;
-        e.kind = EclipseKind::kSolar;
+        e.found = true;
+        e.body = EclipseBody::kSolar;
         e.greatest_tt = e.solar.greatest_tt;
     } else {
         if (!lunar_eclipse_at(tt, rule, &e.lunar)) return e;
-        e.kind = EclipseKind::kLunar;
+        e.found = true;
+        e.body = EclipseBody::kLunar;
         e.greatest_tt = e.lunar.greatest_tt;
     }
     e.saros = saros_series(k);

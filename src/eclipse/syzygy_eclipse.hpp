@@ -16,14 +16,13 @@
 
 namespace lunari {
 
-enum class EclipseKind { kNone, kSolar, kLunar };
-
 struct SyzygyEclipse {
-    EclipseKind kind;
+    bool found;  // false: no eclipse (the rest is then unset)
+    EclipseBody body;
     int saros;
     double greatest_tt;  // TT Julian day of greatest eclipse
-    SolarEclipse solar;  // when kind is kSolar
-    LunarEclipse lunar;  // when kind is kLunar
+    SolarEclipse solar;  // when body is kSolar
+    LunarEclipse lunar;  // when body is kLunar
 };
 
 // Whether the mean argument of latitude of the syzygy of lunation number k
@@ -32,7 +31,7 @@ struct SyzygyEclipse {
 bool may_eclipse(double k);
 
 // The eclipse of the syzygy of lunation number k (a whole k: the new moon,
-// k + 0.5: the full moon); kind kNone when there is none. `true_tt` is the
+// k + 0.5: the full moon); `found` false when there is none. `true_tt` is the
 // syzygy's TT Julian day from precise_phase_instant(k) when the caller has
 // it, else NaN (it is then computed for the syzygies that may eclipse).
 // Pure. Precondition: k a multiple of 0.5 whose syzygy lies in the years

@@ -18,6 +18,7 @@ namespace {
 struct Frame {
     EclipticPrecession precession;
     double nutation_longitude;
+    double obliquity;         // true
     double cos_eps, sin_eps;  // of the true obliquity
 };
 
@@ -25,7 +26,8 @@ Frame frame_of(double tt) {
     const double t = (tt - kJ2000) / kDaysPerJulianCentury;
     const Nutation n = nutation(t);
     const double obliquity = mean_obliquity(t) + n.obliquity;
-    return Frame{ecliptic_precession(t), n.longitude, std::cos(obliquity), std::sin(obliquity)};
+    return Frame{ecliptic_precession(t), n.longitude, obliquity, std::cos(obliquity),
+                 std::sin(obliquity)};
 }
 
 // The place on the true ecliptic and equator of date of the direction d on
@@ -53,7 +55,8 @@ ApparentPlaces moon_and_sun_apparent_places(double tt) {
     const MoonPosition moon = moon_position(tt);
     const SunPosition sun = sun_position(tt);
     return ApparentPlaces{apparent(moon.j2000, moon.distance_km, f),
-                          apparent(sun.j2000, sun.distance_km, f), f.nutation_longitude};
+                          apparent(sun.j2000, sun.distance_km, f), f.nutation_longitude,
+                          f.obliquity};
 }
 
 ApparentPlace place_on_equator(double longitude, double latitude, double distance_km,

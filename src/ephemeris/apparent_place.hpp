@@ -59,6 +59,7 @@ struct ApparentPlaces {
     ApparentPlace moon;
     ApparentPlace sun;
     double nutation_longitude;  // delta psi at tt, radians: for the sidereal time
+    double obliquity;           // the true obliquity at tt, radians (as true_obliquity)
 };
 
 // Pure. Precondition: as moon_apparent_place.

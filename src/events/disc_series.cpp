@@ -29,7 +29,7 @@ DiscSeries disc_series(double first_tt, double last_tt) {
         const ApparentPlaces places = moon_and_sun_apparent_places(tt);
         DiscNode node{places.moon.longitude, places.moon.latitude, places.moon.distance_km,
                       places.sun.longitude,  places.sun.latitude,  places.sun.distance_km,
-                      true_obliquity(tt)};
+                      places.obliquity};
         if (!series.nodes.empty()) {
             node.moon_longitude =
                 unwrapped(node.moon_longitude, series.nodes.back().moon_longitude);
@@ -40,7 +40,7 @@ DiscSeries disc_series(double first_tt, double last_tt) {
     return series;
 }
 
-DiscGeometry disc_at(const DiscSeries& series, double tt) {
+DiscPlaces disc_places_at(const DiscSeries& series, double tt) {
     const double s = (tt - series.first_tt) / kDiscNodeSpacingDays;
     const int last_start = static_cast<int>(series.nodes.size()) - kDiscNodeCount;
     int start = static_cast<int>(std::floor(s)) - (kHalfNodes - 1);
@@ -69,9 +69,15 @@ DiscGeometry disc_at(const DiscSeries& series, double tt) {
         v.obliquity += w * n.obliquity;
     }
     const double cos_eps = std::cos(v.obliquity), sin_eps = std::sin(v.obliquity);
-    return disc_geometry(
-        place_on_equator(v.moon_longitude, v.moon_latitude, v.moon_distance_km, cos_eps, sin_eps),
-        place_on_equator(v.sun_longitude, v.sun_latitude, v.sun_distance_km, cos_eps, sin_eps));
+    const ApparentPlace moon =
+        place_on_equator(v.moon_longitude, v.moon_latitude, v.moon_distance_km, cos_eps, sin_eps);
+    const ApparentPlace sun =
+        place_on_equator(v.sun_longitude, v.sun_latitude, v.sun_distance_km, cos_eps, sin_eps);
+    return DiscPlaces{disc_geometry(moon, sun), moon, sun};
+}
+
+DiscGeometry disc_at(const DiscSeries& series, double tt) {
+    return disc_places_at(series, tt).disc;
 }
 
 }  // namespace lunari

@@ -52,7 +52,16 @@ struct DiscSeries {
 // both within the years -1000..3000. May throw std::bad_alloc.
 DiscSeries disc_series(double first_tt, double last_tt);
 
-// The disc at tt, first_tt <= tt <= last_tt of the series. Pure.
+// The disc at tt, first_tt <= tt <= last_tt of the series, and the two
+// interpolated places it is drawn from. Pure.
+struct DiscPlaces {
+    DiscGeometry disc;
+    ApparentPlace moon;
+    ApparentPlace sun;
+};
+DiscPlaces disc_places_at(const DiscSeries& series, double tt);
+
+// disc_places_at(series, tt).disc. Pure.
 DiscGeometry disc_at(const DiscSeries& series, double tt);
 
 }  // namespace lunari

@@ -5,15 +5,12 @@
 
 namespace lunari {
 
-MoonPhaseName moon_phase_name(double tt, const PrincipalPhase& previous,
-                              const PrincipalPhase& next) {
+MoonName moon_phase_name(double tt, const PrincipalPhase& previous, const PrincipalPhase& next) {
     // Principal names by PhaseKind, and the name of the span after each.
-    constexpr MoonPhaseName kPrincipal[4] = {MoonPhaseName::kNewMoon, MoonPhaseName::kFirstQuarter,
-                                             MoonPhaseName::kFullMoon,
-                                             MoonPhaseName::kThirdQuarter};
-    constexpr MoonPhaseName kAfter[4] = {
-        MoonPhaseName::kWaxingCrescent, MoonPhaseName::kWaxingGibbous,
-        MoonPhaseName::kWaningGibbous, MoonPhaseName::kWaningCrescent};
+    constexpr MoonName kPrincipal[4] = {MoonName::kNewMoon, MoonName::kFirstQuarter,
+                                        MoonName::kFullMoon, MoonName::kThirdQuarter};
+    constexpr MoonName kAfter[4] = {MoonName::kWaxingCrescent, MoonName::kWaxingGibbous,
+                                    MoonName::kWaningGibbous, MoonName::kWaningCrescent};
     const double since = tt - previous.tt;
     const double until = next.tt - tt;
     // Consecutive phases are more than five days apart, so at most one of

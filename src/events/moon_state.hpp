@@ -30,6 +30,8 @@
 #ifndef LUNARI_EVENTS_MOON_STATE_HPP
 #define LUNARI_EVENTS_MOON_STATE_HPP
 
+#include "lunari/vocabulary.hpp"  // MoonName
+
 namespace lunari {
 
 // A principal name holds within this many days of its phase's instant.
@@ -37,17 +39,6 @@ inline constexpr double kPrincipalNameHalfWidthDays = 0.5;
 
 // The Moon's mean radius, km.
 inline constexpr double kMoonMeanRadiusKm = 1737.4;
-
-enum class MoonPhaseName {
-    kNewMoon,
-    kWaxingCrescent,
-    kFirstQuarter,
-    kWaxingGibbous,
-    kFullMoon,
-    kWaningGibbous,
-    kThirdQuarter,
-    kWaningCrescent,
-};
 
 // A principal phase: its kind (PhaseKind: 0 new moon .. 3 third quarter),
 // its lunation number (as precise_phase_instant counts) and its TT instant.
@@ -72,7 +63,7 @@ struct MoonState {
     PrincipalPhase previous;          // the last principal phase at or before tt
     PrincipalPhase next;              // the first after tt
     PrincipalPhase new_moon;          // the last true new moon at or before tt
-    MoonPhaseName name;
+    MoonName name;
 };
 
 // The name of the lunar phase between two consecutive principal phases:
@@ -81,8 +72,7 @@ struct MoonState {
 // a new moon, waxing gibbous after a first quarter, waning gibbous after a
 // full moon, waning crescent after a third quarter). Pure. Precondition:
 // previous.tt <= tt < next.tt, next the phase after previous.
-MoonPhaseName moon_phase_name(double tt, const PrincipalPhase& previous,
-                              const PrincipalPhase& next);
+MoonName moon_phase_name(double tt, const PrincipalPhase& previous, const PrincipalPhase& next);
 
 // tt: Julian day (TT); delta_t_s: TT - UT at that instant, seconds. Pure.
 // Precondition: tt within the years kPreciseFirstYear..kPreciseLastYear.

@@ -32,7 +32,7 @@ constexpr long long kUnixEpochDay = 2440588;  // day number of 1970-01-01
 
 // Months counted from January of year 0, so that months compare across
 // year ends.
-long month_index(const CalendarInstant& when) { return when.year * 12L + (when.month - 1); }
+long month_index(const CivilTime& when) { return when.year * 12L + (when.month - 1); }
 
 long month_index_of_lunation(double k, const ListingRule& rule) {
     return month_index(date_phase(k, rule).when);
@@ -57,13 +57,12 @@ constexpr int kMaxFineSteps = 16;
 constexpr int max_walk_steps(int month_count) { return 4 * 16 + 5 * (month_count + 2); }
 
 // The instant in the rule's time scale.
-CivilInstant scaled_instant(double tt, TimeScale scale) {
+CivilInstant scaled_instant(double tt, Scale scale) {
     switch (scale) {
-        case TimeScale::kUniversal:
+        case Scale::kUniversal:
             return CivilInstant{tt - delta_t_seconds(tt) / kSecondsPerDay, false, 0};
-        case TimeScale::kUtc: return utc_of_tt(tt);
-        case TimeScale::kSeries:
-        case TimeScale::kTerrestrial: break;
+        case Scale::kUtc: return utc_of_tt(tt);
+        case Scale::kTerrestrial: break;
     }
     return CivilInstant{tt, false, 0};
 }
@@ -73,14 +72,14 @@ CivilInstant scaled_instant(double tt, TimeScale scale) {
 DatedPhase date_instant(double tt, const ListingRule& rule) {
     const CivilInstant scaled = scaled_instant(tt, rule.scale);
     const double jd = scaled.jd;
-    DatedPhase dated{rule.calendar == CalendarKind::kProlepticGregorian ? gregorian_calendar_of(jd)
-                                                                        : calendar_of(jd),
-                     jd, scaled.utc, ZoneOffset{0, ""}, tt};
+    DatedPhase dated{rule.calendar == Calendar::kProlepticGregorian ? gregorian_calendar_of(jd)
+                                                                    : calendar_of(jd),
+                     jd, scaled.utc, UtcOffset{0, ""}, tt};
     if (rule.zone != nullptr) {
         // Whole seconds of the scale's clock, as printed (POSIX seconds in
         // UTC): the zone moves the printed clock by whole seconds, so a
         // zone never changes the seconds digit.
-        const CalendarInstant& w = dated.when;
+        const CivilTime& w = dated.when;
         const long long day = day_number_of(jd);
         const long long clock_seconds =
             (day - kUnixEpochDay) * 86400LL + w.hour * 3600LL + w.minute * 60LL + w.second;
@@ -95,8 +94,8 @@ DatedPhase date_instant(double tt, const ListingRule& rule) {
 }
 
 DatedPhase date_phase(double k, const ListingRule& rule) {
-    return date_instant(
-        rule.model == PhaseModel::kPrecise ? precise_phase_instant(k) : phase_instant(k), rule);
+    return date_instant(rule.model == Model::kPrecise ? precise_phase_instant(k) : phase_instant(k),
+                        rule);
 }
 
 namespace {
@@ -106,13 +105,13 @@ namespace {
 // rule dates it (its instant is the true syzygy under the precise model).
 EclipseMark eclipse_mark(double k, int kind, const DatedPhase& dated, const ListingRule& rule) {
     EclipseMark mark{};
-    mark.eclipse.kind = EclipseKind::kNone;
+    mark.eclipse.found = false;
     if (rule.eclipses == EclipseMarks::kNone || (kind != kNewMoon && kind != kFullMoon)) {
         return mark;
     }
     mark.eclipse = syzygy_eclipse(k, rule.shadow_rule,
-                                  rule.model == PhaseModel::kPrecise ? dated.tt : std::nan(""));
-    if (mark.eclipse.kind == EclipseKind::kNone) return mark;
+                                  rule.model == Model::kPrecise ? dated.tt : std::nan(""));
+    if (!mark.eclipse.found) return mark;
     const DatedPhase greatest = date_instant(mark.eclipse.greatest_tt, rule);
     mark.greatest_when = greatest.when;
     mark.greatest_jd = greatest.jd;
@@ -149,8 +148,8 @@ int list_phases(int month, int year, int month_count, const ListingRule& rule, L
     // lunations, then single lunations. The search dates the phases by the
     // classic series, which is cheap and within a day of the precise
     // instants: the walk then starts at most a lunation early, never late.
-    const ListingRule search{PhaseModel::kClassicSeries, rule.scale,      rule.zone, rule.calendar,
-                             EclipseMarks::kNone,        rule.shadow_rule};
+    const ListingRule search{Model::kClassic, rule.scale,          rule.zone,
+                             rule.calendar,   EclipseMarks::kNone, rule.shadow_rule};
     double k = estimated_start_lunation(month, year);  // whole: a new moon
     for (int step = 0; step < kMaxCoarseSteps; ++step) {
         const long off = (first - 1) - month_index_of_lunation(k, search);
@@ -169,7 +168,7 @@ int list_phases(int month, int year, int month_count, const ListingRule& rule, L
     // Quarter steps from that new moon; start + 0.25 * step is exact.
     const double start = k;
     const int steps = max_walk_steps(month_count);
-    const bool precise = rule.model == PhaseModel::kPrecise;
+    const bool precise = rule.model == Model::kPrecise;
     bool before_window = precise;
     long last_index = first - 1;  // of the last phase dated
     for (int step = 0; step < steps; ++step) {
@@ -208,7 +207,7 @@ int list_phases(int month, int year, int month_count, const ListingRule& rule, L
         if (index >= first && count < capacity) {
             const int kind = phase_kind_of(k);
             const EclipseMark mark = eclipse_mark(k, kind, dated, rule);
-            if (rule.eclipses == EclipseMarks::kOnly && mark.eclipse.kind == EclipseKind::kNone) {
+            if (rule.eclipses == EclipseMarks::kOnly && !mark.eclipse.found) {
                 continue;
             }
             ListedPhase& listed = phases[count++];

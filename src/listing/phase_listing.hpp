@@ -19,7 +19,7 @@
 #include "calendar/calendar_of.hpp"
 #include "calendar/civil_calendar.hpp"
 #include "eclipse/syzygy_eclipse.hpp"
-#include "lunari/listing_marks.hpp"  // EclipseMarks
+#include "lunari/vocabulary.hpp"  // Model, Scale, Calendar, ZoneRule, EclipseMarks, ShadowRule
 
 namespace lunari {
 
@@ -45,68 +45,38 @@ enum PhaseKind { kNewMoon = 0, kFirstQuarter = 1, kFullMoon = 2, kThirdQuarter =
 // Names by PhaseKind.
 extern const char* const kPhaseNames[4];
 
-// Where the instants come from.
-enum class PhaseModel {
-    kClassicSeries,  // the classical series: minutes, dynamical time
-    kPrecise,        // the true phases from the lunar and solar theories
-};
-
-// The time scale the instants are dated in.
-enum class TimeScale {
-    kSeries,       // as the model gives it, unconverted (TT), as the classic listing prints it
-    kTerrestrial,  // TT
-    kUniversal,    // UT = TT - Delta T (UT1)
-    kUtc,          // UTC from 1972 (TT - 32.184 s - leap seconds), UT before
-};
-
-inline constexpr int kZoneAbbreviationSize = 16;
-
-// The offset from UT (UTC, from 1972) of a zone's civil time, and its
-// abbreviation.
-struct ZoneOffset {
-    long seconds;  // east of Greenwich positive
-    char abbreviation[kZoneAbbreviationSize];
-};
-
-// The zone's offset in force at an instant given in whole seconds since
-// 1970-01-01 00:00:00 of the rule's time scale: POSIX seconds when it is
-// UTC. The listing calls it for each phase it dates.
-struct OffsetRule {
-    ZoneOffset (*offset_at)(long long clock_seconds, const void* context);
-    const void* context;
-};
-
 struct ListingRule {
-    PhaseModel model;
-    TimeScale scale;
-    const OffsetRule* zone;  // nullptr: the time scale's own clock
-    CalendarKind calendar;
+    Model model;
+    Scale scale;
+    const ZoneRule* zone;  // nullptr: the time scale's own clock; else called with whole
+                           // seconds of the scale's clock (POSIX seconds in UTC)
+    Calendar calendar;
     EclipseMarks eclipses = EclipseMarks::kNone;  // kMark and kOnly: years -1000..3000 only
     ShadowRule shadow_rule = ShadowRule::kDanjon;
 };
 
-// The classic listing: classical series, unconverted, no zone, Julian
+// The classic listing: classical series in its own TT, no zone, Julian
 // calendar before 15 October 1582.
-inline constexpr ListingRule kClassicRule{PhaseModel::kClassicSeries, TimeScale::kSeries, nullptr,
-                                          CalendarKind::kJulianGregorian};
+inline constexpr ListingRule kClassicRule{Model::kClassic, Scale::kTerrestrial, nullptr,
+                                          Calendar::kJulianGregorian};
 
 // A phase's eclipse, with its greatest instant dated as the phase is.
 struct EclipseMark {
-    SyzygyEclipse eclipse;          // kind kNone: no eclipse (or none looked for)
-    CalendarInstant greatest_when;  // in the rule's zone and calendar
-    double greatest_jd;             // in the rule's time scale, before any zone
-    long greatest_utc_offset;       // seconds added to reach greatest_when
-    char greatest_zone_abbreviation[kZoneAbbreviationSize];
+    SyzygyEclipse eclipse;     // not found: no eclipse (or none looked for)
+    CivilTime greatest_when;   // in the rule's zone and calendar
+    double greatest_jd;        // in the rule's time scale, before any zone
+    long greatest_utc_offset;  // seconds added to reach greatest_when
+    char greatest_zone_abbreviation[kUtcOffsetAbbreviationSize];
 };
 
 struct ListedPhase {
-    CalendarInstant when;  // the date and time printed: in the rule's zone and calendar
-    int kind;              // PhaseKind
-    bool utc;              // jd is UTC (a kUtc rule, from 1972); else the rule's scale, or UT
-    double k;              // lunation number
-    double jd;             // Julian day of the instant in the rule's time scale, before any zone
-    long utc_offset;       // seconds added to reach `when`; 0 without a zone
-    char zone_abbreviation[kZoneAbbreviationSize];  // "" without a zone
+    CivilTime when;   // the date and time printed: in the rule's zone and calendar
+    int kind;         // PhaseKind
+    bool utc;         // jd is UTC (a kUtc rule, from 1972); else the rule's scale, or UT
+    double k;         // lunation number
+    double jd;        // Julian day of the instant in the rule's time scale, before any zone
+    long utc_offset;  // seconds added to reach `when`; 0 without a zone
+    char zone_abbreviation[kUtcOffsetAbbreviationSize];  // "" without a zone
     EclipseMark eclipse;
 };
 
@@ -119,10 +89,10 @@ struct PhaseListing {
 // zone and calendar; the Julian day in the rule's time scale; whether that
 // is UTC; the zone's offset (0 and "" without a zone).
 struct DatedPhase {
-    CalendarInstant when;
+    CivilTime when;
     double jd;
     bool utc;
-    ZoneOffset offset;
+    UtcOffset offset;
     double tt;  // the instant, TT
 };
 

@@ -5,6 +5,7 @@
 #define LUNARI_OBSERVER_OBSERVER_API_HPP
 
 #include "lunari/lunari.hpp"
+#include "lunari/observer.hpp"
 #include "observer/observer_frame.hpp"
 
 namespace lunari {

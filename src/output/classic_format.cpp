@@ -10,20 +10,17 @@ const char* phase_title(Phase::Kind kind) {
     return kTitles[static_cast<int>(kind) & 3];
 }
 
-const char* eclipse_phrase(const ListingEclipse& eclipse) {
+const char* eclipse_phrase(const ListingPhase& line) {
     static const char* const kSolar[4] = {"partial solar eclipse", "annular solar eclipse",
                                           "total solar eclipse", "hybrid solar eclipse"};
-    switch (eclipse.body) {
-        case ListingEclipse::Body::kSolar: return kSolar[static_cast<int>(eclipse.type) & 3];
-        case ListingEclipse::Body::kLunar:
-            switch (eclipse.type) {
-                case ListingEclipse::Type::kPenumbral: return "penumbral lunar eclipse";
-                case ListingEclipse::Type::kTotal: return "total lunar eclipse";
-                default: return "partial lunar eclipse";
-            }
-        case ListingEclipse::Body::kNone: break;
+    if (!line.eclipsed) return "";
+    const Eclipse& eclipse = line.eclipse;
+    if (eclipse.body == EclipseBody::kSolar) return kSolar[static_cast<int>(eclipse.type) & 3];
+    switch (eclipse.type) {
+        case EclipseType::kPenumbral: return "penumbral lunar eclipse";
+        case EclipseType::kTotal: return "total lunar eclipse";
+        default: return "partial lunar eclipse";
     }
-    return "";
 }
 
 // " %2d/%02d/%d %2d:%02d:%02d UT  %s": the label is "UT", "TT" or the
@@ -36,7 +33,7 @@ void write_classic(Output& out, const ListingPhase* phases, int count,
         const MonthPhase& phase = phases[i].phase;
         const CivilTime& w = phase.when;
         const char* label = context.zoned ? phase.zone_abbreviation : terrestrial ? "TT" : "UT";
-        const char* eclipse = eclipse_phrase(phases[i].eclipse);
+        const char* eclipse = eclipse_phrase(phases[i]);
         TextLine<160> line;
         line.put(' ');
         line.put(w.month, 2, ' ');

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 
+#include "lunari/listing.hpp"
 #include "lunari/lunari.hpp"
 #include "output/output.hpp"
 
@@ -25,7 +26,6 @@ struct FormatContext {
     bool precise;         // from the precise theory (for the JSON "model")
     long long dtstamp;    // iCalendar DTSTAMP, seconds since 1970-01-01 UTC
     const char* version;  // for the iCalendar PRODID
-    ShadowRule shadow_rule = ShadowRule::kDanjon;  // named with lunar eclipses in JSON
 };
 
 // "New moon", "First quarter", "Full moon", "Third quarter".
@@ -33,7 +33,7 @@ const char* phase_title(Phase::Kind kind);
 
 // The eclipse of a phase as the listing lines name it: "total solar
 // eclipse", "penumbral lunar eclipse"; "" when it has none.
-const char* eclipse_phrase(const ListingEclipse& eclipse);
+const char* eclipse_phrase(const ListingPhase& line);
 
 // The format named `name` ("classic", "iso", "json", "ics", "svg"); false if
 // none.

@@ -74,9 +74,10 @@ namespace {
 
 // The eclipse's magnitude, gamma, greatest instant (UTC) and saros; the
 // commas escaped as RFC 5545, 3.3.11 asks.
-void put_ics_description(Output& out, const ListingEclipse& e) {
+void put_ics_description(Output& out, const ListingPhase& listed) {
+    const Eclipse& e = listed.eclipse;
     TextLine<256> line;
-    if (e.body == ListingEclipse::Body::kSolar) {
+    if (e.body == EclipseBody::kSolar) {
         line.put("DESCRIPTION:Magnitude ");
         line.put_fixed(e.magnitude, 4);
     } else {
@@ -88,7 +89,7 @@ void put_ics_description(Output& out, const ListingEclipse& e) {
     line.put("\\, gamma ");
     line.put_fixed(e.gamma, 4);
     line.put("\\, greatest eclipse ");
-    put_utc(line, utc_time_of(e.greatest_jd, e.greatest_when), true);
+    put_utc(line, utc_time_of(listed.greatest_jd, listed.greatest_when), true);
     line.put("\\, saros ");
     line.put(e.saros, 0, ' ');
     put_ics_line(out, line.c_str());
@@ -125,7 +126,7 @@ void write_ics(Output& out, const ListingPhase* phases, int count, const FormatC
         put_utc(start, utc_time_of(phase.jd, phase.when), false);
         put_ics_line(out, start.c_str());
         put_ics_line(out, "DURATION:PT0S");
-        const char* eclipse = eclipse_phrase(phases[i].eclipse);
+        const char* eclipse = eclipse_phrase(phases[i]);
         TextLine<160> summary;
         summary.put("SUMMARY:");
         summary.put(phase_title(phase.kind));
@@ -134,7 +135,7 @@ void write_ics(Output& out, const ListingPhase* phases, int count, const FormatC
             summary.put(eclipse);
         }
         put_ics_line(out, summary.c_str());
-        if (*eclipse != '\0') put_ics_description(out, phases[i].eclipse);
+        if (*eclipse != '\0') put_ics_description(out, phases[i]);
         put_ics_line(out, "TRANSP:TRANSPARENT");
         put_ics_line(out, "END:VEVENT");
     }

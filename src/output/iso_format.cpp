@@ -50,7 +50,7 @@ void write_iso(Output& out, const ListingPhase* phases, int count, const FormatC
         TextLine<192> line;
         line.length = static_cast<std::size_t>(
             format_iso_instant(phases[i].phase, context, line.text, sizeof line.text));
-        const char* eclipse = eclipse_phrase(phases[i].eclipse);
+        const char* eclipse = eclipse_phrase(phases[i]);
         line.put(' ');
         line.put(phase_title(phases[i].phase.kind));
         if (*eclipse != '\0') {

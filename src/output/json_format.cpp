@@ -8,30 +8,19 @@ namespace lunari {
 
 namespace {
 
-const char* eclipse_type_name(ListingEclipse::Type type) {
-    switch (type) {
-        case ListingEclipse::Type::kPartial: return "partial";
-        case ListingEclipse::Type::kAnnular: return "annular";
-        case ListingEclipse::Type::kTotal: return "total";
-        case ListingEclipse::Type::kHybrid: return "hybrid";
-        case ListingEclipse::Type::kPenumbral: break;
-    }
-    return "penumbral";
-}
-
 // The eclipse object: the keys of its kind, in a fixed order; the figures
 // as "%.4f" (gamma, magnitudes), "%.2f" (the place) and "%.0f" (the
 // durations) print them.
 template <std::size_t N>
 void put_json_eclipse(TextLine<N>& line, const ListingPhase& listed, const FormatContext& context) {
-    const ListingEclipse& e = listed.eclipse;
+    const Eclipse& e = listed.eclipse;
     MonthPhase greatest = listed.phase;
-    greatest.when = e.greatest_when;
-    greatest.utc_offset = e.greatest_utc_offset;
-    greatest.jd = e.greatest_jd;
+    greatest.when = listed.greatest_when;
+    greatest.utc_offset = listed.greatest_utc_offset;
+    greatest.jd = listed.greatest_jd;
     char instant[96];
     format_iso_instant(greatest, context, instant, sizeof instant);
-    const bool solar = e.body == ListingEclipse::Body::kSolar;
+    const bool solar = e.body == EclipseBody::kSolar;
     line.put(solar ? ",\"eclipse\":{\"kind\":\"solar\",\"type\":\""
                    : ",\"eclipse\":{\"kind\":\"lunar\",\"type\":\"");
     line.put(eclipse_type_name(e.type));
@@ -52,7 +41,7 @@ void put_json_eclipse(TextLine<N>& line, const ListingPhase& listed, const Forma
     line.put(",\"greatest\":\"");
     line.put(instant);
     line.put("\",\"greatest_jd\":");
-    line.put_shortest(e.greatest_jd);
+    line.put_shortest(listed.greatest_jd);
     line.put(",\"saros\":");
     line.put(e.saros, 0, ' ');
     if (solar) {
@@ -74,7 +63,7 @@ void put_json_eclipse(TextLine<N>& line, const ListingPhase& listed, const Forma
     line.put(",\"total_duration_s\":");
     line.put_fixed(e.total_duration_s, 0);
     line.put(",\"shadow_rule\":\"");
-    line.put(context.shadow_rule == ShadowRule::kChauvenet ? "chauvenet" : "danjon");
+    line.put(shadow_rule_name(e.shadow_rule));
     line.put("\"}");
 }
 
@@ -112,7 +101,7 @@ void write_json(Output& out, const ListingPhase* phases, int count, const Format
             line.put(",\"utc_offset\":");
             line.put(phase.utc_offset, 0, ' ');
         }
-        if (phases[i].eclipse.body != ListingEclipse::Body::kNone) {
+        if (phases[i].eclipsed) {
             put_json_eclipse(line, phases[i], context);
         }
         line.put("}\n");

@@ -11,7 +11,7 @@ namespace {
 
 const char* const kTitles[8] = {"New moon",  "Waxing crescent", "First quarter", "Waxing gibbous",
                                 "Full moon", "Waning gibbous",  "Third quarter", "Waning crescent"};
-int index_of(Moon::Name name) { return static_cast<int>(name) & 7; }
+int index_of(MoonName name) { return static_cast<int>(name) & 7; }
 
 // " M/DD/YYYY HH:MM:SS UTC  Name", as the listing prints a phase, with the
 // clock's own label: the zone's abbreviation, TT, UTC (the block's instants
@@ -63,7 +63,7 @@ void put_json_phase(Output& out, const char* key, const MonthPhase& phase,
 
 }  // namespace
 
-const char* moon_phase_title(Moon::Name name) { return kTitles[index_of(name)]; }
+const char* moon_phase_title(MoonName name) { return kTitles[index_of(name)]; }
 
 void write_moon_classic(Output& out, const MoonReport& report, const FormatContext& context) {
     const Moon& s = report.moon;

@@ -4,8 +4,6 @@
 // a cell for each day: the day's number, its disc, and on a principal
 // phase's day the phase's name and local time under the disc; an eclipse's
 // disc ringed. A legend closes the page.
-#include <cstdio>
-
 #include "numerics_guard.hpp"
 #include "picture/svg_picture.hpp"
 #include "picture/svg_style.hpp"
@@ -31,11 +29,7 @@ const char* const kMonthNames[12] = {"January",   "February", "March",    "April
                                      "September", "October",  "November", "December"};
 const char* const kWeekdayInitials[7] = {"Mo", "Tu", "We", "Th", "Fr", "Sa", "Su"};
 
-void integer(std::string& out, long value) {
-    char text[24];
-    (void)std::snprintf(text, sizeof text, "%ld", value);
-    out.append(text);
-}
+void integer(std::string& out, long value) { svg_integer(out, value, 1); }
 
 // "January 2025", "March -44".
 void month_title(std::string& out, int month, int year) {
@@ -59,20 +53,22 @@ void window_title(std::string& out, const SvgWindow& window) {
 }
 
 void date_text(std::string& out, const SvgDay& d) {
-    char text[32];
-    if (d.year >= 0 && d.year <= 9999) {
-        (void)std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year, d.month, d.day);
-    } else {
-        (void)std::snprintf(text, sizeof text, "%c%06d-%02d-%02d", d.year < 0 ? '-' : '+',
-                            d.year < 0 ? -d.year : d.year, d.month, d.day);
-    }
-    out.append(text);
+    svg_year(out, d.year);
+    out.push_back('-');
+    svg_integer(out, d.month, 2);
+    out.push_back('-');
+    svg_integer(out, d.day, 2);
+}
+
+// "HH:MM".
+void clock_text(std::string& out, int hour, int minute) {
+    svg_integer(out, hour, 2);
+    out.push_back(':');
+    svg_integer(out, minute, 2);
 }
 
 void percent(std::string& out, double fraction) {
-    char text[16];
-    (void)std::snprintf(text, sizeof text, "%.1f", fraction * 100.0);
-    out.append(text);
+    svg_fixed(out, fraction * 100.0, 1);
     out.append(" %");
 }
 
@@ -82,9 +78,7 @@ void day_cell(std::string& out, const SvgDay& d, int x, int y) {
     out.append("\" data-instant=\"");
     out.append(d.instant);
     out.append("\" data-illuminated-fraction=\"");
-    char fraction[16];
-    (void)std::snprintf(fraction, sizeof fraction, "%.6f", d.fraction);
-    out.append(fraction);
+    svg_fixed(out, d.fraction, 6);
     out.push_back('"');
     if (d.phase >= 0) {
         out.append(" data-phase=\"");
@@ -108,10 +102,10 @@ void day_cell(std::string& out, const SvgDay& d, int x, int y) {
     percent(out, d.fraction);
     out.append(" illuminated");
     if (d.phase >= 0) {
-        char time[48];
-        (void)std::snprintf(time, sizeof time, "; %s at %02d:%02d", kSvgPhaseNames[d.phase],
-                            d.phase_hour, d.phase_minute);
-        out.append(time);
+        out.append("; ");
+        out.append(kSvgPhaseNames[d.phase]);
+        out.append(" at ");
+        clock_text(out, d.phase_hour, d.phase_minute);
     }
     if (!d.eclipse.empty()) {
         out.append(", ");
@@ -125,15 +119,16 @@ void day_cell(std::string& out, const SvgDay& d, int x, int y) {
     integer(out, d.day);
     out.append("</text>");
     if (d.phase >= 0) {
-        char label[64];
-        (void)std::snprintf(label, sizeof label, "<text class=\"p\" y=\"22\">%s %02d:%02d</text>",
-                            kSvgPhaseTitles[d.phase], d.phase_hour, d.phase_minute);
-        out.append(label);
+        out.append("<text class=\"p\" y=\"22\">");
+        out.append(kSvgPhaseTitles[d.phase]);
+        out.push_back(' ');
+        clock_text(out, d.phase_hour, d.phase_minute);
+        out.append("</text>");
     }
     out.append("</g>\n");
 }
 
-void legend(std::string& out, int y, const char* clock, bool eclipses) {
+void legend(std::string& out, int y, const char* clock, const char* view, bool eclipses) {
     out.append("<g class=\"legend\" transform=\"translate(");
     integer(out, kMargin + 14);
     out.push_back(' ');
@@ -141,8 +136,9 @@ void legend(std::string& out, int y, const char* clock, bool eclipses) {
     out.append(
         ")\"><circle class=\"key-dark\" r=\"9\"/>"
         "<path class=\"key-lit\" d=\"M0,-9A9,9 0 0 0 0,9Z\"/>"
-        "<text class=\"k\" x=\"16\" y=\"3\">The Moon at noon of each day, as seen from "
-        "the Earth's centre, north up and east left; the times of the principal phases in ");
+        "<text class=\"k\" x=\"16\" y=\"3\">The Moon at noon of each day, ");
+    svg_escaped(out, view);
+    out.append("; the times of the principal phases in ");
     svg_escaped(out, clock);
     out.append(".</text>");
     if (eclipses) {
@@ -157,7 +153,7 @@ void legend(std::string& out, int y, const char* clock, bool eclipses) {
 }  // namespace
 
 std::string svg_calendar(const SvgWindow& window, const std::vector<SvgDay>& days,
-                         const char* clock, bool eclipses) {
+                         const char* clock, const char* view, bool eclipses) {
     const int columns =
         window.count < kMaxColumns ? (window.count > 0 ? window.count : 1) : kMaxColumns;
     const int rows = (window.count + columns - 1) / columns;
@@ -181,9 +177,11 @@ std::string svg_calendar(const SvgWindow& window, const std::vector<SvgDay>& day
         "</title>\n<desc id=\"desc\">A calendar of the Moon: for each day a disc showing "
         "the Moon at noon, ");
     svg_escaped(out, clock);
+    out.append(", ");
+    svg_escaped(out, view);
     out.append(
-        ", as seen from the Earth's centre, north up and east left, lit as the Sun lights "
-        "it; the principal phases named on their days with their times");
+        ", lit as the Sun lights it; the principal phases named on their days with their "
+        "times");
     if (eclipses) out.append("; the eclipses ringed");
     out.append(".</desc>\n");
     out.append(kSvgStyle);
@@ -233,7 +231,7 @@ std::string svg_calendar(const SvgWindow& window, const std::vector<SvgDay>& day
         }
         out.append("</g>\n");
     }
-    legend(out, kHeaderHeight + rows * kMonthHeight, clock, eclipses);
+    legend(out, kHeaderHeight + rows * kMonthHeight, clock, view, eclipses);
     out.append("</svg>\n");
     return out;
 }

@@ -4,8 +4,6 @@
 // UTC with "Z" without a zone and where the offset has seconds (RFC 3339
 // offsets are whole minutes); years outside 0000-9999 expanded to a sign
 // and six digits.
-#include <cstdio>
-
 #include "calendar/civil_calendar.hpp"
 #include "numerics_guard.hpp"
 #include "picture/svg_picture.hpp"
@@ -28,25 +26,29 @@ std::string svg_instant(long long utc_seconds, long offset, bool zoned) {
     const long long day = floor_div(clock, 86400);
     const long long second_of_day = clock - day * 86400;
     int year = 0, month = 0, day_of_month = 0;
-    date_of_day(day + kUnixEpochDay, CalendarKind::kProlepticGregorian, &year, &month,
-                &day_of_month);
-    char year_text[16];
-    if (year >= 0 && year <= 9999) {
-        (void)std::snprintf(year_text, sizeof year_text, "%04d", year);
-    } else {
-        (void)std::snprintf(year_text, sizeof year_text, "%c%06d", year < 0 ? '-' : '+',
-                            year < 0 ? -year : year);
+    date_of_day(day + kUnixEpochDay, Calendar::kProlepticGregorian, &year, &month, &day_of_month);
+    std::string text;
+    text.reserve(32);
+    svg_year(text, year);
+    text.push_back('-');
+    svg_integer(text, month, 2);
+    text.push_back('-');
+    svg_integer(text, day_of_month, 2);
+    text.push_back('T');
+    svg_integer(text, second_of_day / 3600, 2);
+    text.push_back(':');
+    svg_integer(text, second_of_day / 60 % 60, 2);
+    text.push_back(':');
+    svg_integer(text, second_of_day % 60, 2);
+    if (!with_offset) {
+        text.push_back('Z');
+        return text;
     }
-    char designator[48] = "Z";
-    if (with_offset) {
-        const long magnitude = offset < 0 ? -offset : offset;
-        (void)std::snprintf(designator, sizeof designator, "%c%02ld:%02ld", offset < 0 ? '-' : '+',
-                            magnitude / 3600, magnitude / 60 % 60);
-    }
-    char text[64];
-    (void)std::snprintf(text, sizeof text, "%s-%02d-%02dT%02lld:%02lld:%02lld%s", year_text, month,
-                        day_of_month, second_of_day / 3600, second_of_day / 60 % 60,
-                        second_of_day % 60, designator);
+    const long magnitude = offset < 0 ? -offset : offset;
+    text.push_back(offset < 0 ? '-' : '+');
+    svg_integer(text, magnitude / 3600, 2);
+    text.push_back(':');
+    svg_integer(text, magnitude / 60 % 60, 2);
     return text;
 }
 

@@ -2,7 +2,6 @@
 // svg_moon: one disc, and beside it the Moon's name, its illuminated
 // fraction and the instant.
 #include <cctype>
-#include <cstdio>
 
 #include "numerics_guard.hpp"
 #include "picture/svg_picture.hpp"
@@ -10,13 +9,14 @@
 
 namespace lunari {
 
-std::string svg_moon(const SvgDay& day, const char* clock) {
+std::string svg_moon(const SvgDay& day, const char* clock, const char* view) {
     std::string name = kSvgMoonNames[day.name];
     name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
-    char fraction[16];
-    (void)std::snprintf(fraction, sizeof fraction, "%.6f", day.fraction);
-    char percent[32];
-    (void)std::snprintf(percent, sizeof percent, "%.1f %% illuminated", day.fraction * 100.0);
+    std::string fraction;
+    svg_fixed(fraction, day.fraction, 6);
+    std::string percent;
+    svg_fixed(percent, day.fraction * 100.0, 1);
+    percent.append(" % illuminated");
 
     std::string out;
     out.append(
@@ -33,7 +33,9 @@ std::string svg_moon(const SvgDay& day, const char* clock) {
     out.append(day.instant);
     out.append(" (");
     svg_escaped(out, clock);
-    out.append("), as seen from the Earth's centre, north up and east left.</desc>\n");
+    out.append("), ");
+    svg_escaped(out, view);
+    out.append(".</desc>\n");
     out.append(kSvgStyle);
     out.append(
         "\n<rect width=\"100%\" height=\"100%\" fill=\"#0f1522\"/>\n"

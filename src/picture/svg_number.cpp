@@ -1,23 +1,83 @@
 // SPDX-License-Identifier: MIT
-// svg_number: coordinates and fractions as short decimal text.
-#include <cstdio>
-#include <cstring>
+// svg_number, svg_fixed, svg_integer and svg_year: numbers as the markup
+// writes them, with integer arithmetic after one rounding (a calendar
+// writes some ten thousand numbers; the C library's formatting cost as much
+// as the astronomy). Values are rounded half away from zero at the last
+// decimal kept.
+#include <cmath>
 
 #include "numerics_guard.hpp"
 #include "picture/svg_picture.hpp"
 
 namespace lunari {
 
-void svg_number(std::string& out, double value, int decimals) {
-    char text[64];
-    const int n = std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    int end = n;
-    if (std::strchr(text, '.') != nullptr) {
-        while (end > 0 && text[end - 1] == '0') --end;
-        if (end > 0 && text[end - 1] == '.') --end;
+namespace {
+
+constexpr long long kPowersOfTen[7] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+
+// |value| rounded to `decimals` decimals, as an integer count of units of
+// the last decimal; `negative` when the rounded value is below zero.
+long long scaled(double value, int decimals, bool* negative) {
+    const long long units = std::llround(value * static_cast<double>(kPowersOfTen[decimals]));
+    *negative = units < 0;
+    return units < 0 ? -units : units;
+}
+
+void digits(std::string& out, long long value, int width) {
+    char text[24];
+    int n = 0;
+    do {
+        text[n++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value > 0);
+    while (n < width) text[n++] = '0';
+    while (n > 0) out.push_back(text[--n]);
+}
+
+void write_units(std::string& out, long long units, bool negative, int decimals, bool trim) {
+    long long whole = units / kPowersOfTen[decimals];
+    long long fraction = units % kPowersOfTen[decimals];
+    int kept = decimals;
+    if (trim) {
+        while (kept > 0 && fraction % 10 == 0) {
+            fraction /= 10;
+            --kept;
+        }
     }
-    text[end] = '\0';
-    out.append(std::strcmp(text, "-0") == 0 ? "0" : text);
+    if (negative && units != 0) out.push_back('-');
+    digits(out, whole, 1);
+    if (kept > 0) {
+        out.push_back('.');
+        digits(out, fraction, kept);
+    }
+}
+
+}  // namespace
+
+void svg_number(std::string& out, double value, int decimals) {
+    bool negative = false;
+    const long long units = scaled(value, decimals, &negative);
+    write_units(out, units, negative, decimals, true);
+}
+
+void svg_fixed(std::string& out, double value, int decimals) {
+    bool negative = false;
+    const long long units = scaled(value, decimals, &negative);
+    write_units(out, units, negative, decimals, false);
+}
+
+void svg_integer(std::string& out, long long value, int width) {
+    if (value < 0) out.push_back('-');
+    digits(out, value < 0 ? -value : value, width);
+}
+
+void svg_year(std::string& out, long long year) {
+    if (year >= 0 && year <= 9999) {
+        digits(out, year, 4);
+    } else {
+        out.push_back(year < 0 ? '-' : '+');
+        digits(out, year < 0 ? -year : year, 6);
+    }
 }
 
 }  // namespace lunari

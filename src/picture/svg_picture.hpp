@@ -17,9 +17,21 @@
 
 namespace lunari {
 
-// Shortest fixed-point text of `value` with at most `decimals` decimals
-// (trailing zeros and a bare "-0" dropped), appended. Pure.
+// Shortest fixed-point text of `value` with at most `decimals` (0..6)
+// decimals (trailing zeros and a bare "-0" dropped), appended. Pure.
+// Precondition: |value| * 10^decimals below 2^53.
 void svg_number(std::string& out, double value, int decimals);
+
+// `value` with exactly `decimals` (0..6) decimals, appended. Pure.
+// Precondition: as svg_number.
+void svg_fixed(std::string& out, double value, int decimals);
+
+// `value` in decimal, zero-padded to `width` digits, appended. Pure.
+void svg_integer(std::string& out, long long value, int width);
+
+// A year as ISO 8601 writes it: four digits within 0000-9999, else a sign
+// and six digits, appended. Pure.
+void svg_year(std::string& out, long long year);
 
 // `text` with &, <, >, " escaped, and control characters dropped, appended.
 void svg_escaped(std::string& out, const char* text);
@@ -64,14 +76,19 @@ struct SvgWindow {
 
 // The calendar document. `days` in date order, a day the zone skips
 // absent. clock: how the document names the clock of the times ("UTC",
-// "Europe/Berlin"); `eclipses`: whether eclipses were looked for (the
-// legend says so). Pure. May throw std::bad_alloc.
+// "Europe/Berlin"); view: how the discs are seen ("as seen from the Earth's
+// centre, north up and east left"); `eclipses`: whether eclipses were
+// looked for (the legend says so). Pure. May throw std::bad_alloc.
 std::string svg_calendar(const SvgWindow& window, const std::vector<SvgDay>& days,
-                         const char* clock, bool eclipses);
+                         const char* clock, const char* view, bool eclipses);
 
 // The single disc's document for the Moon `day` (its date and phase
 // fields unused but for `instant`). Pure.
-std::string svg_moon(const SvgDay& day, const char* clock);
+std::string svg_moon(const SvgDay& day, const char* clock, const char* view);
+
+// How the discs are seen: from the Earth's centre, north up and east left
+// without a place; from the place, the zenith up, with one. Pure.
+std::string svg_view(bool at_place, double latitude_deg, double longitude_deg);
 
 }  // namespace lunari
 

@@ -41,7 +41,7 @@ std::vector<MonthEnd> month_ends(long long after, int step, double end_jd_tt) {
         const double jd_tt = kUnixEpochJd + static_cast<double>(posix) / kSecondsPerDay;
         if (jd_tt + (step + kTtMinusTaiSeconds) / kSecondsPerDay >= end_jd_tt) break;
         int year = 0, month = 0, day_of_month = 0;
-        date_of_day(day, CalendarKind::kProlepticGregorian, &year, &month, &day_of_month);
+        date_of_day(day, Calendar::kProlepticGregorian, &year, &month, &day_of_month);
         if (day_of_month != 1) continue;
         // The month that ended: that before `month`.
         const int ended = month == 1 ? 12 : month - 1;

@@ -26,8 +26,9 @@
 //   lunari_apparent_place_swe_test [EPHEMERIS_DIR]
 //
 // Prints the figures (RMS, 99th percentile and largest error per quantity
-// and span); exits 1 when a goal is missed, 77 when the ephemeris files
-// cannot serve the positions.
+// and span); exits 1 when a goal of a judged span is missed, 77 when the
+// ephemeris files could serve no span (swe_fallback.hpp: a span where a
+// position fell back is skipped, and named).
 #include <swephexp.h>
 
 #include <algorithm>
@@ -43,7 +44,6 @@
 
 namespace {
 
-using swe_sampling::g_fallbacks;
 using swe_sampling::Goal;
 using swe_sampling::kNotCompared;
 using swe_sampling::Span;
@@ -167,13 +167,14 @@ bool measure_span(const Span& span, bool modern, std::uint64_t seed) {
 
 int main(int argc, char* argv[]) {
     swe_set_ephe_path(argc > 1 ? argv[1] : "/usr/share/libswe/ephe");
-    bool ok = measure_span(Span{"1900-2100", kJd1900, kJd2101, kModernCount}, true, 20260101u);
-    ok = measure_span(Span{"-1000..3000", kJdMinus1000, kJd3001, kLongCount}, false, 30001000u) &&
-         ok;
+    swe_fallback::Verdict verdict;
+    verdict.span("1900-2100", [] {
+        return measure_span(Span{"1900-2100", kJd1900, kJd2101, kModernCount}, true, 20260101u);
+    });
+    verdict.span("-1000..3000", [] {
+        return measure_span(Span{"-1000..3000", kJdMinus1000, kJd3001, kLongCount}, false,
+                            30001000u);
+    });
     swe_close();
-    if (g_fallbacks > 0) {
-        std::printf("skipped: %d positions did not come from the ephemeris files\n", g_fallbacks);
-        return 77;
-    }
-    return ok ? 0 : 1;
+    return verdict.exit_status();
 }

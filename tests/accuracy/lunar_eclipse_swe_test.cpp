@@ -79,10 +79,10 @@ struct Spread {
     }
 };
 
-char catalog_type(lunari::LunarEclipseType type) {
-    return type == lunari::LunarEclipseType::kTotal     ? 'T'
-           : type == lunari::LunarEclipseType::kPartial ? 'P'
-                                                        : 'N';
+char catalog_type(lunari::EclipseType type) {
+    return type == lunari::EclipseType::kTotal     ? 'T'
+           : type == lunari::EclipseType::kPartial ? 'P'
+                                                   : 'N';
 }
 
 using EclipseOf = bool (*)(double tt, double k, lunari::LunarEclipse* out);
@@ -94,7 +94,7 @@ bool method_eclipse(double tt, double, lunari::LunarEclipse* out) {
 bool lunari_eclipse(double, double k, lunari::LunarEclipse* out) {
     const lunari::SyzygyEclipse e =
         lunari::syzygy_eclipse(k, lunari::ShadowRule::kChauvenet, std::nan(""));
-    if (e.kind != lunari::EclipseKind::kLunar) return false;
+    if (!e.found || e.body != lunari::EclipseBody::kLunar) return false;
     *out = e.lunar;
     return true;
 }
@@ -279,8 +279,7 @@ int check_catalog_count() {
         lunation_of(static_cast<double>(support::gregorian_day_number(2100, 12, 31)), true);
     int count = 0;
     for (double k = first; k <= last; k += 1) {
-        if (lunari::syzygy_eclipse(k, lunari::ShadowRule::kChauvenet, std::nan("")).kind ==
-            lunari::EclipseKind::kLunar) {
+        if (lunari::syzygy_eclipse(k, lunari::ShadowRule::kChauvenet, std::nan("")).found) {
             ++count;
         }
     }
@@ -317,7 +316,7 @@ int check_swiss_ephemeris() {
     for (double k = truths.front().k; k <= truths.back().k; k += 1) {
         const lunari::SyzygyEclipse e =
             lunari::syzygy_eclipse(k, lunari::ShadowRule::kDanjon, std::nan(""));
-        const bool ours = e.kind == lunari::EclipseKind::kLunar;
+        const bool ours = e.found && e.body == lunari::EclipseBody::kLunar;
         const bool theirs = next < truths.size() && truths[next].k == k;
         if (!ours && !theirs) continue;
         const double year = 2000 + (k - kLunationOf2000) / 12.3685;

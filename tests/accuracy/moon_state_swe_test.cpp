@@ -24,8 +24,9 @@
 //   lunari_moon_state_swe_test [EPHEMERIS_DIR]
 //
 // Prints the figures (RMS, 99th percentile and largest error per quantity
-// and span); exits 1 when a goal is missed, 77 when the ephemeris files
-// cannot serve the positions.
+// and span); exits 1 when a goal of a judged span is missed, 77 when the
+// ephemeris files could serve no span (swe_fallback.hpp: a span where a
+// position fell back is skipped, and named).
 #include <swephexp.h>
 
 #include <algorithm>
@@ -40,7 +41,6 @@
 
 namespace {
 
-using swe_sampling::g_fallbacks;
 using swe_sampling::Goal;
 using swe_sampling::kNotCompared;
 using swe_sampling::Span;
@@ -110,7 +110,7 @@ void errors(double tt, double* e) {
     const lunari::MoonState s = lunari::moon_state_at(tt, lunari::delta_t_seconds(tt));
     double attr[20];
     char error[256];
-    if (swe_pheno(tt, SE_MOON, SEFLG_SWIEPH, attr, error) < 0) ++g_fallbacks;
+    if (swe_pheno(tt, SE_MOON, SEFLG_SWIEPH, attr, error) < 0) swe_fallback::count_fallback();
     e[kPhaseAngle] = s.phase_angle_deg - attr[0];
     e[kFraction] = s.illuminated_fraction - attr[1];
     e[kElongation] = s.elongation_deg - attr[2];
@@ -150,13 +150,14 @@ bool measure_span(const Span& span, bool modern, std::uint64_t seed) {
 
 int main(int argc, char* argv[]) {
     swe_set_ephe_path(argc > 1 ? argv[1] : "/usr/share/libswe/ephe");
-    bool ok = measure_span(Span{"1900-2100", kJd1900, kJd2101, kModernCount}, true, 20251401u);
-    ok = measure_span(Span{"-1000..3000", kJdMinus1000, kJd3001, kLongCount}, false, 10003000u) &&
-         ok;
+    swe_fallback::Verdict verdict;
+    verdict.span("1900-2100", [] {
+        return measure_span(Span{"1900-2100", kJd1900, kJd2101, kModernCount}, true, 20251401u);
+    });
+    verdict.span("-1000..3000", [] {
+        return measure_span(Span{"-1000..3000", kJdMinus1000, kJd3001, kLongCount}, false,
+                            10003000u);
+    });
     swe_close();
-    if (g_fallbacks > 0) {
-        std::printf("skipped: %d positions did not come from the ephemeris files\n", g_fallbacks);
-        return 77;
-    }
-    return ok ? 0 : 1;
+    return verdict.exit_status();
 }

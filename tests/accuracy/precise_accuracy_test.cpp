@@ -61,8 +61,8 @@ struct Stats {
         sum += error;
         sum_squares += error * error;
         max_abs = std::fmax(max_abs, std::fabs(error));
-        const lunari::CalendarInstant a = lunari::calendar_of(computed);
-        const lunari::CalendarInstant b = lunari::calendar_of(truth);
+        const lunari::CivilTime a = lunari::calendar_of(computed);
+        const lunari::CivilTime b = lunari::calendar_of(truth);
         if (a.year == b.year && a.month == b.month && a.day == b.day && a.hour == b.hour &&
             a.minute == b.minute && a.second == b.second) {
             ++identical;

@@ -14,13 +14,12 @@
 #include <cstdio>
 #include <vector>
 
+#include "accuracy/swe_fallback.hpp"
+
 namespace swe_sampling {
 
 // An error the errors() function leaves out for this instant.
 constexpr double kNotCompared = -1.0;
-
-// Positions that did not come from the ephemeris files.
-inline int g_fallbacks = 0;
 
 // A fixed sequence of uniform numbers in [0, 1).
 struct Uniform {
@@ -44,10 +43,12 @@ struct Span {
     int count;
 };
 
-// swe_calc from the ephemeris files, a fallback counted.
+// swe_calc from the ephemeris files, a fallback counted (swe_fallback.hpp).
 inline void truth(double tt, int body, std::int32_t flags, double* out) {
     char error[256];
-    if ((swe_calc(tt, body, SEFLG_SWIEPH | flags, out, error) & SEFLG_SWIEPH) == 0) ++g_fallbacks;
+    if ((swe_calc(tt, body, SEFLG_SWIEPH | flags, out, error) & SEFLG_SWIEPH) == 0) {
+        swe_fallback::count_fallback();
+    }
 }
 
 // Samples `span.count` instants, calls errors(tt, row) for each (row has

@@ -48,10 +48,9 @@ struct Share {
     long long max_apart = 0;
 };
 
-Share measure(lunari::PhaseModel model, lunari::TimeScale scale) {
+Share measure(lunari::Model model, lunari::Scale scale) {
     const int months = (kLastYear - kFirstYear + 1) * 12;
-    const lunari::ListingRule rule{model, scale, nullptr,
-                                   lunari::CalendarKind::kProlepticGregorian};
+    const lunari::ListingRule rule{model, scale, nullptr, lunari::Calendar::kProlepticGregorian};
     std::vector<lunari::ListedPhase> phases(
         static_cast<std::size_t>(lunari::listed_phase_capacity(months)));
     const int count = lunari::list_phases(1, kFirstYear, months, rule, phases.data(),
@@ -68,14 +67,13 @@ Share measure(lunari::PhaseModel model, lunari::TimeScale scale) {
         (void)std::snprintf(truth, sizeof truth, "%04d-%02d-%02dT%02d:%02d:%02dZ", year, month, day,
                             hour, minute, static_cast<int>(second));
         lunari::MonthPhase shown{};
-        shown.when = lunari::CivilTime{p.when.year, p.when.month,  p.when.day,
-                                       p.when.hour, p.when.minute, p.when.second};
+        shown.when = p.when;
         shown.jd = p.jd;
         shown.utc = p.utc;
         lunari::format_iso_instant(shown, context, printed, sizeof printed);
         ++share.n;
         if (std::strcmp(truth, printed) == 0) ++share.identical;
-        const lunari::CalendarInstant& w = p.when;
+        const lunari::CivilTime& w = p.when;
         const long long apart =
             std::llabs(seconds_of(w.year, w.month, w.day, w.hour, w.minute, w.second) -
                        seconds_of(year, month, day, hour, minute, second));
@@ -94,9 +92,9 @@ int main(int argc, char* argv[]) {
         swe_close();
         return 77;
     }
-    const Share utc = measure(lunari::PhaseModel::kPrecise, lunari::TimeScale::kUtc);
-    const Share ut1 = measure(lunari::PhaseModel::kPrecise, lunari::TimeScale::kUniversal);
-    const Share series = measure(lunari::PhaseModel::kClassicSeries, lunari::TimeScale::kSeries);
+    const Share utc = measure(lunari::Model::kPrecise, lunari::Scale::kUtc);
+    const Share ut1 = measure(lunari::Model::kPrecise, lunari::Scale::kUniversal);
+    const Share series = measure(lunari::Model::kClassic, lunari::Scale::kTerrestrial);
     swe_close();
     std::printf("Precise ISO instants of %d-%d against the true UTC second:\n", kFirstYear,
                 kLastYear);

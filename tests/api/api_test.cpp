@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "lunari/listing.hpp"
 #include "lunari/lunari.h"
 #include "lunari/lunari.hpp"
 
@@ -21,6 +22,14 @@ using lunari::Phase;
 using lunari::Scale;
 using lunari::Status;
 using Kind = lunari::Phase::Kind;
+
+// The listing of the command line without options: the classic series in
+// its own TT, the Julian-Gregorian calendar.
+const lunari::ListingOptions kClassicListing{lunari::Model::kClassic, Scale::kTerrestrial, nullptr,
+                                             lunari::Calendar::kJulianGregorian};
+// lunari --precise: UT1, the Julian-Gregorian calendar.
+const lunari::ListingOptions kPreciseListing{lunari::Model::kPrecise, Scale::kUniversal, nullptr,
+                                             lunari::Calendar::kJulianGregorian};
 
 Instant tt(double jd) { return Instant::from_tt(jd).value; }
 Instant ut(double jd) { return Instant::from_ut(jd).value; }
@@ -277,16 +286,14 @@ TEST(Neighbours, OutOfRange) {
 
 TEST(MonthListing, FiveMonthsOfTheCommand) {
     // lunari 1 2000 (the classic listing) and lunari --precise 1 2025.
-    const auto classic = lunari::month_phases(1, 2000, 1);
+    const auto classic = lunari::month_phases(1, 2000, 1, kClassicListing);
     ASSERT_TRUE(classic);
     ASSERT_EQ(classic.value.size(), 4u);
     const lunari::CivilTime first = classic.value[0].when;
     EXPECT_EQ((std::vector<int>{first.month, first.day, first.year, first.hour, first.minute,
                                 first.second}),
               (std::vector<int>{1, 6, 2000, 18, 14, 57}));
-    lunari::ListingOptions precise;
-    precise.model = lunari::Model::kPrecise;
-    const auto p = lunari::month_phases(1, 2025, 1, precise);
+    const auto p = lunari::month_phases(1, 2025, 1, kPreciseListing);
     ASSERT_EQ(p.value.size(), 4u);
     EXPECT_EQ(p.value[1].kind, Kind::kFullMoon);
     EXPECT_EQ(p.value[1].when.hour * 3600 + p.value[1].when.minute * 60 + p.value[1].when.second,
@@ -316,29 +323,34 @@ TEST(MonthListing, CallersZoneMovesTheDates) {
 }
 
 TEST(MonthListing, Statuses) {
-    lunari::ListingOptions precise;
-    precise.model = lunari::Model::kPrecise;
+    const lunari::ListingOptions& precise = kPreciseListing;
+    const lunari::ListingOptions& classic = kClassicListing;
     const lunari::ZoneRule no_function{nullptr, nullptr};
     lunari::ListingOptions bad_zone;
     bad_zone.zone = &no_function;
+    const long east = 3600;
+    const lunari::ZoneRule zone{fixed_zone, &east};
+    lunari::ListingOptions zone_in_ut1 = kPreciseListing;
+    zone_in_ut1.zone = &zone;
     struct Case {
         int month, year, count;
         lunari::ListingOptions options;
         Status status;
     };
     const Case cases[] = {
-        {0, 2000, 1, {}, Status::kInvalidArgument},
-        {13, 2000, 1, {}, Status::kInvalidArgument},
-        {1, 2000, -1, {}, Status::kInvalidArgument},
-        {1, 2000, 1201, {}, Status::kInvalidArgument},
-        {1, 2000, 1200, {}, Status::kOk},
-        {1, -999999, 9, {}, Status::kOk},
-        {1, -1000000, 1, {}, Status::kOutOfRange},
-        {12, 9999, 2, {}, Status::kOutOfRange},
+        {0, 2000, 1, classic, Status::kInvalidArgument},
+        {13, 2000, 1, classic, Status::kInvalidArgument},
+        {1, 2000, -1, classic, Status::kInvalidArgument},
+        {1, 2000, 1201, classic, Status::kInvalidArgument},
+        {1, 2000, 1200, classic, Status::kOk},
+        {1, -999999, 9, classic, Status::kOk},
+        {1, -1000000, 1, classic, Status::kOutOfRange},
+        {12, 9999, 2, classic, Status::kOutOfRange},
         {12, 3000, 1, precise, Status::kOk},
         {12, 3000, 2, precise, Status::kOutOfRange},
         {1, -1001, 1, precise, Status::kOutOfRange},
         {1, 2000, 1, bad_zone, Status::kInvalidArgument},
+        {1, 2000, 1, zone_in_ut1, Status::kInvalidArgument},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(lunari::month_phases(c.month, c.year, c.count, c.options).status, c.status)
@@ -351,13 +363,13 @@ TEST(MonthListing, Statuses) {
 TEST(LineListing, SamePhasesAsMonthPhasesBitForBit) {
     const long east = 5 * 3600 + 45 * 60;
     const lunari::ZoneRule zone{fixed_zone, &east};
-    std::vector<lunari::ListingOptions> all(6);
-    all[1].model = lunari::Model::kPrecise;
-    all[2].model = lunari::Model::kClassic;
-    all[3].scale = Scale::kTerrestrial;
-    all[4].machine_format = true;
-    all[4].calendar = lunari::Calendar::kProlepticGregorian;
+    std::vector<lunari::ListingOptions> all(6, kClassicListing);
+    all[1] = kPreciseListing;
+    all[2].scale = Scale::kUniversal;
+    all[3].scale = Scale::kUtc;
+    all[4] = lunari::ListingOptions{};  // precise, UTC, proleptic Gregorian
     all[5].model = lunari::Model::kPrecise;
+    all[5].scale = Scale::kUtc;
     all[5].zone = &zone;
     for (const lunari::ListingOptions& options : all) {
         for (const int count : {0, 1, 9, 10, 25}) {
@@ -381,7 +393,7 @@ TEST(LineListing, SamePhasesAsMonthPhasesBitForBit) {
                 EXPECT_EQ(a.utc, b.utc);
                 EXPECT_EQ(a.utc_offset, b.utc_offset);
                 EXPECT_STREQ(a.zone_abbreviation, b.zone_abbreviation);
-                EXPECT_EQ(lines[i].eclipse.body, lunari::ListingEclipse::Body::kNone);
+                EXPECT_FALSE(lines[i].eclipsed);
             }
         }
     }
@@ -390,9 +402,7 @@ TEST(LineListing, SamePhasesAsMonthPhasesBitForBit) {
 TEST(LineListing, EclipseMarks) {
     // March 2025: the total lunar eclipse of the 14th (saros 123, greatest
     // 06:58:43 UTC) and the partial solar eclipse of the 29th.
-    lunari::ListingRequest request;
-    request.options.machine_format = true;
-    request.options.calendar = lunari::Calendar::kProlepticGregorian;
+    lunari::ListingRequest request;  // precise, UTC, proleptic Gregorian
     request.eclipses = lunari::EclipseMarks::kMark;
     lunari::ListingPhase lines[lunari::kMaxShortListing];
     const auto marked = lunari::month_listing(3, 2025, 1, request, lines, lunari::kMaxShortListing);
@@ -400,24 +410,23 @@ TEST(LineListing, EclipseMarks) {
     int eclipses = 0;
     for (int i = 0; i < marked.value; ++i) {
         const lunari::ListingPhase& line = lines[i];
-        if (line.eclipse.body == lunari::ListingEclipse::Body::kNone) continue;
+        if (!line.eclipsed) continue;
         ++eclipses;
         if (line.phase.kind == Kind::kFullMoon) {
-            EXPECT_EQ(line.eclipse.body, lunari::ListingEclipse::Body::kLunar);
-            EXPECT_EQ(line.eclipse.type, lunari::ListingEclipse::Type::kTotal);
+            EXPECT_EQ(line.eclipse.body, lunari::EclipseBody::kLunar);
+            EXPECT_EQ(line.eclipse.type, lunari::EclipseType::kTotal);
             EXPECT_EQ(line.eclipse.saros, 123);
             EXPECT_GT(line.eclipse.magnitude, 1.0);
             EXPECT_GT(line.eclipse.total_duration_s, 3000.0);
-            EXPECT_EQ(line.eclipse.greatest_when.day, 14);
-            EXPECT_EQ(line.eclipse.greatest_when.hour * 60 + line.eclipse.greatest_when.minute,
-                      6 * 60 + 58);
-            EXPECT_NEAR(line.eclipse.greatest_jd, line.phase.jd, 0.01);
+            EXPECT_EQ(line.greatest_when.day, 14);
+            EXPECT_EQ(line.greatest_when.hour * 60 + line.greatest_when.minute, 6 * 60 + 58);
+            EXPECT_NEAR(line.greatest_jd, line.phase.jd, 0.01);
         } else {
             EXPECT_EQ(line.phase.kind, Kind::kNewMoon);
-            EXPECT_EQ(line.eclipse.body, lunari::ListingEclipse::Body::kSolar);
-            EXPECT_EQ(line.eclipse.type, lunari::ListingEclipse::Type::kPartial);
+            EXPECT_EQ(line.eclipse.body, lunari::EclipseBody::kSolar);
+            EXPECT_EQ(line.eclipse.type, lunari::EclipseType::kPartial);
             EXPECT_FALSE(line.eclipse.central);
-            EXPECT_EQ(line.eclipse.greatest_when.day, 29);
+            EXPECT_EQ(line.greatest_when.day, 29);
         }
     }
     EXPECT_EQ(eclipses, 2);
@@ -426,31 +435,30 @@ TEST(LineListing, EclipseMarks) {
     const auto only = lunari::month_listing(3, 2025, 1, request, lines, lunari::kMaxShortListing);
     ASSERT_TRUE(only);
     ASSERT_EQ(only.value, 2);
-    EXPECT_EQ(lines[0].eclipse.type, lunari::ListingEclipse::Type::kTotal);
-    EXPECT_EQ(lines[1].eclipse.body, lunari::ListingEclipse::Body::kSolar);
+    EXPECT_EQ(lines[0].eclipse.type, lunari::EclipseType::kTotal);
+    EXPECT_EQ(lines[1].eclipse.body, lunari::EclipseBody::kSolar);
 }
 
 TEST(LineListing, Statuses) {
     lunari::ListingPhase lines[lunari::kMaxShortListing];
-    const lunari::ListingRequest plain{};
+    const lunari::ListingRequest plain{kClassicListing};
     // Too small an array, or none.
     EXPECT_EQ(lunari::month_listing(1, 2000, 9, plain, lines, lunari::month_listing_capacity(9) - 1)
                   .status,
               Status::kInvalidArgument);
     EXPECT_EQ(lunari::month_listing(1, 2000, 1, plain, nullptr, 100).status,
               Status::kInvalidArgument);
-    // As the command: a window may run on past 9999 in TT or unconverted,
-    // which month_phases refuses.
+    // As the command: a window may run on past 9999 in TT, which
+    // month_phases refuses.
     const auto past = lunari::month_listing(12, 9999, 2, plain, lines, lunari::kMaxShortListing);
     EXPECT_EQ(past.status, Status::kOk);
     EXPECT_GT(past.value, 4);
     EXPECT_EQ(lines[past.value - 1].phase.when.year, 10000);
-    EXPECT_EQ(lunari::month_phases(12, 9999, 2).status, Status::kOutOfRange);
+    EXPECT_EQ(lunari::month_phases(12, 9999, 2, kClassicListing).status, Status::kOutOfRange);
     EXPECT_EQ(lunari::month_listing(1, 10000, 1, plain, lines, lunari::kMaxShortListing).status,
               Status::kOutOfRange);
     // Eclipses in the precise model's years only.
-    lunari::ListingRequest eclipses;
-    eclipses.options.scale = Scale::kTerrestrial;
+    lunari::ListingRequest eclipses{kClassicListing};
     eclipses.eclipses = lunari::EclipseMarks::kMark;
     EXPECT_EQ(lunari::month_listing(12, 3000, 1, eclipses, lines, lunari::kMaxShortListing).status,
               Status::kOk);
@@ -460,51 +468,32 @@ TEST(LineListing, Statuses) {
               Status::kOutOfRange);
 }
 
-TEST(LineListing, ChoiceAsTheCommand) {
-    const long east = 3600;
-    const lunari::ZoneRule zone{fixed_zone, &east};
+// The years of each model and scale.
+TEST(MonthListing, YearsOfEachModelAndScale) {
     struct Case {
-        std::optional<lunari::Model> model;
-        std::optional<Scale> scale;
-        bool zoned;
-        bool machine;
-        lunari::Model chosen_model;
-        Scale chosen_scale;
-        bool unconverted;
-        int first_year;
-        int last_year;
+        lunari::Model model;
+        Scale scale;
+        int first, last;
     };
     const lunari::Model classic = lunari::Model::kClassic, precise = lunari::Model::kPrecise;
     const Case cases[] = {
-        {std::nullopt, std::nullopt, false, false, classic, Scale::kTerrestrial, true, -999999,
-         INT_MAX},
-        {precise, std::nullopt, false, false, precise, Scale::kUniversal, false, -1000, 3000},
-        {classic, std::nullopt, false, false, classic, Scale::kUniversal, false, -1999, 3100},
-        {std::nullopt, Scale::kTerrestrial, false, false, classic, Scale::kTerrestrial, false,
-         -999999, INT_MAX},
-        {std::nullopt, std::nullopt, true, false, classic, Scale::kUtc, false, -1999, 3100},
-        {std::nullopt, std::nullopt, false, true, precise, Scale::kUtc, false, -1000, 3000},
-        {classic, std::nullopt, false, true, classic, Scale::kUtc, false, -1999, 3100},
-        {precise, Scale::kTerrestrial, false, true, precise, Scale::kTerrestrial, false, -1000,
-         3000},
+        {classic, Scale::kTerrestrial, -999999, INT_MAX},
+        {classic, Scale::kUniversal, -1999, 3100},
+        {classic, Scale::kUtc, -1999, 3100},
+        {precise, Scale::kTerrestrial, -1000, 3000},
+        {precise, Scale::kUniversal, -1000, 3000},
+        {precise, Scale::kUtc, -1000, 3000},
     };
     for (const Case& c : cases) {
-        lunari::ListingOptions options;
-        options.model = c.model;
-        options.scale = c.scale;
-        options.zone = c.zoned ? &zone : nullptr;
-        options.machine_format = c.machine;
-        const lunari::ListingChoice got = lunari::listing_choice(options);
-        EXPECT_EQ(got.model, c.chosen_model);
-        EXPECT_EQ(got.scale, c.chosen_scale);
-        EXPECT_EQ(got.unconverted, c.unconverted);
-        EXPECT_EQ(got.first_year, c.first_year);
-        EXPECT_EQ(got.last_year, c.last_year);
+        const lunari::YearRange got = lunari::listing_years(c.model, c.scale);
+        EXPECT_EQ(got.first, c.first);
+        EXPECT_EQ(got.last, c.last);
     }
 }
 
-// An instant dated by listed_instant as month_phases dates the phase at it.
-TEST(LineListing, ListedInstantDatesAsTheListing) {
+// A phase dated by listed_phase as month_phases dates it: its kind, k and
+// lunation too.
+TEST(LineListing, ListedPhaseDatesAsTheListing) {
     const long west = -(3 * 3600 + 30 * 60);
     const lunari::ZoneRule zone{fixed_zone, &west};
     lunari::ListingOptions options;
@@ -520,8 +509,11 @@ TEST(LineListing, ListedInstantDatesAsTheListing) {
     for (const lunari::Phase& p : found.value) {
         for (const lunari::MonthPhase& m : listed.value) {
             if (m.k != p.k) continue;
-            const auto dated = lunari::listed_instant(p.time, options);
+            const auto dated = lunari::listed_phase(p, options);
             ASSERT_TRUE(dated);
+            EXPECT_EQ(dated.value.kind, m.kind);
+            EXPECT_EQ(dated.value.k, m.k);
+            EXPECT_EQ(dated.value.lunation, m.lunation);
             EXPECT_EQ(std::memcmp(&dated.value.when, &m.when, sizeof m.when), 0) << m.k;
             EXPECT_EQ(dated.value.jd, m.jd) << m.k;
             EXPECT_EQ(dated.value.utc, m.utc);
@@ -533,7 +525,7 @@ TEST(LineListing, ListedInstantDatesAsTheListing) {
     EXPECT_EQ(static_cast<std::size_t>(compared), listed.value.size());
     const lunari::ZoneRule no_function{nullptr, nullptr};
     options.zone = &no_function;
-    EXPECT_EQ(lunari::listed_instant(from, options).status, Status::kInvalidArgument);
+    EXPECT_EQ(lunari::listed_phase(found.value[0], options).status, Status::kInvalidArgument);
 }
 
 // An instant inside an inserted leap second reads 23:59:60 in UTC and in a
@@ -566,12 +558,13 @@ TEST(LineListing, LeapSecondReadsSixty) {
         options.model = lunari::Model::kPrecise;
         options.scale = lunari::Scale::kUtc;
         options.calendar = lunari::Calendar::kProlepticGregorian;
-        const auto in_utc = lunari::listed_instant(t, options);
+        const lunari::Phase at_t{Kind::kNewMoon, t, 0, 0.0, std::nullopt};
+        const auto in_utc = lunari::listed_phase(at_t, options);
         ASSERT_TRUE(in_utc);
         EXPECT_EQ(in_utc.value.when.second, c.second) << c.after;
         EXPECT_EQ(in_utc.value.when.minute, c.second == 0 ? 0 : 59) << c.after;
         options.zone = &zone;
-        const auto zoned = lunari::listed_instant(t, options);
+        const auto zoned = lunari::listed_phase(at_t, options);
         ASSERT_TRUE(zoned);
         EXPECT_EQ(zoned.value.when.second, c.second) << c.after;
         EXPECT_EQ(zoned.value.when.hour, c.second == 0 ? 1 : 0) << c.after;
@@ -648,7 +641,7 @@ TEST(CInterface, Statuses) {
         EXPECT_STRNE(lunari_strerror(status), lunari_strerror(-1)) << status;
     }
     EXPECT_STREQ(lunari_strerror(99), "unknown status");
-    EXPECT_STREQ(lunari_version(), "1.2.0");
+    EXPECT_STREQ(lunari_version(), "2.0.0");
     double seconds = 0;
     EXPECT_EQ(lunari_delta_t(2451545.0, &seconds), LUNARI_OK);
     EXPECT_EQ(seconds, tt(2451545.0).delta_t());

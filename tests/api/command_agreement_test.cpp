@@ -13,7 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "lunari/lunari.h"
 #include "lunari/lunari.hpp"
+#include "lunari/observer.h"
+#include "lunari/svg.hpp"
 #include "support/run_command.hpp"
 
 namespace {
@@ -159,30 +162,34 @@ TEST(CommandAgreement, EveryInstantOfACenturyBitForBit) {
 }
 
 // The classic listing's lines, "  1/06/2000 18:14:57 UT  New moon", against
-// month_phases(): the command line without options (the series
-// unconverted), and with --precise and --classic (UT1 under the label UT).
+// month_phases() in the Julian-Gregorian calendar: the command line without
+// options (the series in its own TT), and with --precise and --classic
+// (UT1 under the label UT).
 TEST(CommandAgreement, MonthListingAsPrinted) {
     struct Case {
         std::vector<std::string> args;
-        std::optional<lunari::Model> model;
+        lunari::Model model;
+        lunari::Scale scale;
     };
+    const lunari::Model classic = lunari::Model::kClassic, precise = lunari::Model::kPrecise;
+    const lunari::Scale tt = lunari::Scale::kTerrestrial, ut1 = lunari::Scale::kUniversal;
     const Case cases[] = {
-        {{"1", "2000", "9"}, std::nullopt},
-        {{"10", "1582", "3"}, std::nullopt},
-        {{"3", "-44", "9"}, std::nullopt},
-        {{"1", "-999999", "9"}, std::nullopt},
-        {{"12", "9999", "1"}, std::nullopt},
-        {{"-p", "1", "2025", "9"}, lunari::Model::kPrecise},
-        {{"-p", "2", "-1000", "9"}, lunari::Model::kPrecise},
-        {{"--classic", "1", "2000", "9"}, lunari::Model::kClassic},
-        {{"--classic", "10", "1582", "3"}, lunari::Model::kClassic},
+        {{"1", "2000", "9"}, classic, tt},
+        {{"10", "1582", "3"}, classic, tt},
+        {{"3", "-44", "9"}, classic, tt},
+        {{"1", "-999999", "9"}, classic, tt},
+        {{"12", "9999", "1"}, classic, tt},
+        {{"-p", "1", "2025", "9"}, precise, ut1},
+        {{"-p", "2", "-1000", "9"}, precise, ut1},
+        {{"--classic", "1", "2000", "9"}, classic, ut1},
+        {{"--classic", "10", "1582", "3"}, classic, ut1},
     };
     for (const Case& c : cases) {
         const support::Outcome outcome = support::run_command(LUNARI_BINARY, c.args);
         ASSERT_EQ(outcome.status, 0);
         const std::size_t n = c.args.size();
-        lunari::ListingOptions options;
-        options.model = c.model;
+        const lunari::ListingOptions options{c.model, c.scale, nullptr,
+                                             lunari::Calendar::kJulianGregorian};
         const auto listed =
             lunari::month_phases(std::atoi(c.args[n - 3].c_str()), std::atoi(c.args[n - 2].c_str()),
                                  std::atoi(c.args[n - 1].c_str()), options);
@@ -306,29 +313,28 @@ TEST(CommandAgreement, MoonAtAnInstantBitForBit) {
 namespace {
 
 // lunari -f json MM YYYY N (the machine formats' listing) against
-// month_phases() with machine_format: the model and scale the command
-// chooses, the "jd" in that scale bit for bit, and the scale's name.
-TEST(CommandAgreement, MachineListingChoosesAsTheCommand) {
+// month_phases() with the model and scale the command chooses: the "jd" in
+// that scale bit for bit, and the scale's name.
+TEST(CommandAgreement, MachineListingAsTheCommand) {
     struct Case {
         std::vector<std::string> args;
-        std::optional<lunari::Model> model;
-        std::optional<lunari::Scale> scale;
+        lunari::Model model;
+        lunari::Scale scale;
     };
+    const lunari::Model classic = lunari::Model::kClassic, precise = lunari::Model::kPrecise;
+    const lunari::Scale utc = lunari::Scale::kUtc;
     const Case cases[] = {
-        {{"-f", "json", "1", "2025", "12"}, std::nullopt, std::nullopt},  // precise, UTC
-        {{"-f", "json", "6", "1971", "12"}, std::nullopt, std::nullopt},  // UT, then UTC
-        {{"-f", "json", "--tt", "1", "2025", "3"}, std::nullopt, lunari::Scale::kTerrestrial},
-        {{"-f", "json", "--classic", "3", "1960", "24"}, lunari::Model::kClassic, std::nullopt},
-        {{"-f", "json", "-p", "1", "-1000", "2"}, lunari::Model::kPrecise, std::nullopt},
+        {{"-f", "json", "1", "2025", "12"}, precise, utc},
+        {{"-f", "json", "6", "1971", "12"}, precise, utc},  // UT, then UTC
+        {{"-f", "json", "--tt", "1", "2025", "3"}, precise, lunari::Scale::kTerrestrial},
+        {{"-f", "json", "--classic", "3", "1960", "24"}, classic, utc},
+        {{"-f", "json", "-p", "1", "-1000", "2"}, precise, utc},
     };
     for (const Case& c : cases) {
         const std::vector<Printed> printed = run_json(c.args);
         const std::size_t n = c.args.size();
-        lunari::ListingOptions options;
-        options.machine_format = true;
-        options.model = c.model;
-        options.scale = c.scale;
-        options.calendar = lunari::Calendar::kProlepticGregorian;
+        const lunari::ListingOptions options{c.model, c.scale, nullptr,
+                                             lunari::Calendar::kProlepticGregorian};
         const auto listed =
             lunari::month_phases(std::atoi(c.args[n - 3].c_str()), std::atoi(c.args[n - 2].c_str()),
                                  std::atoi(c.args[n - 1].c_str()), options);
@@ -355,15 +361,16 @@ TEST(CommandAgreement, MachineListingChoosesAsTheCommand) {
     zoned.zone = &zone;
     zoned.scale = lunari::Scale::kUniversal;
     EXPECT_EQ(lunari::month_phases(1, 2025, 1, zoned).status, lunari::Status::kInvalidArgument);
-    zoned.scale = std::nullopt;
+    zoned.scale = lunari::Scale::kUtc;
     const auto civil = lunari::month_phases(1, 2025, 1, zoned);
     ASSERT_TRUE(civil);
     EXPECT_TRUE(civil.value[0].utc);
     EXPECT_EQ(civil.value[0].scale, lunari::Scale::kUtc);
-    lunari::ListingOptions classic_ut;
-    classic_ut.model = lunari::Model::kClassic;
+    lunari::ListingOptions classic_ut{classic, lunari::Scale::kUniversal, nullptr,
+                                      lunari::Calendar::kJulianGregorian};
     EXPECT_EQ(lunari::month_phases(1, -5000, 1, classic_ut).status, lunari::Status::kOutOfRange);
-    EXPECT_TRUE(lunari::month_phases(1, -5000, 1));  // the series unconverted
+    classic_ut.scale = lunari::Scale::kTerrestrial;
+    EXPECT_TRUE(lunari::month_phases(1, -5000, 1, classic_ut));  // the series in its TT
 }
 
 }  // namespace
@@ -402,10 +409,10 @@ TEST(CommandAgreement, EclipsesAsTheCommandListsThem) {
         int month;
         int year;
         int count;
-        lunari::Eclipse::ShadowRule rule;
+        lunari::ShadowRule rule;
         std::vector<std::string> types;  // "" to skip: the kinds and types in order
     };
-    using Rule = lunari::Eclipse::ShadowRule;
+    using Rule = lunari::ShadowRule;
     const Case cases[] = {
         {8, 2017, 1, Rule::kDanjon, {"lunar partial", "solar total"}},
         {4, 2023, 1, Rule::kDanjon, {"solar hybrid"}},
@@ -444,7 +451,7 @@ TEST(CommandAgreement, EclipsesAsTheCommandListsThem) {
         for (std::size_t i = 0; i < objects.size(); ++i) {
             const std::string& o = objects[i];
             const lunari::Eclipse& e = found.value[i];
-            const bool solar = e.body == lunari::Eclipse::Body::kSolar;
+            const bool solar = e.body == lunari::EclipseBody::kSolar;
             SCOPED_TRACE(o);
             EXPECT_EQ(field(o, "kind"), lunari::eclipse_body_name(e.body));
             EXPECT_EQ(field(o, "type"), lunari::eclipse_type_name(e.type));
@@ -477,3 +484,76 @@ TEST(CommandAgreement, EclipsesAsTheCommandListsThem) {
 }
 
 }  // namespace
+
+namespace {
+
+// A fixed offset for the C zone callback: the context is the offset.
+long fixed_offset(long long, void* context) { return *static_cast<long*>(context); }
+
+std::string c_calendar(int month, int year, int count, const lunari_svg_options* options) {
+    size_t length = 0;
+    EXPECT_EQ(lunari_calendar_svg(month, year, count, options, nullptr, 0, &length), LUNARI_ESPACE);
+    std::vector<char> text(length + 1, '\x7f');
+    // One byte short: refused, the buffer untouched.
+    EXPECT_EQ(lunari_calendar_svg(month, year, count, options, text.data(), length, &length),
+              LUNARI_ESPACE);
+    EXPECT_EQ(text[0], '\x7f');
+    EXPECT_EQ(lunari_calendar_svg(month, year, count, options, text.data(), text.size(), &length),
+              LUNARI_OK);
+    return std::string(text.data(), length);
+}
+
+}  // namespace
+
+// The SVG pictures of the library, in C++ and in C, are the command's byte
+// for byte: UTC, a zone (the C callback a fixed offset, the command the tz
+// database's fixed zone), the eclipses under either rule, the disc at an
+// instant.
+TEST(CommandAgreement, SvgPicturesAsTheCommandDrawsThem) {
+    const support::Outcome year =
+        support::run_command(LUNARI_BINARY, {"--format=svg", "-e", "1", "2025", "12"});
+    ASSERT_EQ(year.status, 0) << year.err;
+    lunari::CalendarSvgOptions options;
+    options.eclipses = true;
+    EXPECT_EQ(lunari::calendar_svg(1, 2025, 12, options).value, year.out);
+    const lunari_svg_options c_options{nullptr, nullptr, 1, LUNARI_SHADOW_DANJON, nullptr};
+    EXPECT_EQ(c_calendar(1, 2025, 12, &c_options), year.out);
+
+    const support::Outcome zoned = support::run_command(
+        LUNARI_BINARY,
+        {"--format=svg", "--zone=Etc/GMT-3", "-e", "--shadow-rule=chauvenet", "8", "2026", "2"});
+    ASSERT_EQ(zoned.status, 0) << zoned.err;
+    long three_hours = 3 * 3600;
+    const lunari_zone zone{fixed_offset, &three_hours};
+    const lunari_svg_options zoned_options{&zone, "Etc/GMT-3", 1, LUNARI_SHADOW_CHAUVENET, nullptr};
+    EXPECT_EQ(c_calendar(8, 2026, 2, &zoned_options), zoned.out);
+
+    const support::Outcome disc =
+        support::run_command(LUNARI_BINARY, {"--picture=svg", "--at=2025-03-18T06:00Z"});
+    ASSERT_EQ(disc.status, 0) << disc.err;
+    const double jd_utc = 2440587.5 + 1742277600.0 / 86400.0;  // 2025-03-18T06:00Z
+    EXPECT_EQ(lunari::moon_svg(lunari::Instant::from_utc(jd_utc).value).value, disc.out);
+    std::vector<char> text(disc.out.size() + 1);
+    size_t length = 0;
+    EXPECT_EQ(lunari_moon_svg(jd_utc, nullptr, text.data(), text.size(), &length), LUNARI_OK);
+    EXPECT_EQ(std::string(text.data(), length), disc.out);
+
+    // What the pictures refuse.
+    EXPECT_EQ(lunari::calendar_svg(13, 2025, 1).status, lunari::Status::kInvalidArgument);
+    EXPECT_EQ(lunari::calendar_svg(12, 3000, 2).status, lunari::Status::kOutOfRange);
+    EXPECT_EQ(lunari::calendar_svg(1, -1001, 1).status, lunari::Status::kOutOfRange);
+    const lunari_svg_options bad_rule{nullptr, nullptr, 1, 7, nullptr};
+    EXPECT_EQ(lunari_calendar_svg(1, 2025, 1, &bad_rule, nullptr, 0, &length), LUNARI_EINVAL);
+    EXPECT_EQ(lunari_calendar_svg(1, 2025, 1, nullptr, nullptr, 0, nullptr), LUNARI_EINVAL);
+    // A place: the C++ calendar's, turned zenith up; one outside the domain refused.
+    const lunari_place c_berlin{52.52, 13.405, 34.0};
+    const lunari::Place berlin{52.52, 13.405, 34.0};
+    const lunari_svg_options at_berlin{nullptr, nullptr, 0, LUNARI_SHADOW_DANJON, &c_berlin};
+    lunari::CalendarSvgOptions berlin_options;
+    berlin_options.place = &berlin;
+    EXPECT_EQ(c_calendar(5, 2025, 1, &at_berlin),
+              lunari::calendar_svg(5, 2025, 1, berlin_options).value);
+    const lunari_place c_pole{90.0, 0.0, 0.0};
+    const lunari_svg_options at_pole{nullptr, nullptr, 0, LUNARI_SHADOW_DANJON, &c_pole};
+    EXPECT_EQ(lunari_calendar_svg(5, 2025, 1, &at_pole, nullptr, 0, &length), LUNARI_EINVAL);
+}

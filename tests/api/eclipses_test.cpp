@@ -18,7 +18,10 @@
 namespace {
 
 using lunari::Eclipse;
+using lunari::EclipseBody;
+using lunari::EclipseType;
 using lunari::Instant;
+using lunari::ShadowRule;
 using lunari::Status;
 
 Instant tt(double jd) { return Instant::from_tt(jd).value; }
@@ -81,22 +84,22 @@ std::vector<Listed> catalog(const char* file, int time_column, int type_column, 
 
 char type_letter(const Eclipse& e) {
     switch (e.type) {
-        case Eclipse::Type::kPartial: return 'P';
-        case Eclipse::Type::kAnnular: return 'A';
-        case Eclipse::Type::kTotal: return 'T';
-        case Eclipse::Type::kHybrid: return 'H';
-        case Eclipse::Type::kPenumbral: return 'N';
+        case EclipseType::kPartial: return 'P';
+        case EclipseType::kAnnular: return 'A';
+        case EclipseType::kTotal: return 'T';
+        case EclipseType::kHybrid: return 'H';
+        case EclipseType::kPenumbral: return 'N';
     }
     return '?';
 }
 
-std::vector<Eclipse> century(Eclipse::ShadowRule rule) {
+std::vector<Eclipse> century(ShadowRule rule) {
     const auto found = lunari::eclipses(utc(kJd2001), utc(kJd2101), rule);
     EXPECT_TRUE(found);
     return found.value;
 }
 
-std::vector<Eclipse> of_body(const std::vector<Eclipse>& list, Eclipse::Body body) {
+std::vector<Eclipse> of_body(const std::vector<Eclipse>& list, EclipseBody body) {
     std::vector<Eclipse> out;
     for (const Eclipse& e : list) {
         if (e.body == body) out.push_back(e);
@@ -107,25 +110,25 @@ std::vector<Eclipse> of_body(const std::vector<Eclipse>& list, Eclipse::Body bod
 // The catalog's lunar magnitudes follow Chauvenet's rule: under it every
 // one of the 224 solar and 230 lunar eclipses is found, and no other.
 TEST(Eclipses, TheCatalogOf2001To2100) {
-    const std::vector<Eclipse> all = century(Eclipse::ShadowRule::kChauvenet);
+    const std::vector<Eclipse> all = century(ShadowRule::kChauvenet);
     for (std::size_t i = 1; i < all.size(); ++i) {
         ASSERT_TRUE(all[i - 1].greatest < all[i].greatest) << i;
     }
     struct Table {
-        Eclipse::Body body;
+        EclipseBody body;
         std::vector<Listed> rows;
         bool tt;           // the table's instants are TT, else UT
         double tolerance;  // days: the catalog's rounding and the method's error
     };
     const Table tables[] = {
-        {Eclipse::Body::kSolar, catalog("solar_2001_2100.csv", 3, 7, 6), true, 3.0 / 86400},
+        {EclipseBody::kSolar, catalog("solar_2001_2100.csv", 3, 7, 6), true, 3.0 / 86400},
         // The lunar table is in UT to the minute, from its own Delta T, which
         // parts from lunari's by up to three minutes by 2100.
-        {Eclipse::Body::kLunar, catalog("lunar_2001_2100.csv", 3, 4, 5), false, 4.0 / 1440},
+        {EclipseBody::kLunar, catalog("lunar_2001_2100.csv", 3, 4, 5), false, 4.0 / 1440},
     };
     for (const Table& table : tables) {
         const std::vector<Eclipse> found = of_body(all, table.body);
-        ASSERT_EQ(found.size(), table.body == Eclipse::Body::kSolar ? 224u : 230u);
+        ASSERT_EQ(found.size(), table.body == EclipseBody::kSolar ? 224u : 230u);
         ASSERT_EQ(found.size(), table.rows.size());
         for (std::size_t i = 0; i < found.size(); ++i) {
             const Eclipse& e = found[i];
@@ -134,11 +137,11 @@ TEST(Eclipses, TheCatalogOf2001To2100) {
             EXPECT_NEAR(table.tt ? e.greatest.tt() : e.greatest.ut(), row.jd, table.tolerance);
             EXPECT_EQ(type_letter(e), row.type);
             EXPECT_EQ(e.saros, row.saros);
-            if (table.body == Eclipse::Body::kLunar) {
-                EXPECT_EQ(e.shadow_rule, Eclipse::ShadowRule::kChauvenet);
+            if (table.body == EclipseBody::kLunar) {
+                EXPECT_EQ(e.shadow_rule, ShadowRule::kChauvenet);
                 EXPECT_GT(e.penumbral_magnitude, 0.0);
-                EXPECT_EQ(e.partial_duration_s > 0, e.type != Eclipse::Type::kPenumbral);
-                EXPECT_EQ(e.total_duration_s > 0, e.type == Eclipse::Type::kTotal);
+                EXPECT_EQ(e.partial_duration_s > 0, e.type != EclipseType::kPenumbral);
+                EXPECT_EQ(e.total_duration_s > 0, e.type == EclipseType::kTotal);
                 EXPECT_EQ(e.central_duration_s, 0.0);
             } else {
                 EXPECT_EQ(e.penumbral_magnitude, 0.0);
@@ -154,25 +157,25 @@ TEST(Eclipses, TheCatalogOf2001To2100) {
 // it; the solar eclipses do not depend on the rule.
 TEST(Eclipses, DanjonsRuleLosesTwoFaintPenumbralEclipses) {
     const std::vector<Eclipse> danjon = lunari::eclipses(utc(kJd2001), utc(kJd2101)).value;
-    const std::vector<Eclipse> chauvenet = century(Eclipse::ShadowRule::kChauvenet);
-    const std::vector<Eclipse> solar = of_body(danjon, Eclipse::Body::kSolar);
-    const std::vector<Eclipse> lunar = of_body(danjon, Eclipse::Body::kLunar);
+    const std::vector<Eclipse> chauvenet = century(ShadowRule::kChauvenet);
+    const std::vector<Eclipse> solar = of_body(danjon, EclipseBody::kSolar);
+    const std::vector<Eclipse> lunar = of_body(danjon, EclipseBody::kLunar);
     ASSERT_EQ(solar.size(), 224u);
     ASSERT_EQ(lunar.size(), 228u);
-    const std::vector<Eclipse> solar_too = of_body(chauvenet, Eclipse::Body::kSolar);
+    const std::vector<Eclipse> solar_too = of_body(chauvenet, EclipseBody::kSolar);
     for (std::size_t i = 0; i < solar.size(); ++i) {
         EXPECT_EQ(solar[i].greatest, solar_too[i].greatest);
         EXPECT_EQ(solar[i].magnitude, solar_too[i].magnitude);
     }
     std::vector<std::string> lost;
-    for (const Eclipse& c : of_body(chauvenet, Eclipse::Body::kLunar)) {
+    for (const Eclipse& c : of_body(chauvenet, EclipseBody::kLunar)) {
         bool kept = false;
         for (const Eclipse& d : lunar)
             kept = kept || std::fabs(d.greatest.tt() - c.greatest.tt()) < 0.1;
         if (!kept) lost.push_back(c.greatest.iso8601().substr(0, 10));
     }
     EXPECT_EQ(lost, (std::vector<std::string>{"2016-08-18", "2042-10-28"}));
-    for (const Eclipse& d : lunar) EXPECT_EQ(d.shadow_rule, Eclipse::ShadowRule::kDanjon);
+    for (const Eclipse& d : lunar) EXPECT_EQ(d.shadow_rule, ShadowRule::kDanjon);
 }
 
 // The window holds the eclipses whose greatest instant lies in [from, to):
@@ -226,21 +229,21 @@ TEST(Eclipses, Statuses) {
 }
 
 TEST(Eclipses, Names) {
-    EXPECT_STREQ(lunari::eclipse_body_name(Eclipse::Body::kSolar), "solar");
-    EXPECT_STREQ(lunari::eclipse_body_name(Eclipse::Body::kLunar), "lunar");
+    EXPECT_STREQ(lunari::eclipse_body_name(EclipseBody::kSolar), "solar");
+    EXPECT_STREQ(lunari::eclipse_body_name(EclipseBody::kLunar), "lunar");
     const char* const types[] = {"partial", "annular", "total", "hybrid", "penumbral"};
     for (int i = 0; i < 5; ++i) {
-        EXPECT_STREQ(lunari::eclipse_type_name(static_cast<Eclipse::Type>(i)), types[i]);
+        EXPECT_STREQ(lunari::eclipse_type_name(static_cast<EclipseType>(i)), types[i]);
     }
-    EXPECT_STREQ(lunari::shadow_rule_name(Eclipse::ShadowRule::kDanjon), "danjon");
-    EXPECT_STREQ(lunari::shadow_rule_name(Eclipse::ShadowRule::kChauvenet), "chauvenet");
+    EXPECT_STREQ(lunari::shadow_rule_name(ShadowRule::kDanjon), "danjon");
+    EXPECT_STREQ(lunari::shadow_rule_name(ShadowRule::kChauvenet), "chauvenet");
 }
 
 // phases() with eclipses marks exactly the new and full moons whose
 // eclipses eclipses() finds, with the same figures, under either model
 // and rule; the other phases carry none.
 TEST(Eclipses, PhasesMarkTheSameEclipses) {
-    for (const auto rule : {Eclipse::ShadowRule::kDanjon, Eclipse::ShadowRule::kChauvenet}) {
+    for (const auto rule : {ShadowRule::kDanjon, ShadowRule::kChauvenet}) {
         for (const auto model : {lunari::Model::kPrecise, lunari::Model::kClassic}) {
             lunari::PhaseOptions options;
             options.model = model;
@@ -253,7 +256,7 @@ TEST(Eclipses, PhasesMarkTheSameEclipses) {
                 if (!p.eclipse) continue;
                 EXPECT_TRUE(p.kind == lunari::Phase::Kind::kNewMoon ||
                             p.kind == lunari::Phase::Kind::kFullMoon);
-                EXPECT_EQ(p.eclipse->body == Eclipse::Body::kSolar,
+                EXPECT_EQ(p.eclipse->body == EclipseBody::kSolar,
                           p.kind == lunari::Phase::Kind::kNewMoon);
                 EXPECT_LT(std::fabs(p.eclipse->greatest.tt() - p.time.tt()), 0.5);
                 marked.push_back(*p.eclipse);
@@ -277,9 +280,8 @@ TEST(Eclipses, PhasesMarkTheSameEclipses) {
 TEST(Eclipses, TheCInterface) {
     const double from_ut = 2460310.5;  // 2024-01-01 00:00 UT
     const double to_ut = 2460676.5;    // 2025-01-01
-    const auto cpp =
-        lunari::eclipses(Instant::from_ut(from_ut).value, Instant::from_ut(to_ut).value,
-                         Eclipse::ShadowRule::kChauvenet);
+    const auto cpp = lunari::eclipses(Instant::from_ut(from_ut).value,
+                                      Instant::from_ut(to_ut).value, ShadowRule::kChauvenet);
     ASSERT_TRUE(cpp);
     size_t count = 0;
     EXPECT_EQ(
@@ -294,7 +296,7 @@ TEST(Eclipses, TheCInterface) {
         const Eclipse& e = cpp.value[i];
         const lunari_eclipse& c = out[i];
         EXPECT_EQ(c.body,
-                  e.body == Eclipse::Body::kSolar ? LUNARI_ECLIPSE_SOLAR : LUNARI_ECLIPSE_LUNAR);
+                  e.body == EclipseBody::kSolar ? LUNARI_ECLIPSE_SOLAR : LUNARI_ECLIPSE_LUNAR);
         EXPECT_EQ(c.type, static_cast<int>(e.type));
         EXPECT_EQ(c.greatest_jd_tt, e.greatest.tt());
         EXPECT_EQ(c.greatest_jd_ut, e.greatest.ut());

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The observer's API as a program sees it: moon_events and moon_sky, and
 // their C forms, through <lunari/lunari.hpp> and <lunari/lunari.h> only.
+#include "lunari/observer.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>

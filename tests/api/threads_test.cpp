@@ -33,8 +33,7 @@ std::vector<double> work(long zone_offset) {
     for (const lunari::Phase& p : lunari::phases(from, to, classic).value)
         out.push_back(p.time.tt());
     // The eclipses of the three years, alone and on the phases, both rules.
-    for (const auto rule :
-         {lunari::Eclipse::ShadowRule::kDanjon, lunari::Eclipse::ShadowRule::kChauvenet}) {
+    for (const auto rule : {lunari::ShadowRule::kDanjon, lunari::ShadowRule::kChauvenet}) {
         for (const lunari::Eclipse& e : lunari::eclipses(from, to, rule).value) {
             out.push_back(e.greatest.tt());
             out.push_back(e.magnitude);

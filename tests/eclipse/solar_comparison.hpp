@@ -53,12 +53,13 @@ struct Spread {
     }
 };
 
-inline char type_letter(lunari::SolarEclipseType type) {
+inline char type_letter(lunari::EclipseType type) {
     switch (type) {
-        case lunari::SolarEclipseType::kPartial: return 'P';
-        case lunari::SolarEclipseType::kAnnular: return 'A';
-        case lunari::SolarEclipseType::kTotal: return 'T';
-        case lunari::SolarEclipseType::kHybrid: return 'H';
+        case lunari::EclipseType::kPartial: return 'P';
+        case lunari::EclipseType::kAnnular: return 'A';
+        case lunari::EclipseType::kTotal: return 'T';
+        case lunari::EclipseType::kHybrid: return 'H';
+        case lunari::EclipseType::kPenumbral: break;  // lunar only
     }
     return '?';
 }

@@ -14,8 +14,8 @@
 
 namespace {
 
+using lunari::EclipseType;
 using lunari::SolarEclipse;
-using lunari::SolarEclipseType;
 
 constexpr double kSecondsPerDay = 86400.0;
 // The catalog's lunation numbers count from the new moon of 2000 January 6;
@@ -30,7 +30,7 @@ struct Published {
     double catalog_lunation;
     double delta_t_s;
     double greatest_tt;  // Julian day
-    SolarEclipseType type;
+    EclipseType type;
     bool central;
     double gamma, magnitude, latitude, longitude, duration_s;
 };
@@ -46,26 +46,26 @@ constexpr double kJd20430409 = 2467348.5 + (18 * 3600 + 57 * 60 + 49) / kSeconds
 constexpr double kJd20030531 = 2452790.5 + (4 * 3600 + 9 * 60 + 22) / kSecondsPerDay;
 
 const Published kPublished[] = {
-    {"total 2017-08-21", 218, 70, kJd20170821, SolarEclipseType::kTotal, true, 0.4367, 1.0306, 37.0,
+    {"total 2017-08-21", 218, 70, kJd20170821, EclipseType::kTotal, true, 0.4367, 1.0306, 37.0,
      -87.7, 160},
     // Total at greatest eclipse, annular at both ends of the path.
-    {"hybrid 2023-04-20", 288, 73, kJd20230420, SolarEclipseType::kHybrid, true, -0.3952, 1.0132,
-     -9.6, 125.8, 76},
-    {"total 2024-04-08", 300, 74, kJd20240408, SolarEclipseType::kTotal, true, 0.3431, 1.0566, 25.3,
+    {"hybrid 2023-04-20", 288, 73, kJd20230420, EclipseType::kHybrid, true, -0.3952, 1.0132, -9.6,
+     125.8, 76},
+    {"total 2024-04-08", 300, 74, kJd20240408, EclipseType::kTotal, true, 0.3431, 1.0566, 25.3,
      -104.1, 268},
-    {"annular 2024-10-02", 306, 74, kJd20241002, SolarEclipseType::kAnnular, true, -0.3509, 0.9326,
+    {"annular 2024-10-02", 306, 74, kJd20241002, EclipseType::kAnnular, true, -0.3509, 0.9326,
      -22.0, -114.5, 445},
     // Annular at the sunrise end, total from there on.
-    {"hybrid 2013-11-03", 171, 68, kJd20131103, SolarEclipseType::kHybrid, true, 0.3272, 1.0159,
-     3.5, -11.7, 100},
+    {"hybrid 2013-11-03", 171, 68, kJd20131103, EclipseType::kHybrid, true, 0.3272, 1.0159, 3.5,
+     -11.7, 100},
     // The axis misses the Earth, the antumbra grazes it: annular, not central.
-    {"non-central annular 2014-04-29", 177, 69, kJd20140429, SolarEclipseType::kAnnular, false,
-     -1.0000, 0.9868, -70.6, 131.3, 0},
-    {"non-central total 2043-04-09", 535, 87, kJd20430409, SolarEclipseType::kTotal, false, 1.0031,
+    {"non-central annular 2014-04-29", 177, 69, kJd20140429, EclipseType::kAnnular, false, -1.0000,
+     0.9868, -70.6, 131.3, 0},
+    {"non-central total 2043-04-09", 535, 87, kJd20430409, EclipseType::kTotal, false, 1.0031,
      1.0095, 61.3, 152.0, 0},
     // Central with gamma above Earth's polar radius: the flattening counts.
-    {"central annular 2003-05-31", 42, 64, kJd20030531, SolarEclipseType::kAnnular, true, 0.9960,
-     0.9384, 66.6, -24.5, 217},
+    {"central annular 2003-05-31", 42, 64, kJd20030531, EclipseType::kAnnular, true, 0.9960, 0.9384,
+     66.6, -24.5, 217},
 };
 
 class PublishedEclipse : public ::testing::TestWithParam<Published> {};
@@ -136,7 +136,7 @@ struct MadeUp {
     double y0;
     double moon_km;
     bool eclipse;
-    SolarEclipseType type;
+    EclipseType type;
     bool central;
 };
 
@@ -161,15 +161,15 @@ TEST_P(MadeUpEclipse, FollowsTheDefinitions) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shadow, MadeUpEclipse,
-    ::testing::Values(MadeUp{0.0, 360000.0, true, SolarEclipseType::kTotal, true},
-                      MadeUp{0.0, 400000.0, true, SolarEclipseType::kAnnular, true},
-                      MadeUp{0.5, 360000.0, true, SolarEclipseType::kTotal, true},
-                      MadeUp{-0.5, 400000.0, true, SolarEclipseType::kAnnular, true},
+    ::testing::Values(MadeUp{0.0, 360000.0, true, EclipseType::kTotal, true},
+                      MadeUp{0.0, 400000.0, true, EclipseType::kAnnular, true},
+                      MadeUp{0.5, 360000.0, true, EclipseType::kTotal, true},
+                      MadeUp{-0.5, 400000.0, true, EclipseType::kAnnular, true},
                       // North of the polar radius (0.9966) but within the
                       // equatorial one: the axis misses the ellipsoid.
-                      MadeUp{0.998, 400000.0, true, SolarEclipseType::kAnnular, false},
-                      MadeUp{1.2, 380000.0, true, SolarEclipseType::kPartial, false},
-                      MadeUp{-1.4, 380000.0, true, SolarEclipseType::kPartial, false},
-                      MadeUp{1.7, 380000.0, false, SolarEclipseType::kPartial, false}));
+                      MadeUp{0.998, 400000.0, true, EclipseType::kAnnular, false},
+                      MadeUp{1.2, 380000.0, true, EclipseType::kPartial, false},
+                      MadeUp{-1.4, 380000.0, true, EclipseType::kPartial, false},
+                      MadeUp{1.7, 380000.0, false, EclipseType::kPartial, false}));
 
 }  // namespace

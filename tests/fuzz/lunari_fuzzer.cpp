@@ -39,7 +39,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/lunari.hpp"
+#include "cli/driver.hpp"
 #include "cli/time_zone.hpp"
 #include "support/listing_checks.hpp"
 #include "support/reference_calendar.hpp"
@@ -389,7 +389,7 @@ constexpr int kUtcInZone = 99;
 // the scale and zone call for; returns the length read, 0 if malformed.
 size_t parse_iso(const std::string& s, checks::Line* line, bool zoned, bool tt) {
     size_t at = 0;
-    lunari::CalendarInstant c{};
+    lunari::CivilTime c{};
     if (s.size() > 0 && (s[0] == '+' || s[0] == '-')) {
         if (!digits(s, 1, 6)) return 0;
         c.year = std::atoi(s.substr(1, 6).c_str()) * (s[0] == '-' ? -1 : 1);
@@ -454,7 +454,7 @@ std::vector<std::string> lines_of(const std::string& text, const char* end, bool
 
 // A proleptic Gregorian instant moved by a number of seconds (either sign,
 // under a day).
-lunari::CalendarInstant shifted(lunari::CalendarInstant c, long seconds) {
+lunari::CivilTime shifted(lunari::CivilTime c, long seconds) {
     long total = c.hour * 3600L + c.minute * 60L + c.second + seconds;
     int carry = 0;
     if (total < 0) {
@@ -584,10 +584,10 @@ std::string classic_fault(const std::string& text, const Reading& r,
 }
 
 // The zone the run opened, as the engine's walk takes a zone.
-lunari::ZoneOffset opened_zone_offset(long long seconds, const void* /*context*/) {
+lunari::UtcOffset opened_zone_offset(long long seconds, const void* /*context*/) {
     const lunari::ZoneRule rule = lunari::time_zone_rule();
     const lunari::UtcOffset offset = rule.offset_at(seconds, rule.context);
-    lunari::ZoneOffset converted{offset.seconds, ""};
+    lunari::UtcOffset converted{offset.seconds, ""};
     std::memcpy(converted.abbreviation, offset.abbreviation, sizeof converted.abbreviation);
     return converted;
 }
@@ -595,20 +595,19 @@ lunari::ZoneOffset opened_zone_offset(long long seconds, const void* /*context*/
 // The rule the options ask for, read independently of lunari: the model,
 // the time scale, the zone (the one the run opened) and the calendar.
 lunari::ListingRule rule_of(const Reading& r) {
-    static const lunari::OffsetRule zone{opened_zone_offset, nullptr};
+    static const lunari::ZoneRule zone{opened_zone_offset, nullptr};
     // TT when asked; UTC for a machine format or a zone (their clocks are
     // UTC); UT for the classic format's converted instants; else the
     // series' own TT. (r.precise already holds the machine formats' default.)
     const bool utc = r.form != Form::kClassic || r.zoned;
-    const lunari::TimeScale scale = r.tt                     ? lunari::TimeScale::kTerrestrial
-                                    : utc                    ? lunari::TimeScale::kUtc
-                                    : r.precise || r.classic ? lunari::TimeScale::kUniversal
-                                                             : lunari::TimeScale::kSeries;
-    return lunari::ListingRule{
-        r.precise ? lunari::PhaseModel::kPrecise : lunari::PhaseModel::kClassicSeries, scale,
-        r.zoned ? &zone : nullptr,
-        r.form == Form::kClassic ? lunari::CalendarKind::kJulianGregorian
-                                 : lunari::CalendarKind::kProlepticGregorian};
+    const lunari::Scale scale = r.tt                     ? lunari::Scale::kTerrestrial
+                                : utc                    ? lunari::Scale::kUtc
+                                : r.precise || r.classic ? lunari::Scale::kUniversal
+                                                         : lunari::Scale::kTerrestrial;
+    return lunari::ListingRule{r.precise ? lunari::Model::kPrecise : lunari::Model::kClassic, scale,
+                               r.zoned ? &zone : nullptr,
+                               r.form == Form::kClassic ? lunari::Calendar::kJulianGregorian
+                                                        : lunari::Calendar::kProlepticGregorian};
 }
 
 // ---- The Moon at an instant (--now, --at).
@@ -836,7 +835,7 @@ std::string moon_classic_fault(const std::string& text, const Reading& r, bool u
     if (!ok) return "unterminated line";
     const size_t block = 6;
     if (lines.size() != (r.picture != 0 ? block + 1 + 20 : block)) return "not the block's lines";
-    lunari::CalendarInstant c{};
+    lunari::CivilTime c{};
     char label[32] = {}, name[40] = {};
     if (std::sscanf(lines[0].c_str(), " %d/%d/%d %d:%d:%d %31s  %39[A-Za-z ]", &c.month, &c.day,
                     &c.year, &c.hour, &c.minute, &c.second, label, name) != 8) {

@@ -51,7 +51,7 @@ check() {
 
 months="1 2 3 4 5 6 7 8 9 10 11 12"
 counts="0 1 2 3 4 5 6 7 8 9"
-all_options="-p --precise --classic --tt -z --zone= -f --format= -e --eclipses -E --eclipses-only --shadow-rule= --now --at= --picture --picture=ascii -h --help --version"
+all_options="-p --precise --classic --tt -z --zone= -f --format= -e --eclipses -E --eclipses-only --shadow-rule= --now --at= --picture --picture=ascii --picture=svg -h --help --version"
 
 # Options, anywhere before "--": among and after the operands too.
 check "$all_options"            lunari -
@@ -61,7 +61,7 @@ check "--tt"                    lunari --t
 check "--help"                  lunari --he
 check "--classic"               lunari --cl
 check "--now"                   lunari --n
-check "--picture --picture=ascii" lunari --pi
+check "--picture --picture=ascii --picture=svg" lunari --pi
 check ""                        lunari --bogus
 check "$all_options"            lunari 1 -
 check ""                        lunari -- -
@@ -71,7 +71,8 @@ check "json"                    lunari 1 2000 -f j
 check "--zone=Europe/Berlin"    lunari 1 --zone=Europe/Ber
 # Format names: after "--format=" (split or not), "-f WORD", "--format WORD",
 # "-fWORD" and a cluster ending in f.
-check "classic iso json ics"    lunari --format =
+check "classic iso json ics svg" lunari --format =
+check "svg"                     lunari --format = s
 check "json"                    lunari --format = j
 check "iso ics"                 lunari --format = i
 check "--format=json"           lunari --format=j

@@ -110,7 +110,7 @@ if [[ $mode == gtest_from_sources ]]; then
   ctest --test-dir "$work/build" -N > "$work/ctest.log" 2>&1 || fail "ctest -N failed"
   ! grep -q 'gtest_missing' "$work/ctest.log" || fail "gtest_missing registered"
   ctest_status=0
-  ctest --test-dir "$work/build" -R '^Cases/Cli\.|^Utc\.|^ModelChoice\.' -j "$jobs" \
+  ctest --test-dir "$work/build" -R '^Cases/Cli\.|^Utc\.|^ListingPolicy\.' -j "$jobs" \
     --output-on-failure > "$work/ctest.log" 2>&1 || ctest_status=$?
   ((ctest_status == 0)) || { cat "$work/ctest.log"; fail "the tests failed"; }
   grep -q '100% tests passed' "$work/ctest.log" || { cat "$work/ctest.log"; fail "no tests ran"; }

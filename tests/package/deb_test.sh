@@ -3,11 +3,14 @@
 # cpack -G DEB builds four packages. lunari holds the binary, the gzipped
 # man page, the shell completions, a machine-readable copyright file and the
 # gzipped changelog, in section utils, with no dependencies (the binary is
-# static). liblunari1 holds the shared library under its SONAME, with a
+# static). liblunari2 holds the shared library under its SONAME, with a
 # shlibs file and the ldconfig trigger; liblunari-dev the headers, the
 # static library, the link name, the CMake package and the pkg-config file,
-# depending on liblunari1 of the same version; python3-lunari the Python
-# module (when the build made it). lintian finds no error in any of them.
+# depending on liblunari2 of the same version; python3-lunari the Python
+# module, over liblunari2 (when the build made it). liblunari2 shares no
+# file with liblunari1, so the two install side by side, as Debian's policy
+# (8.1) wants of a new SONAME: neither conflicts with the other. lintian
+# finds no error in any of them.
 #   deb_test.sh BUILD_DIR CHANGELOG_MD
 set -euo pipefail
 build=$1 changelog=$2
@@ -111,31 +114,35 @@ holds() { # PACKAGE_FILE PATH...
     grep -qx "./$path" <<< "$listing" || { echo "$(basename "$file") has no /$path"; echo "$listing"; exit 1; }
   done
 }
-runtime=$(package_of liblunari1)
+runtime=$(package_of liblunari2)
 dev=$(package_of liblunari-dev)
-[[ -n $runtime && -n $dev ]] || { echo "no liblunari1 or liblunari-dev package"; ls "$out"; exit 1; }
-holds "$runtime" usr/lib/liblunari.so.1.2.0 usr/share/doc/liblunari1/copyright \
-  usr/share/doc/liblunari1/changelog.gz
-grep -q ' \./usr/lib/liblunari\.so\.1 -> liblunari\.so\.1\.2\.0$' <<< "$(dpkg-deb -c "$runtime")" ||
-  { echo "liblunari1 has no link liblunari.so.1"; exit 1; }
-grep -q 'include/\|\.a$' <<< "$(dpkg-deb -c "$runtime")" && { echo "liblunari1 holds development files"; exit 1; }
+[[ -n $runtime && -n $dev ]] || { echo "no liblunari2 or liblunari-dev package"; ls "$out"; exit 1; }
+holds "$runtime" usr/lib/liblunari.so.2.0.0 usr/share/doc/liblunari2/copyright \
+  usr/share/doc/liblunari2/changelog.gz
+grep -q ' \./usr/lib/liblunari\.so\.2 -> liblunari\.so\.2\.0\.0$' <<< "$(dpkg-deb -c "$runtime")" ||
+  { echo "liblunari2 has no link liblunari.so.2"; exit 1; }
+grep -q 'include/\|\.a$' <<< "$(dpkg-deb -c "$runtime")" && { echo "liblunari2 holds development files"; exit 1; }
 holds "$dev" usr/include/lunari/lunari.hpp usr/include/lunari/lunari.h usr/lib/liblunari.a \
   usr/lib/cmake/lunari/lunariConfig.cmake usr/lib/cmake/lunari/lunariConfigVersion.cmake \
   usr/lib/pkgconfig/lunari.pc usr/share/doc/liblunari-dev/copyright
-grep -q ' \./usr/lib/liblunari\.so -> liblunari\.so\.1$' <<< "$(dpkg-deb -c "$dev")" ||
+grep -q ' \./usr/lib/liblunari\.so -> liblunari\.so\.2$' <<< "$(dpkg-deb -c "$dev")" ||
   { echo "liblunari-dev has no link name liblunari.so"; exit 1; }
-[[ "$(dpkg-deb -f "$runtime" Section)" == libs ]] || { echo "liblunari1 not in libs"; exit 1; }
+[[ "$(dpkg-deb -f "$runtime" Section)" == libs ]] || { echo "liblunari2 not in libs"; exit 1; }
+for field in Conflicts Replaces Breaks; do
+  [[ -z "$(dpkg-deb -f "$runtime" $field)" ]] ||
+    { echo "liblunari2 declares $field: $(dpkg-deb -f "$runtime" $field)"; exit 1; }
+done
 [[ "$(dpkg-deb -f "$dev" Section)" == libdevel ]] || { echo "liblunari-dev not in libdevel"; exit 1; }
-[[ "$(dpkg-deb -f "$dev" Depends)" == "liblunari1 (= $version)" ]] ||
+[[ "$(dpkg-deb -f "$dev" Depends)" == "liblunari2 (= $version)" ]] ||
   { echo "liblunari-dev depends on: $(dpkg-deb -f "$dev" Depends)"; exit 1; }
 depends=$(dpkg-deb -f "$runtime" Depends)
 for needed in libc6 libstdc++6; do
-  grep -q "$needed" <<< "$depends" || { echo "liblunari1 does not depend on $needed: $depends"; exit 1; }
+  grep -q "$needed" <<< "$depends" || { echo "liblunari2 does not depend on $needed: $depends"; exit 1; }
 done
 control=$out/control
 dpkg-deb -e "$runtime" "$control"
-grep -qx "liblunari 1 liblunari1 (>= $version)" "$control/shlibs" ||
-  { echo "liblunari1's shlibs:"; cat "$control/shlibs"; exit 1; }
+grep -qx "liblunari 2 liblunari2 (>= $version)" "$control/shlibs" ||
+  { echo "liblunari2's shlibs:"; cat "$control/shlibs"; exit 1; }
 grep -qx 'activate-noawait ldconfig' "$control/triggers" || { echo "no ldconfig trigger"; exit 1; }
 python=$(package_of python3-lunari)
 if [[ -n $python ]]; then
@@ -148,6 +155,8 @@ if [[ -n $python ]]; then
     { echo "python3-lunari has no extension module"; echo "$listing"; exit 1; }
   grep -q 'python3 (>= 3\.' <<< "$(dpkg-deb -f "$python" Depends)" ||
     { echo "python3-lunari does not depend on python3: $(dpkg-deb -f "$python" Depends)"; exit 1; }
+  grep -q "liblunari2 (= $version)" <<< "$(dpkg-deb -f "$python" Depends)" ||
+    { echo "python3-lunari does not depend on liblunari2: $(dpkg-deb -f "$python" Depends)"; exit 1; }
 fi
 echo "library packages $(basename "$runtime") $(basename "$dev") ${python:+$(basename "$python")} are sound"
 

@@ -14,7 +14,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" > "$work/install.log"
-libdir=$(dirname "$(find "$prefix" -name liblunari.so.1 | head -n 1)")
+libdir=$(dirname "$(find "$prefix" -name liblunari.so.2 | head -n 1)")
 expected="next full moon: 2025-01-13T22:26:54Z (JD 2460689.435355 UT)
 eclipses of 2025:
   2025-03-14T06:58:46Z total lunar eclipse, magnitude 1.1784, gamma 0.3484, saros 123
@@ -43,7 +43,7 @@ check C "$(LD_LIBRARY_PATH=$libdir "$work/c/next_full_moon" 2025-01-01)"
 # Python, through the installed module.
 if [[ $python_built == 1 ]]; then
   site=$(dirname "$(find "$prefix" -name __init__.py -path '*lunari*' | head -n 1)")
-  check Python "$(PYTHONPATH=$(dirname "$site") /usr/bin/python3 "$examples/python/next_full_moon.py" 2025-01-01)"
+  check Python "$(PYTHONPATH=$(dirname "$site") LD_LIBRARY_PATH=$libdir /usr/bin/python3 "$examples/python/next_full_moon.py" 2025-01-01)"
 else
   echo "the Python module was not built: its example was not run"
 fi

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The public headers stand alone: lunari.hpp compiles by itself as C++17,
-# lunari.h by itself as C99 and as C++, each with every warning as an error;
-# they include nothing but the standard library and each other. The clients
+# The public headers stand alone: each C++ header compiles by itself as
+# C++17, lunari.h by itself as C99 and as C++, each with every warning as an
+# error; they include nothing but the standard library and each other, and
+# no two include each other (vocabulary.hpp, the words every other header
+# uses, includes only export.h; listing.hpp includes lunari.hpp, never the
+# other way round). The clients
 # named after them (folders or files) include, of the project's headers,
 # only lunari/... and those of the clients themselves (a client folder
 # src/cli may include "cli/..."), never the layers behind the API.
@@ -18,8 +21,15 @@ for header in "$include"/lunari/*; do
   bad=$(grep -n '^#include "' "$header" | grep -v '"lunari/[a-z_]*\.hp*"' || true)
   [[ -z $bad ]] || { echo "$header includes a private header:"; echo "$bad"; exit 1; }
 done
-echo '#include <lunari/lunari.hpp>' > "$work/a.cpp"
-"$cxx" -std=c++17 "${flags[@]}" "$work/a.cpp" || { echo "lunari.hpp does not stand alone"; exit 1; }
+for header in "$include"/lunari/*.hpp; do
+  echo "#include <lunari/$(basename "$header")>" > "$work/a.cpp"
+  "$cxx" -std=c++17 "${flags[@]}" "$work/a.cpp" ||
+    { echo "$(basename "$header") does not stand alone"; exit 1; }
+done
+own=$(grep '^#include "' "$include/lunari/vocabulary.hpp" | grep -v '"lunari/export\.h"' || true)
+[[ -z $own ]] || { echo "vocabulary.hpp includes more than export.h: $own"; exit 1; }
+! grep -q '^#include "lunari/listing\.hpp"' "$include/lunari/lunari.hpp" ||
+  { echo "lunari.hpp includes listing.hpp, which includes it"; exit 1; }
 echo '#include <lunari/lunari.h>' > "$work/b.c"
 if command -v cc > /dev/null; then
   cc -std=c99 "${flags[@]}" "$work/b.c" || { echo "lunari.h is not C99"; exit 1; }

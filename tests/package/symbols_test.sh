@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The dynamic symbols liblunari.so exports are exactly those of the
-# committed list, packaging/liblunari1/symbols (in the form of Debian's
-# .symbols files, shipped in liblunari1's control area): a symbol added or
+# committed list, packaging/liblunari2/symbols (in the form of Debian's
+# .symbols files, shipped in liblunari2's control area): a symbol added or
 # removed is an ABI change, to be written down there on purpose. The
 # library also calls nothing that changes the process's time zone.
 #   symbols_test.sh LIBRARY SYMBOLS_FILE
@@ -16,10 +16,10 @@ if [[ "$exported" != "$listed" ]]; then
   diff <(echo "$exported") <(echo "$listed") | c++filt || true
   exit 1
 fi
-head -n 1 "$symbols" | grep -qx 'liblunari.so.1 liblunari1 #MINVER#' ||
+head -n 1 "$symbols" | grep -qx 'liblunari.so.2 liblunari2 #MINVER#' ||
   { echo "$symbols does not begin with its SONAME and package"; exit 1; }
-[[ "$(objdump -p "$library" | awk '$1 == "SONAME" {print $2}')" == liblunari.so.1 ]] ||
-  { echo "the SONAME is not liblunari.so.1"; exit 1; }
+[[ "$(objdump -p "$library" | awk '$1 == "SONAME" {print $2}')" == liblunari.so.2 ]] ||
+  { echo "the SONAME is not liblunari.so.2"; exit 1; }
 undefined=$(nm -D --undefined-only "$library" | awk '{print $2}')
 for call in setenv putenv tzset unsetenv; do
   if grep -qx "$call\(@.*\)\?" <<< "$undefined"; then

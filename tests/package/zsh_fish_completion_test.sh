@@ -69,6 +69,7 @@ ZSH
   }
   zsh_case 'lunari --fo'               'lunari --format='
   zsh_case 'lunari --format=j'         'lunari --format=json '
+  zsh_case 'lunari --format=s'         'lunari --format=svg '
   zsh_case 'lunari -f i'               'lunari -f i'                iso ics
   zsh_case 'lunari --t'                'lunari --tt '
   zsh_case 'lunari --cl'               'lunari --classic '
@@ -91,7 +92,8 @@ if ((have_fish)); then
   }
   nl=$'\n'
   fish_case 'lunari --fo'               "--format"
-  fish_case 'lunari --format='          "--format=classic$nl--format=ics$nl--format=iso$nl--format=json"
+  fish_case 'lunari --format='          "--format=classic$nl--format=ics$nl--format=iso$nl--format=json$nl--format=svg"
+  fish_case 'lunari -f s'               "svg"
   fish_case 'lunari -f j'               "json"
   fish_case 'lunari --cl'               "--classic"
   fish_case 'lunari --zone=Europe/Ber'  "--zone=Europe/Berlin"

@@ -28,7 +28,7 @@ constexpr double kMinGapDays = 5.0;
 constexpr double kMaxGapDays = 10.0;
 
 struct Line {
-    lunari::CalendarInstant when;
+    lunari::CivilTime when;
     int kind;  // 0 new moon .. 3 third quarter
 };
 
@@ -36,16 +36,16 @@ struct Line {
 enum class Dates { kCivil, kProlepticGregorian };
 
 inline Dates dates_of(const lunari::ListingRule& rule) {
-    return rule.calendar == lunari::CalendarKind::kProlepticGregorian ? Dates::kProlepticGregorian
-                                                                      : Dates::kCivil;
+    return rule.calendar == lunari::Calendar::kProlepticGregorian ? Dates::kProlepticGregorian
+                                                                  : Dates::kCivil;
 }
 
-inline long long day_number_of(const lunari::CalendarInstant& c, Dates dates) {
+inline long long day_number_of(const lunari::CivilTime& c, Dates dates) {
     return dates == Dates::kCivil ? reference::civil_day_number(c.year, c.month, c.day)
                                   : reference::day_number(c.year, c.month, c.day, true);
 }
 
-inline double instant_of(const lunari::CalendarInstant& c, Dates dates = Dates::kCivil) {
+inline double instant_of(const lunari::CivilTime& c, Dates dates = Dates::kCivil) {
     return static_cast<double>(day_number_of(c, dates)) +
            (c.hour * 3600 + c.minute * 60 + c.second) / 86400.0;
 }
@@ -55,7 +55,7 @@ inline double instant_of(const lunari::CalendarInstant& c, Dates dates = Dates::
 // with `label` (UT, TT or a zone abbreviation) where UT stands; an empty
 // label accepts any abbreviation of letters, digits, '+' and '-'.
 inline bool parse_phase_line(const std::string& text, Line* line, const char* label = "UT") {
-    lunari::CalendarInstant c{};
+    lunari::CivilTime c{};
     char seen[32] = {};
     char name[32] = {};
     char rest[32] = {};
@@ -75,12 +75,12 @@ inline bool parse_phase_line(const std::string& text, Line* line, const char* la
     return false;
 }
 
-inline bool same_instant(const lunari::CalendarInstant& a, const lunari::CalendarInstant& b) {
+inline bool same_instant(const lunari::CivilTime& a, const lunari::CivilTime& b) {
     return a.year == b.year && a.month == b.month && a.day == b.day && a.hour == b.hour &&
            a.minute == b.minute && a.second == b.second;
 }
 
-inline long month_index(const lunari::CalendarInstant& c) { return c.year * 12L + (c.month - 1); }
+inline long month_index(const lunari::CivilTime& c) { return c.year * 12L + (c.month - 1); }
 
 // The lunation number of a line's phase under `rule`: the first guess from
 // the mean synodic month (29.530588861 days) counted from the new moon of
@@ -115,7 +115,7 @@ inline std::string listing_fault(const std::vector<Line>& lines, int month, int 
     if (count == 0 && !lines.empty()) why << "a count of 0 listed " << lines.size() << " lines; ";
     if (count > 0 && lines.empty()) why << "nothing listed; ";
     for (size_t i = 0; i < lines.size(); ++i) {
-        const lunari::CalendarInstant& c = lines[i].when;
+        const lunari::CivilTime& c = lines[i].when;
         const bool exists = dates == Dates::kCivil
                                 ? reference::exists(c.year, c.month, c.day)
                                 : c.month >= 1 && c.month <= 12 && c.day >= 1 &&

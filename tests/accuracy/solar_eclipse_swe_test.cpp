@@ -20,14 +20,18 @@
 //
 //   lunari_solar_eclipse_swe_test [EPHEMERIS_DIR]
 //
-// Prints the figures and every disagreement; exits 1 when a goal is
-// missed, 77 when the ephemeris files cannot serve the positions.
+// Judged millennium by millennium, each with the goals above; prints the
+// figures and every disagreement; exits 1 when a goal of a judged
+// millennium is missed, 77 when the ephemeris files could serve none
+// (swe_fallback.hpp: a millennium where a position fell back is skipped,
+// and named).
 #include <swephexp.h>
 
 #include <cmath>
 #include <cstdio>
 #include <vector>
 
+#include "accuracy/swe_fallback.hpp"
 #include "calendar/calendar_of.hpp"
 #include "eclipse/solar_eclipse.hpp"
 #include "eclipse/solar_latitude_bound.hpp"
@@ -36,8 +40,6 @@
 
 namespace {
 
-constexpr int kFirstYear = -1000;
-constexpr int kLastYear = 3000;
 constexpr double kTypeShare = 0.992;
 constexpr double kMagnitudeBoundary = 0.02;
 constexpr double kGammaBoundary = 0.04;
@@ -62,12 +64,13 @@ char swe_type(int flags) {
     return 'P';
 }
 
-char type_letter(lunari::SolarEclipseType type) {
+char type_letter(lunari::EclipseType type) {
     switch (type) {
-        case lunari::SolarEclipseType::kPartial: return 'P';
-        case lunari::SolarEclipseType::kAnnular: return 'A';
-        case lunari::SolarEclipseType::kTotal: return 'T';
-        case lunari::SolarEclipseType::kHybrid: return 'H';
+        case lunari::EclipseType::kPartial: return 'P';
+        case lunari::EclipseType::kAnnular: return 'A';
+        case lunari::EclipseType::kTotal: return 'T';
+        case lunari::EclipseType::kHybrid: return 'H';
+        case lunari::EclipseType::kPenumbral: break;  // lunar only
     }
     return '?';
 }
@@ -77,14 +80,12 @@ bool boundary_type(char ours, char theirs, const lunari::SolarEclipse& e) {
     return std::fabs(std::fabs(e.gamma) - 1.0) < kGammaBoundary;
 }
 
-}  // namespace
-
-int main(int argc, char* argv[]) {
-    swe_set_ephe_path(argc > 1 ? argv[1] : "/usr/share/libswe/ephe");
-    const double first = kJ2000 + (kFirstYear - 2000) * kDaysPerYear;
-    const double last = kJ2000 + (kLastYear + 1 - 2000) * kDaysPerYear;
+// The years first_year..last_year (Julian years of TT, the last whole):
+// whether every goal is met; a position that fell back is counted.
+bool judge(int first_year, int last_year) {
+    const double first = kJ2000 + (first_year - 2000) * kDaysPerYear;
+    const double last = kJ2000 + (last_year + 1 - 2000) * kDaysPerYear;
     char error[256];
-    int fallbacks = 0;
 
     std::vector<SweEclipse> theirs;
     for (double t = first;;) {
@@ -92,7 +93,7 @@ int main(int argc, char* argv[]) {
         const int flags = swe_sol_eclipse_when_glob(t, SEFLG_SWIEPH, 0, when, 0, error);
         if (flags <= 0) {
             std::printf("Swiss Ephemeris: %s\n", error);
-            ++fallbacks;
+            swe_fallback::count_fallback();
             break;
         }
         if (when[0] > last) break;
@@ -113,7 +114,7 @@ int main(int argc, char* argv[]) {
 
         double moon[6];
         if ((swe_calc(new_moon, SE_MOON, SEFLG_SWIEPH, moon, error) & SEFLG_SWIEPH) == 0) {
-            ++fallbacks;
+            swe_fallback::count_fallback();
         }
         if (std::fabs(moon[1]) < kLatitudeChecked) {
             const double off =
@@ -130,7 +131,7 @@ int main(int argc, char* argv[]) {
         lunari::SolarEclipse e{};
         const bool found =
             lunari::solar_eclipse_at(new_moon, lunari::delta_t_seconds(new_moon), &e);
-        const lunari::CalendarInstant c = lunari::calendar_of(new_moon);
+        const lunari::CivilTime c = lunari::calendar_of(new_moon);
         if (found != (match != nullptr)) {
             ++(found ? invented : missed);
             std::printf("%s: %d-%02d-%02d, gamma %+.5f, magnitude %.5f\n",
@@ -164,21 +165,33 @@ int main(int argc, char* argv[]) {
             std::printf("missed: theirs at TT JD %.4f\n", theirs[i].tt);
         }
     }
-    swe_close();
 
     const double share = eclipses > 0 ? static_cast<double>(agree) / eclipses : 0.0;
     std::printf(
         "\n%d..%d: %zu eclipses theirs, %d ours matched, %d missed, %d invented; types agree "
         "for %d (%.3f %%), %d disagreements not boundary cases, %d central flags off the "
         "boundary; latitude estimate at most %.4f degree off\n",
-        kFirstYear, kLastYear, theirs.size(), eclipses, missed, invented, agree, 100.0 * share,
+        first_year, last_year, theirs.size(), eclipses, missed, invented, agree, 100.0 * share,
         not_boundary, central_off, worst_latitude);
-    if (fallbacks > 0) {
-        std::printf("skipped: %d positions did not come from the ephemeris files\n", fallbacks);
-        return 77;
+    return missed == 0 && invented == 0 && share >= kTypeShare && not_boundary == 0 &&
+           central_off == 0 && worst_latitude <= kLatitudeEstimateError;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    swe_set_ephe_path(argc > 1 ? argv[1] : "/usr/share/libswe/ephe");
+    swe_fallback::Verdict verdict;
+    const struct {
+        const char* name;
+        int first_year, last_year;
+    } spans[] = {{"-1000..-1", -1000, -1},
+                 {"0..999", 0, 999},
+                 {"1000..1999", 1000, 1999},
+                 {"2000..3000", 2000, 3000}};
+    for (const auto& span : spans) {
+        verdict.span(span.name, [&span] { return judge(span.first_year, span.last_year); });
     }
-    const bool ok = missed == 0 && invented == 0 && share >= kTypeShare && not_boundary == 0 &&
-                    central_off == 0 && worst_latitude <= kLatitudeEstimateError;
-    std::printf("%s\n", ok ? "goals met" : "FAIL: goals missed");
-    return ok ? 0 : 1;
+    swe_close();
+    return verdict.exit_status();
 }

@@ -1,20 +1,17 @@
 // SPDX-License-Identifier: MIT
 // Eclipses without an ephemeris: the saros numbers of every eclipse in the
-// catalog of 2001-2100, the shadow rules' names, and the eclipse written by
-// each format.
+// catalog of 2001-2100, the shadow rules' names, and the shadow's geometry
+// on a Moon of steady motion.
 #include "eclipse/eclipse.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "eclipse/lunar_eclipse.hpp"
 #include "eclipse/saros.hpp"
 #include "eclipse/syzygy_eclipse.hpp"
-#include "output/formats.hpp"
 #include "support/eclipse_catalog.hpp"
 
 namespace {
@@ -100,14 +97,14 @@ TEST(LunarEclipse, SteadyMotionThroughTheShadow) {
     struct Case {
         double latitude_deg;
         lunari::ShadowRule rule;
-        lunari::LunarEclipseType type;
+        lunari::EclipseType type;
     };
     const Case cases[] = {
-        {0.10, lunari::ShadowRule::kDanjon, lunari::LunarEclipseType::kTotal},
-        {-0.30, lunari::ShadowRule::kChauvenet, lunari::LunarEclipseType::kTotal},
-        {0.75, lunari::ShadowRule::kDanjon, lunari::LunarEclipseType::kPartial},
-        {-1.20, lunari::ShadowRule::kDanjon, lunari::LunarEclipseType::kPenumbral},
-        {1.20, lunari::ShadowRule::kChauvenet, lunari::LunarEclipseType::kPenumbral},
+        {0.10, lunari::ShadowRule::kDanjon, lunari::EclipseType::kTotal},
+        {-0.30, lunari::ShadowRule::kChauvenet, lunari::EclipseType::kTotal},
+        {0.75, lunari::ShadowRule::kDanjon, lunari::EclipseType::kPartial},
+        {-1.20, lunari::ShadowRule::kDanjon, lunari::EclipseType::kPenumbral},
+        {1.20, lunari::ShadowRule::kChauvenet, lunari::EclipseType::kPenumbral},
     };
     for (const Case& c : cases) {
         g_latitude = c.latitude_deg * 0.017453292519943295;
@@ -141,86 +138,6 @@ TEST(LunarEclipse, ClearOfThePenumbra) {
                                                 steady_places, &e))
             << latitude_deg;
     }
-}
-
-// The text a writer gives for one phase.
-std::string written(void (*writer)(lunari::Output&, const lunari::ListingPhase*, int,
-                                   const lunari::FormatContext&),
-                    const lunari::ListingPhase& phase, const lunari::FormatContext& context) {
-    char* buffer = nullptr;
-    std::size_t size = 0;
-    std::FILE* stream = open_memstream(&buffer, &size);
-    lunari::Output out{stream, true};
-    writer(out, &phase, 1, context);
-    EXPECT_TRUE(lunari::finish(out));
-    std::fclose(stream);
-    std::string text(buffer, size);
-    std::free(buffer);
-    return text;
-}
-
-lunari::ListingPhase full_moon_eclipsed() {
-    lunari::ListingPhase listed{};
-    lunari::MonthPhase& phase = listed.phase;
-    phase.when = lunari::CivilTime{2025, 3, 14, 6, 54, 34};
-    phase.kind = lunari::Phase::Kind::kFullMoon;
-    phase.k = 1548.5;
-    phase.lunation = 1264;
-    phase.jd = 2460748.788;
-    lunari::ListingEclipse& e = listed.eclipse;
-    e.body = lunari::ListingEclipse::Body::kLunar;
-    e.type = lunari::ListingEclipse::Type::kTotal;
-    e.saros = 123;
-    e.gamma = 0.3485;
-    e.magnitude = 1.1784;
-    e.penumbral_magnitude = 2.2595;
-    e.penumbral_duration_s = 22140;
-    e.partial_duration_s = 12360;
-    e.total_duration_s = 3900;
-    e.greatest_when = lunari::CivilTime{2025, 3, 14, 6, 58, 43};
-    e.greatest_jd = 2460748.79078;
-    return listed;
-}
-
-TEST(EclipseFormats, AfterThePhaseNameInTheLineFormats) {
-    lunari::ListingPhase phase = full_moon_eclipsed();
-    const lunari::FormatContext context{lunari::Scale::kUniversal, false, false, true, 0, "x"};
-    EXPECT_EQ(written(lunari::write_classic, phase, context),
-              "  3/14/2025  6:54:34 UT  Full moon  total lunar eclipse\n");
-    EXPECT_EQ(written(lunari::write_iso, phase, context),
-              "2025-03-14T06:54:34Z Full moon  total lunar eclipse\n");
-    phase.eclipse.type = lunari::ListingEclipse::Type::kPenumbral;
-    EXPECT_EQ(written(lunari::write_iso, phase, context),
-              "2025-03-14T06:54:34Z Full moon  penumbral lunar eclipse\n");
-    phase.eclipse.type = lunari::ListingEclipse::Type::kPartial;
-    EXPECT_EQ(written(lunari::write_iso, phase, context),
-              "2025-03-14T06:54:34Z Full moon  partial lunar eclipse\n");
-    phase.eclipse.body = lunari::ListingEclipse::Body::kSolar;
-    phase.phase.kind = lunari::Phase::Kind::kNewMoon;
-    phase.eclipse.type = lunari::ListingEclipse::Type::kHybrid;
-    EXPECT_EQ(written(lunari::write_classic, phase, context),
-              "  3/14/2025  6:54:34 UT  New moon  hybrid solar eclipse\n");
-    phase.eclipse.type = lunari::ListingEclipse::Type::kAnnular;
-    EXPECT_EQ(written(lunari::write_classic, phase, context),
-              "  3/14/2025  6:54:34 UT  New moon  annular solar eclipse\n");
-    phase.eclipse.body = lunari::ListingEclipse::Body::kNone;
-    EXPECT_EQ(written(lunari::write_classic, phase, context),
-              "  3/14/2025  6:54:34 UT  New moon\n");
-}
-
-TEST(EclipseFormats, JsonObjectOfALunarEclipse) {
-    const lunari::ListingPhase phase = full_moon_eclipsed();
-    lunari::FormatContext context{lunari::Scale::kUniversal, false, false, true, 0, "x"};
-    context.shadow_rule = lunari::ShadowRule::kChauvenet;
-    const std::string text = written(lunari::write_json, phase, context);
-    const std::string object =
-        ",\"eclipse\":{\"kind\":\"lunar\",\"type\":\"total\",\"gamma\":0.3485,\"magnitude\":1.1784,"
-        "\"penumbral_magnitude\":2.2595,\"greatest\":\"2025-03-14T06:58:43Z\",\"greatest_jd\":"
-        "2460748.79078,\"saros\":123,\"penumbral_duration_s\":22140,\"partial_duration_s\":12360,"
-        "\"total_duration_s\":3900,\"shadow_rule\":\"chauvenet\"}}\n";
-    ASSERT_GE(text.size(), object.size());
-    EXPECT_EQ(text.substr(text.size() - object.size()), object);
-    EXPECT_NE(text.find("\"lunation\":1264,"), std::string::npos) << text;
 }
 
 }  // namespace

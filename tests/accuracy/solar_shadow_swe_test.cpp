@@ -14,11 +14,12 @@
 //   lunari_solar_shadow_swe_test CATALOG.csv [EPHEMERIS_DIR]
 //
 // Exits 1 when a goal is missed, 77 when the ephemeris files cannot serve
-// the positions.
+// the positions (the catalog's century is its one span; swe_fallback.hpp).
 #include <swephexp.h>
 
 #include <cstdio>
 
+#include "accuracy/swe_fallback.hpp"
 #include "eclipse/solar_comparison.hpp"
 #include "eclipse/solar_shadow.hpp"
 
@@ -27,13 +28,12 @@ namespace {
 constexpr double kAuKm = 149597870.7;
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kNodeStepDays = 1.5 / 24.0;
-int g_fallbacks = 0;
 
 void place(double tt, int body, double* km) {
     double x[6];
     char error[256];
     const int flags = SEFLG_SWIEPH | SEFLG_EQUATORIAL | SEFLG_XYZ;
-    if ((swe_calc(tt, body, flags, x, error) & SEFLG_SWIEPH) == 0) ++g_fallbacks;
+    if ((swe_calc(tt, body, flags, x, error) & SEFLG_SWIEPH) == 0) swe_fallback::count_fallback();
     for (int axis = 0; axis < 3; ++axis) km[axis] = x[axis] * kAuKm;
 }
 
@@ -65,11 +65,10 @@ int main(int argc, char* argv[]) {
     }
     const lunari_test::SolarGoals goals{1e-4, 3e-4, 1.2, 0.15, 1.5, 1.0, 1.0};
     std::printf("The shadow geometry on the Swiss Ephemeris' places against the catalog.\n\n");
-    const bool ok = lunari_test::compare_with_catalog(catalog, swe_solar_eclipse, goals);
+    swe_fallback::Verdict verdict;
+    verdict.span("2001-2100", [&catalog, &goals] {
+        return lunari_test::compare_with_catalog(catalog, swe_solar_eclipse, goals);
+    });
     swe_close();
-    if (g_fallbacks > 0) {
-        std::printf("skipped: %d positions did not come from the ephemeris files\n", g_fallbacks);
-        return 77;
-    }
-    return ok ? 0 : 1;
+    return verdict.exit_status();
 }

@@ -14,31 +14,31 @@
 
 namespace {
 
-using lunari::MoonPhaseName;
+using lunari::MoonName;
 using lunari::PrincipalPhase;
 
-TEST(MoonPhaseName, PrincipalNamesHoldTwelveHours) {
+TEST(MoonName, PrincipalNamesHoldTwelveHours) {
     // Phases 7.5 days apart, at TT 100 and 107.5.
     struct Case {
         int previous_kind;
         double tt;
-        MoonPhaseName name;
+        MoonName name;
     };
     const Case cases[] = {
-        {0, 100.0, MoonPhaseName::kNewMoon},
-        {0, 100.5, MoonPhaseName::kNewMoon},
-        {0, 100.5000001, MoonPhaseName::kWaxingCrescent},
-        {0, 106.9999999, MoonPhaseName::kWaxingCrescent},
-        {0, 107.0, MoonPhaseName::kFirstQuarter},
-        {1, 100.25, MoonPhaseName::kFirstQuarter},
-        {1, 103.0, MoonPhaseName::kWaxingGibbous},
-        {1, 107.2, MoonPhaseName::kFullMoon},
-        {2, 100.4, MoonPhaseName::kFullMoon},
-        {2, 104.0, MoonPhaseName::kWaningGibbous},
-        {2, 107.1, MoonPhaseName::kThirdQuarter},
-        {3, 100.1, MoonPhaseName::kThirdQuarter},
-        {3, 101.0, MoonPhaseName::kWaningCrescent},
-        {3, 107.4, MoonPhaseName::kNewMoon},
+        {0, 100.0, MoonName::kNewMoon},
+        {0, 100.5, MoonName::kNewMoon},
+        {0, 100.5000001, MoonName::kWaxingCrescent},
+        {0, 106.9999999, MoonName::kWaxingCrescent},
+        {0, 107.0, MoonName::kFirstQuarter},
+        {1, 100.25, MoonName::kFirstQuarter},
+        {1, 103.0, MoonName::kWaxingGibbous},
+        {1, 107.2, MoonName::kFullMoon},
+        {2, 100.4, MoonName::kFullMoon},
+        {2, 104.0, MoonName::kWaningGibbous},
+        {2, 107.1, MoonName::kThirdQuarter},
+        {3, 100.1, MoonName::kThirdQuarter},
+        {3, 101.0, MoonName::kWaningCrescent},
+        {3, 107.4, MoonName::kNewMoon},
     };
     for (const Case& c : cases) {
         const PrincipalPhase previous{c.previous_kind, 4.0 + 0.25 * c.previous_kind, 100.0};
@@ -68,7 +68,7 @@ lunari::MoonReport sample_report() {
     r.moon.diameter_arcmin = 32.91;
     r.moon.bright_limb_deg = 270.25;
     r.moon.waxing = false;
-    r.moon.name = lunari::Moon::Name::kFullMoon;
+    r.moon.name = lunari::MoonName::kFullMoon;
     r.instant = listed(2025, 3, 14, 6, 58, 0, 0, 2460748.7902777777);
     r.previous = listed(2025, 3, 6, 16, 31, 51, 1, 2460741.188784722);
     r.next = listed(2025, 3, 22, 11, 29, 38, 3, 2460756.978912037);
@@ -105,7 +105,7 @@ TEST(MoonReport, ClassicBlock) {
 TEST(MoonReport, ClassicBlockInTtAndInAZone) {
     lunari::MoonReport r = sample_report();
     r.moon.age_days = 1.04;
-    r.moon.name = lunari::Moon::Name::kWaxingCrescent;
+    r.moon.name = lunari::MoonName::kWaxingCrescent;
     const lunari::FormatContext tt{lunari::Scale::kTerrestrial, false, false, true, 0, ""};
     const std::string head =
         "  3/14/2025  6:58:00 TT  Waxing crescent\n"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cli/lunari.hpp"
+#include "cli/driver.hpp"
 
 #include <climits>
 #include <cstring>
@@ -10,6 +10,7 @@
 #include "cli/moon_command.hpp"
 #include "cli/time_zone.hpp"
 #include "lunari/lunari.hpp"
+#include "lunari/svg.hpp"
 #include "output/formats.hpp"
 #include "output/output.hpp"
 
@@ -162,8 +163,11 @@ int run_classic(Output& out, std::FILE* err, const CommandLine& line) {
     // At most nine months: the listing fits the short array, and nothing
     // is allocated.
     ListingPhase phases[kMaxShortListing];
-    const Result<int> count = month_listing(line.month, line.year, line.month_count,
-                                            ListingRequest{}, phases, kMaxShortListing);
+    ListingRequest request;
+    request.options =
+        ListingOptions{Model::kClassic, Scale::kTerrestrial, nullptr, Calendar::kJulianGregorian};
+    const Result<int> count =
+        month_listing(line.month, line.year, line.month_count, request, phases, kMaxShortListing);
     const FormatContext context{Scale::kTerrestrial, true, false, false, 0, LUNARI_VERSION};
     write_classic(out, phases, count.value, context);
     return finish_with(out, err, kExitSuccess);
@@ -244,10 +248,10 @@ int run_lunari(int argc, const char* const argv[], std::FILE* out_stream, std::F
     if (line.format == Format::kSvg) return draw_calendar(out, err, line, zone);
 
     const ListingRequest request{listing_options_of(line, zone), line.eclipses, line.shadow_rule};
-    const ListingChoice choice = listing_choice(request.options);
-    const FormatContext context{
-        choice.scale, choice.unconverted, zone != nullptr, choice.model == Model::kPrecise,
-        dtstamp,      LUNARI_VERSION,     line.shadow_rule};
+    const ListingChoice choice = listing_choice(listing_flags_of(line));
+    const FormatContext context{choice.scale,    choice.unconverted,
+                                zone != nullptr, choice.model == Model::kPrecise,
+                                dtstamp,         LUNARI_VERSION};
     return list(out, err, line, request, context);
 }
 

@@ -13,9 +13,9 @@
 namespace {
 
 using lunari::calendar_of;
-using lunari::CalendarInstant;
+using lunari::CivilTime;
 
-std::string show(const CalendarInstant& c) {
+std::string show(const CivilTime& c) {
     std::ostringstream s;
     s << c.month << '/' << c.day << '/' << c.year << ' ' << c.hour << ':' << c.minute << ':'
       << c.second;
@@ -28,7 +28,7 @@ TEST(CalendarOf, ReferenceTable) {
     for (const std::string& line : lines) {
         std::istringstream fields(line);
         double jd;
-        CalendarInstant want{};
+        CivilTime want{};
         fields >> jd >> want.month >> want.day >> want.year >> want.hour >> want.minute >>
             want.second;
         ASSERT_TRUE(fields) << "malformed line: " << line;
@@ -44,7 +44,7 @@ void expect_days_match(long long first, long long last, long long stride) {
     int failures = 0;
     for (long long z = first; z <= last && failures < 10; z += stride) {
         for (double fraction : {0.0, 0.999}) {
-            const CalendarInstant c = calendar_of(static_cast<double>(z) - 0.5 + fraction);
+            const CivilTime c = calendar_of(static_cast<double>(z) - 0.5 + fraction);
             const bool ok = reference::exists(c.year, c.month, c.day) &&
                             reference::civil_day_number(c.year, c.month, c.day) == z;
             if (!ok) {
@@ -72,7 +72,7 @@ TEST(CalendarOf, ClockTimeTruncatesToTheSecond) {
     };
     for (long long z : {-365000000LL, -1000LL, 0LL, 2451545LL, 5373484LL}) {
         for (const Case& t : cases) {
-            const CalendarInstant c =
+            const CivilTime c =
                 calendar_of(static_cast<double>(z) - 0.5 + t.seconds_into_day / 86400.0);
             EXPECT_EQ(reference::civil_day_number(c.year, c.month, c.day), z);
             EXPECT_EQ(c.hour, t.hour) << "day " << z << " s " << t.seconds_into_day;

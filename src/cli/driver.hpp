@@ -11,8 +11,8 @@
 // kExitWriteError. It returns the process exit status instead of ending
 // the process, so it can be run in the same process more than once (tests,
 // fuzzing).
-#ifndef LUNARI_CLI_LUNARI_HPP
-#define LUNARI_CLI_LUNARI_HPP
+#ifndef LUNARI_CLI_DRIVER_HPP
+#define LUNARI_CLI_DRIVER_HPP
 
 #include <cstdio>
 

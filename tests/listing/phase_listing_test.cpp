@@ -30,7 +30,7 @@ std::vector<checks::Line> lines_of(const PhaseListing& listing) {
 std::string show(const std::vector<checks::Line>& lines) {
     std::string s;
     for (const checks::Line& l : lines) {
-        const lunari::CalendarInstant& c = l.when;
+        const lunari::CivilTime& c = l.when;
         s += std::to_string(c.month) + "/" + std::to_string(c.day) + "/" + std::to_string(c.year) +
              " " + std::to_string(c.hour) + ":" + std::to_string(c.minute) + ":" +
              std::to_string(c.second) + " " + std::to_string(l.kind) + "\n";
@@ -53,7 +53,7 @@ std::vector<checks::Line> listing_by_definition(int mm, int yyyy, int n) {
     const double days = static_cast<double>(reference::civil_day_number(yyyy, mm, 1)) - 2415021.58;
     std::vector<checks::Line> lines;
     for (double k = std::floor(days / 29.530588861) - 2;; k += 0.25) {
-        const lunari::CalendarInstant c = calendar_of(phase_instant(k));
+        const lunari::CivilTime c = calendar_of(phase_instant(k));
         const long long index = c.year * 12LL + (c.month - 1);
         if (index >= end) break;
         const double f = k - std::trunc(k);

@@ -31,7 +31,7 @@ TEST(PhaseInstant, ReferenceValues) {
         if (jd != "-") {
             EXPECT_NEAR(got, std::stod(jd), std::stod(tolerance)) << "k = " << k;
         }
-        const lunari::CalendarInstant c = calendar_of(got);
+        const lunari::CivilTime c = calendar_of(got);
         EXPECT_EQ((std::array<int, 6>{c.month, c.day, c.year, c.hour, c.minute, c.second}),
                   (std::array<int, 6>{mo, d, y, h, mi, s}))
             << "k = " << k;

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
-// UTC from TT and the leap-second table; which model and scale a listing
-// takes.
+// UTC from TT and the leap-second table.
 #include "time/utc.hpp"
 
 #include <gtest/gtest.h>
@@ -9,7 +8,6 @@
 #include <vector>
 
 #include "calendar/civil_calendar.hpp"
-#include "listing/model_choice.hpp"
 #include "listing/phase_listing.hpp"
 #include "time/delta_t.hpp"
 #include "time/leap_second_forecast.hpp"
@@ -17,9 +15,9 @@
 
 namespace {
 
-using lunari::CalendarKind;
-using lunari::PhaseModel;
-using lunari::TimeScale;
+using lunari::Calendar;
+using lunari::Model;
+using lunari::Scale;
 
 constexpr double kSecondsPerDay = 86400.0;
 
@@ -93,7 +91,7 @@ TEST(Utc, FromTerrestrialTimeAndTheTable) {
         EXPECT_EQ(utc.leap_second_end,
                   c.second == 60 ? posix_day_start(c.year, c.month, c.day) + 86400 : 0)
             << c.what;
-        const lunari::CalendarInstant w = lunari::gregorian_calendar_of(utc.jd);
+        const lunari::CivilTime w = lunari::gregorian_calendar_of(utc.jd);
         EXPECT_EQ(w.day, c.want_day) << c.what;
         EXPECT_EQ(w.hour * 3600 + w.minute * 60 + w.second,
                   c.want_hour * 3600 + c.want_minute * 60 + c.want_second)
@@ -126,15 +124,15 @@ TEST(Utc, ZoneIsAskedAboutPosixSeconds) {
         std::vector<long long> seconds;
     };
     static Seen seen;
-    const lunari::OffsetRule recorder{[](long long clock_seconds, const void*) {
-                                          seen.seconds.push_back(clock_seconds);
-                                          return lunari::ZoneOffset{3600, "REC"};
-                                      },
-                                      nullptr};
-    const lunari::ListingRule zoned{PhaseModel::kPrecise, TimeScale::kUtc, &recorder,
-                                    CalendarKind::kProlepticGregorian};
-    const lunari::ListingRule plain{PhaseModel::kPrecise, TimeScale::kUtc, nullptr,
-                                    CalendarKind::kProlepticGregorian};
+    const lunari::ZoneRule recorder{[](long long clock_seconds, const void*) {
+                                        seen.seconds.push_back(clock_seconds);
+                                        return lunari::UtcOffset{3600, "REC"};
+                                    },
+                                    nullptr};
+    const lunari::ListingRule zoned{Model::kPrecise, Scale::kUtc, &recorder,
+                                    Calendar::kProlepticGregorian};
+    const lunari::ListingRule plain{Model::kPrecise, Scale::kUtc, nullptr,
+                                    Calendar::kProlepticGregorian};
     std::vector<lunari::ListedPhase> a(40), b(40);
     const int n = lunari::list_phases(1, 2017, 3, zoned, a.data(), 40);
     const int m = lunari::list_phases(12, 2016, 5, plain, b.data(), 40);
@@ -148,106 +146,13 @@ TEST(Utc, ZoneIsAskedAboutPosixSeconds) {
         ASSERT_NE(same, nullptr);
         EXPECT_TRUE(p.utc && same->utc);
         EXPECT_EQ(p.jd, same->jd);
-        const lunari::CalendarInstant& w = same->when;
+        const lunari::CivilTime& w = same->when;
         const long long posix =
             posix_day_start(w.year, w.month, w.day) + w.hour * 3600LL + w.minute * 60LL + w.second;
         bool asked = false;
         for (const long long s : seen.seconds) asked = asked || s == posix;
         EXPECT_TRUE(asked) << p.k;
         EXPECT_EQ(p.utc_offset, 3600);
-    }
-}
-
-struct ChoiceCase {
-    const char* what;
-    lunari::ModelRequest request;  // machine, precise, classic, tt, zoned
-    PhaseModel model;
-    TimeScale scale;
-    int first_year, last_year;  // of years_of; 0, 0 for no limit
-};
-
-TEST(ModelChoice, ModelScaleAndYearsOfEveryRequest) {
-    constexpr PhaseModel P = PhaseModel::kPrecise, C = PhaseModel::kClassicSeries;
-    const ChoiceCase kCases[] = {
-        {"classic format, nothing asked",
-         {false, false, false, false, false},
-         C,
-         TimeScale::kSeries,
-         0,
-         0},
-        {"classic format --precise: UT1",
-         {false, true, false, false, false},
-         P,
-         TimeScale::kUniversal,
-         -1000,
-         3000},
-        {"classic format --classic: UT1",
-         {false, false, true, false, false},
-         C,
-         TimeScale::kUniversal,
-         -1999,
-         3100},
-        {"classic format --tt",
-         {false, false, false, true, false},
-         C,
-         TimeScale::kTerrestrial,
-         0,
-         0},
-        {"classic format, zone",
-         {false, false, false, false, true},
-         C,
-         TimeScale::kUtc,
-         -1999,
-         3100},
-        {"classic format --precise, zone",
-         {false, true, false, false, true},
-         P,
-         TimeScale::kUtc,
-         -1000,
-         3000},
-        {"machine format: precise UTC",
-         {true, false, false, false, false},
-         P,
-         TimeScale::kUtc,
-         -1000,
-         3000},
-        {"machine format --tt: precise TT",
-         {true, false, false, true, false},
-         P,
-         TimeScale::kTerrestrial,
-         -1000,
-         3000},
-        {"machine format --classic: UTC",
-         {true, false, true, false, false},
-         C,
-         TimeScale::kUtc,
-         -1999,
-         3100},
-        {"machine format --classic --tt",
-         {true, false, true, true, false},
-         C,
-         TimeScale::kTerrestrial,
-         0,
-         0},
-        {"machine format --classic, zone",
-         {true, false, true, false, true},
-         C,
-         TimeScale::kUtc,
-         -1999,
-         3100},
-    };
-    for (const ChoiceCase& c : kCases) {
-        const lunari::ModelChoice got = lunari::choose_model(c.request);
-        EXPECT_EQ(got.model, c.model) << c.what;
-        EXPECT_EQ(got.scale, c.scale) << c.what;
-        const lunari::YearRange years = lunari::years_of(got);
-        if (c.first_year == 0) {
-            EXPECT_LE(years.first, lunari::kMinYear) << c.what;
-            EXPECT_GT(years.last, lunari::kMaxYear + 100) << c.what;
-        } else {
-            EXPECT_EQ(years.first, c.first_year) << c.what;
-            EXPECT_EQ(years.last, c.last_year) << c.what;
-        }
     }
 }
 
@@ -318,7 +223,7 @@ TEST(LeapSecondForecast, UtcStaysWithinNineTenthsOfASecondOfUt1) {
     // and 1 July, as the IERS has always chosen.
     const lunari::LeapSecondTable& foretold = lunari::kForetoldLeapSeconds;
     for (std::size_t i = 0; i < foretold.count; ++i) {
-        const lunari::CalendarInstant w = lunari::gregorian_calendar_of(
+        const lunari::CivilTime w = lunari::gregorian_calendar_of(
             lunari::kUnixEpochJd +
             static_cast<double>(foretold.entries[i].utc_seconds) / kSecondsPerDay + 1e-6);
         EXPECT_EQ(w.day, 1) << i;
@@ -354,7 +259,7 @@ TEST(LeapSecondForecast, RemovesSecondsWhereDeltaTFallsAndStepsMonthlyWhereItRac
         for (long long day = after / 86400 + 1; day < after / 86400 + 40 * 365 - 40; ++day) {
             const long long posix = day * 86400;
             if (next < steps.size() && steps[next].utc_seconds == posix) {
-                const lunari::CalendarInstant w = lunari::gregorian_calendar_of(
+                const lunari::CivilTime w = lunari::gregorian_calendar_of(
                     lunari::kUnixEpochJd + static_cast<double>(posix) / kSecondsPerDay + 1e-6);
                 if (w.month != 1 && w.month != 7) ++off_season;
                 EXPECT_EQ(steps[next].tai_minus_utc, step + (model == falling_delta_t ? -1 : 1));

@@ -146,7 +146,7 @@ std::string leap_second_text(void (*write)(lunari::Output&, const lunari::Listin
     phase.phase.utc = true;
     phase.phase.utc_offset = 3600;
     std::snprintf(phase.phase.zone_abbreviation, sizeof phase.phase.zone_abbreviation, "CET");
-    phase.eclipse.body = lunari::ListingEclipse::Body::kNone;
+    phase.eclipsed = false;
     const lunari::FormatContext context{lunari::Scale::kUtc, false, true, true, 0, "test"};
     char* buffer = nullptr;
     std::size_t size = 0;

@@ -14,18 +14,18 @@
 
 namespace {
 
-using lunari::CalendarKind;
+using lunari::Calendar;
 using lunari::ListedPhase;
 using lunari::ListingRule;
-using lunari::PhaseModel;
-using lunari::TimeScale;
+using lunari::Model;
+using lunari::Scale;
 
-long month_index(const lunari::CalendarInstant& c) { return c.year * 12L + (c.month - 1); }
+long month_index(const lunari::CivilTime& c) { return c.year * 12L + (c.month - 1); }
 
 // A fixed offset as a zone: far east or far west moves phases across the
 // month edges.
-lunari::ZoneOffset fixed_offset(long long /*ut_seconds*/, const void* context) {
-    return lunari::ZoneOffset{*static_cast<const long*>(context), "FIX"};
+lunari::UtcOffset fixed_offset(long long /*ut_seconds*/, const void* context) {
+    return lunari::UtcOffset{*static_cast<const long*>(context), "FIX"};
 }
 
 // Lists the window, then the window widened by a month either side: the
@@ -79,23 +79,20 @@ struct RuleCase {
 TEST(PreciseListing, EdgesHoldUnderEveryRule) {
     static const long east = 14 * 3600;
     static const long west = -(11 * 3600 + 30 * 60);
-    static const lunari::OffsetRule far_east{fixed_offset, &east};
-    static const lunari::OffsetRule far_west{fixed_offset, &west};
+    static const lunari::ZoneRule far_east{fixed_offset, &east};
+    static const lunari::ZoneRule far_west{fixed_offset, &west};
     const RuleCase kRules[] = {
-        {"precise UT",
-         {PhaseModel::kPrecise, TimeScale::kUniversal, nullptr, CalendarKind::kJulianGregorian}},
+        {"precise UT", {Model::kPrecise, Scale::kUniversal, nullptr, Calendar::kJulianGregorian}},
         {"precise TT",
-         {PhaseModel::kPrecise, TimeScale::kTerrestrial, nullptr,
-          CalendarKind::kProlepticGregorian}},
+         {Model::kPrecise, Scale::kTerrestrial, nullptr, Calendar::kProlepticGregorian}},
         {"precise UT +14h",
-         {PhaseModel::kPrecise, TimeScale::kUniversal, &far_east, CalendarKind::kJulianGregorian}},
+         {Model::kPrecise, Scale::kUniversal, &far_east, Calendar::kJulianGregorian}},
         {"classic -11:30",
-         {PhaseModel::kClassicSeries, TimeScale::kSeries, &far_west,
-          CalendarKind::kProlepticGregorian}},
+         {Model::kClassic, Scale::kTerrestrial, &far_west, Calendar::kProlepticGregorian}},
         {"precise UTC +14h",
-         {PhaseModel::kPrecise, TimeScale::kUtc, &far_east, CalendarKind::kProlepticGregorian}},
+         {Model::kPrecise, Scale::kUtc, &far_east, Calendar::kProlepticGregorian}},
         {"classic UTC -11:30",
-         {PhaseModel::kClassicSeries, TimeScale::kUtc, &far_west, CalendarKind::kJulianGregorian}},
+         {Model::kClassic, Scale::kUtc, &far_west, Calendar::kJulianGregorian}},
     };
     int failures = 0;
     for (const RuleCase& r : kRules) {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "cli/arguments.hpp"
-#include "cli/lunari.hpp"
+#include "cli/driver.hpp"
 #include "cli/time_zone.hpp"
 
 namespace {

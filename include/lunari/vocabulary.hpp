@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: MIT
+// The words of liblunari, defined once: the time scales, the models, the
+// calendars, the shadow rules, the Moon's eight names, the eclipses' bodies
+// and types, a civil time and a zone's rule. Plain enumerations and plain
+// structs, with nothing else, shared by the API (<lunari/lunari.hpp>,
+// <lunari/listing.hpp>) and the computation behind it.
+#ifndef LUNARI_VOCABULARY_HPP
+#define LUNARI_VOCABULARY_HPP
+
+#include "lunari/export.h"
+
+namespace lunari {
+
+// The time scales.
+enum class Scale {
+    kUniversal,    // UT1: UT = TT - Delta T
+    kTerrestrial,  // TT
+    kUtc,          // UTC from 1972 (TT - 32.184 s - (TAI - UTC)), UT before
+};
+
+// Where the phase instants come from.
+enum class Model {
+    kClassic,  // the classical lunar-phase series: minutes, in dynamical time
+    kPrecise,  // the true phases from ELP/MPP02 and VSOP87
+};
+
+// Which calendar dates are written in.
+enum class Calendar {
+    kJulianGregorian,     // Julian before 15 October 1582, Gregorian from then on (the listing)
+    kProlepticGregorian,  // Gregorian throughout (ISO 8601, JSON, iCalendar)
+};
+
+// How Earth's shadow is enlarged by its atmosphere, for lunar eclipses.
+enum class ShadowRule {
+    kDanjon,     // Earth's radius enlarged by 1/85 (Danjon 1951), as the canon and the
+                 // Connaissance des Temps take it
+    kChauvenet,  // the shadow radii enlarged by 1/50 (Chauvenet 1891), as the Astronomical
+                 // Almanac and older catalogues take it
+};
+
+// Which phases of a listing carry their eclipses.
+enum class EclipseMarks {
+    kNone,  // no eclipse looked for
+    kMark,  // every phase, the eclipsed new and full moons marked
+    kOnly,  // only the eclipsed new and full moons, marked
+};
+
+// The lunar phase by name. A principal name holds within 12 hours of its
+// phase's instant; between them, the name of the interval.
+enum class MoonName {
+    kNewMoon,
+    kWaxingCrescent,
+    kFirstQuarter,
+    kWaxingGibbous,
+    kFullMoon,
+    kWaningGibbous,
+    kThirdQuarter,
+    kWaningCrescent,
+};
+
+// The body an eclipse darkens.
+enum class EclipseBody { kSolar, kLunar };
+
+// Solar: partial, annular, total, hybrid. Lunar: penumbral, partial, total.
+// The numbers are those of LUNARI_ECLIPSE_PARTIAL ... in lunari.h.
+enum class EclipseType { kPartial, kAnnular, kTotal, kHybrid, kPenumbral };
+
+// A calendar date and a clock time, seconds truncated.
+struct CivilTime {
+    int year;  // astronomical numbering: 0 is 1 BC
+    int month;
+    int day;
+    int hour;
+    int minute;
+    int second;
+};
+
+// A zone's offset from UT and its abbreviation.
+inline constexpr int kUtcOffsetAbbreviationSize = 16;
+struct UtcOffset {
+    long seconds;  // east of Greenwich positive
+    char abbreviation[kUtcOffsetAbbreviationSize];
+};
+
+// The zone, supplied by the caller: the offset in force at an instant given
+// in whole seconds of UTC (UT before 1972) since 1970-01-01 00:00:00. The
+// listing calls it once for each instant it dates, from the calling thread;
+// `context` is passed through. The library holds no zone of its own.
+struct ZoneRule {
+    UtcOffset (*offset_at)(long long utc_seconds, const void* context);
+    const void* context;
+};
+
+// "solar", "lunar"; "partial", "annular", "total", "hybrid", "penumbral";
+// "danjon", "chauvenet"; "new moon", "waxing crescent", ..., "waning
+// crescent". Static strings.
+LUNARI_API const char* eclipse_body_name(EclipseBody body);
+LUNARI_API const char* eclipse_type_name(EclipseType type);
+LUNARI_API const char* shadow_rule_name(ShadowRule rule);
+LUNARI_API const char* phase_name(MoonName name);
+
+}  // namespace lunari
+
+#endif

@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: MIT
+// The discs of the SVG pictures turned as the sky shows them: the
+// direction of each day's bright limb on the page, read back from the
+// terminator's ellipse in the markup (its axis lies along the bright
+// limb), against moon_at's position angle (north up, east left) and, with
+// a place, against moon_sky's angle from the zenith, computed from the full
+// topocentric places at the same instant; and what the pictures refuse.
+#include "lunari/svg.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "lunari/lunari.hpp"
+#include "lunari/observer.hpp"
+
+namespace {
+
+constexpr double kDegree = 0.017453292519943295;
+
+struct DrawnDay {
+    std::string instant;
+    double fraction;
+    double limb_deg;  // from up towards the left, [0, 360)
+};
+
+// Each day's instant, fraction and the bright limb's direction on the page.
+std::vector<DrawnDay> drawn_days(const std::string& svg) {
+    static const std::regex day(
+        "data-instant=\"([^\"]+)\" data-illuminated-fraction=\"([0-9.]+)\"[^>]*>.*?"
+        "<path class=\"lit\" d=\"M[^A]*A[^A]*A[-0-9.]+,[-0-9.]+ ([-0-9.]+) ");
+    std::vector<DrawnDay> days;
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), day); it != std::sregex_iterator();
+         ++it) {
+        // The ellipse's x axis points at the bright limb, b = (-sin t, -cos t)
+        // with the page's y down.
+        const double phi = std::strtod((*it)[3].str().c_str(), nullptr) * kDegree;
+        double limb = std::atan2(-std::cos(phi), -std::sin(phi)) / kDegree;
+        if (limb < 0) limb += 360.0;
+        days.push_back({(*it)[1].str(), std::strtod((*it)[2].str().c_str(), nullptr), limb});
+    }
+    return days;
+}
+
+lunari::Instant instant_of(const std::string& rfc3339) {
+    // "YYYY-MM-DDTHH:MM:SS" then "Z" or an offset.
+    const int year = std::atoi(rfc3339.substr(0, 4).c_str());
+    const int month = std::atoi(rfc3339.substr(5, 2).c_str());
+    const int day = std::atoi(rfc3339.substr(8, 2).c_str());
+    const int hour = std::atoi(rfc3339.substr(11, 2).c_str());
+    const int minute = std::atoi(rfc3339.substr(14, 2).c_str());
+    long offset = 0;
+    if (rfc3339.size() > 19 && rfc3339[19] != 'Z') {
+        offset = (std::atoi(rfc3339.substr(20, 2).c_str()) * 60 +
+                  std::atoi(rfc3339.substr(23, 2).c_str())) *
+                 60 * (rfc3339[19] == '-' ? -1 : 1);
+    }
+    // Days from 1970-01-01 of a Gregorian date (March-based years).
+    const int y = month <= 2 ? year - 1 : year;
+    const int era = (y >= 0 ? y : y - 399) / 400;
+    const int yoe = y - era * 400;
+    const int doy = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    const long long days = era * 146097LL + doe - 719468;
+    const double seconds = static_cast<double>(days * 86400 + hour * 3600 + minute * 60 - offset);
+    return lunari::Instant::from_utc(2440587.5 + seconds / 86400.0).value;
+}
+
+double angle_between(double a, double b) {
+    const double d = std::fmod(std::fabs(a - b), 360.0);
+    return d > 180.0 ? 360.0 - d : d;
+}
+
+TEST(SvgPictures, NorthUpAsTheMoonAtAnInstant) {
+    const std::vector<DrawnDay> days = drawn_days(lunari::calendar_svg(1, 2025, 3).value);
+    ASSERT_EQ(days.size(), 90u);
+    for (const DrawnDay& d : days) {
+        const lunari::Moon moon = lunari::moon_at(instant_of(d.instant)).value;
+        if (moon.illuminated_fraction < 0.01 || moon.illuminated_fraction > 0.99) continue;
+        EXPECT_LT(angle_between(d.limb_deg, moon.bright_limb_deg), 0.02) << d.instant;
+    }
+}
+
+TEST(SvgPictures, ZenithUpAsThePlaceSeesIt) {
+    const lunari::Place places[] = {{52.52, 13.405, 34}, {-33.87, 151.21, 0}, {64.15, -21.94, 0}};
+    for (const lunari::Place& place : places) {
+        lunari::CalendarSvgOptions options;
+        options.place = &place;
+        const std::string svg = lunari::calendar_svg(6, 2024, 2, options).value;
+        EXPECT_NE(svg.find("the zenith up"), std::string::npos);
+        const std::vector<DrawnDay> days = drawn_days(svg);
+        ASSERT_EQ(days.size(), 61u);
+        int turned = 0;
+        for (const DrawnDay& d : days) {
+            const lunari::Instant t = instant_of(d.instant);
+            const lunari::MoonSky sky = lunari::moon_sky(t, place, t, t).value;
+            const lunari::Moon moon = lunari::moon_at(t).value;
+            if (moon.illuminated_fraction < 0.01 || moon.illuminated_fraction > 0.99) continue;
+            EXPECT_LT(angle_between(d.limb_deg, sky.bright_limb_zenith_deg), 0.02)
+                << place.latitude_deg << " " << d.instant;
+            if (angle_between(d.limb_deg, moon.bright_limb_deg) > 5.0) ++turned;
+        }
+        EXPECT_GT(turned, 40) << "the discs are not turned from north up";
+    }
+    // The single disc too.
+    const lunari::Instant t = instant_of("2025-03-18T06:00:00Z");
+    lunari::MoonSvgOptions moon_options;
+    moon_options.place = &places[0];
+    const std::string disc = lunari::moon_svg(t, moon_options).value;
+    const std::regex axis("<path class=\"lit\" d=\"M[^A]*A[^A]*A[-0-9.]+,[-0-9.]+ ([-0-9.]+) ");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(disc, m, axis));
+    const double phi = std::strtod(m[1].str().c_str(), nullptr) * kDegree;
+    double limb = std::atan2(-std::cos(phi), -std::sin(phi)) / kDegree;
+    if (limb < 0) limb += 360.0;
+    EXPECT_LT(
+        angle_between(limb, lunari::moon_sky(t, places[0], t, t).value.bright_limb_zenith_deg),
+        0.01);
+}
+
+TEST(SvgPictures, RefusedArguments) {
+    const lunari::Place pole{90.0, 0.0, 0.0};
+    lunari::CalendarSvgOptions options;
+    options.place = &pole;
+    EXPECT_EQ(lunari::calendar_svg(1, 2025, 1, options).status, lunari::Status::kInvalidArgument);
+    EXPECT_EQ(lunari::calendar_svg(0, 2025, 1).status, lunari::Status::kInvalidArgument);
+    EXPECT_EQ(lunari::calendar_svg(1, 2025, 1201).status, lunari::Status::kInvalidArgument);
+    EXPECT_EQ(lunari::calendar_svg(1, 3001, 1).status, lunari::Status::kOutOfRange);
+    EXPECT_EQ(lunari::calendar_svg(1, 2025, 0).status, lunari::Status::kOk);
+}
+
+}  // namespace
