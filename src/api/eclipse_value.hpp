@@ -13,13 +13,9 @@ namespace lunari {
 // within the Instant range.
 Eclipse eclipse_value(const SyzygyEclipse& found, ShadowRule rule);
 
-// The eclipse `found` seen from `place`. Pure. Precondition: as eclipse_value;
-// valid_place(place).
+// The eclipse `found` seen from `place`. Pure. Precondition: as
+// eclipse_value; valid_place(place).
 LocalEclipse local_eclipse_value(const SyzygyEclipse& found, const Place& place);
-
-// Whether eclipses are computed at the TT instant: the precise model's
-// years. Pure.
-inline bool eclipses_served(double tt) { return tt >= kPreciseFirstJd && tt <= kPreciseEndJd; }
 
 }  // namespace lunari
 

@@ -57,7 +57,9 @@ namespace {
 // passed to `take` with the search's own record of it.
 template <class Take>
 Status walk_eclipses(const Instant& from, const Instant& to, ShadowRule shadow_rule, Take take) {
-    if (!eclipses_served(from.tt()) || !eclipses_served(to.tt())) return Status::kOutOfRange;
+    if (!window_served(from.tt(), to.tt(), kPreciseFirstJd, kPreciseEndJd)) {
+        return Status::kOutOfRange;
+    }
     if (to < from) return Status::kInvalidArgument;
     // Syzygies as half lunations: k = half / 2 is exact. The quarter before
     // the mean phase lies a lunation before the window.

@@ -35,6 +35,7 @@ enum LongOnly {
     kAtKey,
     kPictureKey,
     kShadowRuleKey,
+    kRiseSetKey,
     kPlaceKey,
     kVisibleKey,
 };
@@ -59,6 +60,7 @@ constexpr OptionRow kOptionRows[] = {
     {"eclipses", no_argument, 'e'},
     {"eclipses-only", no_argument, 'E'},
     {"shadow-rule", required_argument, kShadowRuleKey},
+    {"rise-set", no_argument, kRiseSetKey},
     {"place", optional_argument, kPlaceKey},
     {"visible", no_argument, kVisibleKey},
 };
@@ -150,12 +152,13 @@ bool apply_option(CommandLine& line, const GivenOption& given) {
             line.shadow_rule_given = true;
             return true;
         }
-        case kPlaceKey:  // read, with LUNARI_PLACE when it has no value, by run_lunari
+        case kNowKey: line.now = true; return true;
+        case kRiseSetKey: line.rise_set = true; return true;
+        case kVisibleKey: line.visible = true; return true;
+        case kPlaceKey:  // read with the other options of a place, by run_lunari
             line.place_given = true;
             line.place = given.value;
             return true;
-        case kVisibleKey: line.visible = true; return true;
-        case kNowKey: line.now = true; return true;
         case kAtKey: line.at = given.value; return true;  // judged with the other moon options
         case kPictureKey:
             if (!read_picture_request(given.value, &line.picture)) {
@@ -320,17 +323,6 @@ bool check_combination(CommandLine& line) {
     if (line.classic && line.precise) {
         return fail(line, "--classic and --precise cannot be combined");
     }
-    if (line.place_given && line.eclipses == EclipseMarks::kNone) {
-        return fail(line,
-                    "--place needs --eclipses or --eclipses-only: it gives the eclipses "
-                    "they mark as the place sees them");
-    }
-    if (line.place_given && line.format == Format::kSvg) {
-        return fail(line, "--place has no effect on --format=svg: the calendar shows no place");
-    }
-    if (line.visible && !line.place_given) {
-        return fail(line, "--visible needs --place: it keeps the eclipses the place can see");
-    }
     if (line.shadow_rule_given && line.eclipses == EclipseMarks::kNone) {
         return fail(line,
                     "--shadow-rule needs --eclipses or --eclipses-only: it rules the "
@@ -359,8 +351,10 @@ bool check_model_years(CommandLine& line, int last_year) {
     if (line.year >= years.first && last_year <= years.last) return true;
     if (line.precise || line.format == Format::kSvg) {
         return fail(line, "%s covers the years %d to %d",
-                    line.format == Format::kSvg ? "--format=svg" : "--precise", years.first,
-                    years.last);
+                    line.rise_set                 ? "--rise-set"
+                    : line.format == Format::kSvg ? "--format=svg"
+                                                  : "--precise",
+                    years.first, years.last);
     }
     if (line.format != Format::kClassic && !line.classic) {
         return fail(line,

@@ -54,8 +54,6 @@ struct CommandLine {
     EclipseMarks eclipses;   // -e, -E
     ShadowRule shadow_rule;  // --shadow-rule
     bool shadow_rule_given;  // --shadow-rule stood: it needs -e or -E
-    bool place_given;        // --place stood: it needs -e or -E
-    const char* place;       // its value, or nullptr (then LUNARI_PLACE's)
     bool visible;            // --visible: only the eclipses the place can see
     int month;
     int year;
@@ -65,6 +63,9 @@ struct CommandLine {
     bool now;                             // --now
     const char* at;                       // --at, or nullptr
     PictureRequest picture;               // --picture
+    bool rise_set;                        // --rise-set
+    bool place_given;                     // --place, with or without a value
+    const char* place;                    // --place's value, or nullptr (LUNARI_PLACE then)
     char error[kCommandLineErrorSize];    // for kError, without the "lunari: " prefix
 };
 

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "cli/moon_command.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "cli/instant_argument.hpp"
+#include "cli/rise_set_command.hpp"
 #include "lunari/lunari.hpp"
 #include "lunari/svg.hpp"
 #include "numerics_guard.hpp"
@@ -17,7 +20,7 @@ namespace lunari {
 
 namespace {
 
-constexpr long long kSecondsPerDay = 86400;
+constexpr auto kDay = static_cast<long long>(kSecondsPerDay);
 constexpr long long kUnixEpochDay = 2440588;  // day number of 1970-01-01
 constexpr double kUnixEpochJd = 2440587.5;    // 1970-01-01T00:00
 constexpr double kFirstUtcJd = 2441317.5;     // 1972-01-01T00:00Z: UTC from here, UT before
@@ -48,25 +51,6 @@ bool year_in_range(int year) {
     return year >= kPreciseListingFirstYear && year <= kPreciseListingLastYear;
 }
 
-// The UT second at which a zone's clock reads `clock` (counted as if it
-// were UT). Of two such seconds (the clock set back) the earlier; a
-// reading the zone skips (the clock set forward) is read with the offset
-// in force before the change.
-long long utc_of_clock(long long clock, const ZoneRule& zone) {
-    const long long probes[3] = {clock - kSecondsPerDay, clock, clock + kSecondsPerDay};
-    long long best = 0;
-    bool found = false;
-    for (const long long probe : probes) {
-        const long offset = zone.offset_at(probe, zone.context).seconds;
-        const long long candidate = clock - offset;
-        if (zone.offset_at(candidate, zone.context).seconds != offset) continue;
-        if (!found || candidate < best) best = candidate;
-        found = true;
-    }
-    if (found) return best;
-    return clock - zone.offset_at(probes[0], zone.context).seconds;
-}
-
 // The instant as shown: `seconds` counts the shown scale's seconds since
 // 1970 (UTC, or TT with --tt), the printed second truncated; `jd` is its
 // Julian day in that scale.
@@ -87,26 +71,10 @@ bool refuse_leap_second(const char* at, const char* scale, char* message, std::s
     return false;
 }
 
-// Whether UTC inserts a leap second after the POSIX second `whole`
-// (23:59:59 of a day that ends with 23:59:60): TT then advances by two
-// seconds from that second to the next day's 00:00:00, not by one.
-bool leap_second_follows(long long whole) {
-    const double day_seconds = static_cast<double>(kSecondsPerDay);
-    const Result<Instant> before =
-        Instant::from_utc(kUnixEpochJd + static_cast<double>(whole) / day_seconds);
-    const Result<Instant> after =
-        Instant::from_utc(kUnixEpochJd + static_cast<double>(whole + 1) / day_seconds);
-    if (!before || !after ||
-        kUnixEpochJd + static_cast<double>(whole) / day_seconds < kFirstUtcJd) {
-        return false;
-    }
-    return (after.value.tt() - before.value.tt()) * day_seconds > 1.5;
-}
-
 MonthPhase shown_instant(const ShownClock& shown_clock, const ZoneRule* zone, Calendar calendar) {
     const long long whole = static_cast<long long>(std::floor(shown_clock.seconds));
-    const long long day = floor_div(whole, kSecondsPerDay) + kUnixEpochDay;
-    const long long clock = whole - (day - kUnixEpochDay) * kSecondsPerDay;
+    const long long day = floor_div(whole, kDay) + kUnixEpochDay;
+    const long long clock = whole - (day - kUnixEpochDay) * kDay;
     MonthPhase shown{};
     shown.when = date_of_day_number(day, calendar);
     shown.when.hour = static_cast<int>(clock / 3600);
@@ -127,6 +95,21 @@ MonthPhase shown_instant(const ShownClock& shown_clock, const ZoneRule* zone, Ca
 }
 
 }  // namespace
+
+long long utc_of_clock(long long clock, const ZoneRule& zone) {
+    const long long probes[3] = {clock - kDay, clock, clock + kDay};
+    long long best = 0;
+    bool found = false;
+    for (const long long probe : probes) {
+        const long offset = zone.offset_at(probe, zone.context).seconds;
+        const long long candidate = clock - offset;
+        if (zone.offset_at(candidate, zone.context).seconds != offset) continue;
+        if (!found || candidate < best) best = candidate;
+        found = true;
+    }
+    if (found) return best;
+    return clock - zone.offset_at(probes[0], zone.context).seconds;
+}
 
 bool asks_for_the_moon(const CommandLine& line) {
     return line.now || line.at != nullptr || line.picture != PictureRequest::kNone;
@@ -165,7 +148,6 @@ CommandLine check_moon_command(CommandLine line, int operand_count, const char* 
         {line.eclipses == EclipseMarks::kMark, "--eclipses"},
         {line.eclipses == EclipseMarks::kOnly, "--eclipses-only"},
         {line.shadow_rule_given, "--shadow-rule"},
-        {line.place_given, "--place"},
         {line.visible, "--visible"},
     };
     for (const auto& option : listing_only) {
@@ -214,14 +196,14 @@ CommandLine check_moon_command(CommandLine line, int operand_count, const char* 
     return line;
 }
 
-bool write_the_moon(Output& out, const CommandLine& line, const ZoneRule* zone,
+bool write_the_moon(Output& out, const CommandLine& line, const ZoneRule* zone, const Place* place,
                     const Environment& environment, const char* banner, char* message,
                     std::size_t message_size) {
     // The instant, in seconds since 1970 of UTC (POSIX seconds), or of TT
     // for a clock reading under --tt.
-    double seconds = static_cast<double>(environment.now);
+    long long posix = environment.now;
     bool read_as_tt = false;
-    bool leap_second = false;  // --at names an inserted leap second (`seconds` the one before)
+    bool leap_second = false;  // --at names an inserted leap second (`posix` the one before)
     if (line.at != nullptr) {
         const InstantText instant = read_instant_text(line.at);
         long long whole = instant.seconds;
@@ -234,12 +216,12 @@ bool write_the_moon(Output& out, const CommandLine& line, const ZoneRule* zone,
             // read in: second 60 must be a leap second of UTC.
             if (read_as_tt)
                 return refuse_leap_second(line.at, "TT has none", message, message_size);
-            if (!leap_second_follows(whole)) {
+            if (!Instant::from_utc_seconds(whole, true)) {
                 return refuse_leap_second(line.at, "UTC has none there", message, message_size);
             }
             leap_second = true;
         }
-        seconds = static_cast<double>(whole);
+        posix = whole;
     } else if (!year_in_range(gregorian_year_of_seconds(environment.now))) {
         (void)std::snprintf(message, message_size,
                             "the system clock's year %d lies outside the years -1000 to 3000",
@@ -247,11 +229,12 @@ bool write_the_moon(Output& out, const CommandLine& line, const ZoneRule* zone,
         return false;
     }
 
-    const double day_seconds = static_cast<double>(kSecondsPerDay);
+    const double day_seconds = kSecondsPerDay;
+    const double seconds = static_cast<double>(posix);
     const double jd = kUnixEpochJd + seconds / day_seconds;
-    Result<Instant> at = read_as_tt ? Instant::from_tt(jd) : Instant::from_utc(jd);
     // A leap second begins one second of TT after the 23:59:59 before it.
-    if (at && leap_second) at = Instant::from_tt(at.value.tt() + 1.0 / day_seconds);
+    const Result<Instant> at =
+        read_as_tt ? Instant::from_tt(jd) : Instant::from_utc_seconds(posix, leap_second);
     const Result<Moon> moon = at ? moon_at(at.value) : Result<Moon>{at.status, {}};
     if (!moon) {
         (void)std::snprintf(message, message_size, "the instant: %s", status_message(moon.status));
@@ -287,6 +270,29 @@ bool write_the_moon(Output& out, const CommandLine& line, const ZoneRule* zone,
     report.next = listed_phase(m.next, options).value;
     const FormatContext context{options.scale, false, zone != nullptr, true, 0, ""};
 
+    MoonSkyReport sky_report{};
+    if (place != nullptr) {
+        const CivilTime& w = report.instant.when;
+        const long long day = day_number_of(w.year, w.month, w.day, options.calendar);
+        const Result<MoonSky> sky =
+            moon_sky(m.at, *place, day_start_instant(day, zone, line.terrestrial),
+                     day_start_instant(day + 1, zone, line.terrestrial));
+        if (!sky) {
+            (void)std::snprintf(message, message_size, "the instant's day: %s",
+                                status_message(sky.status));
+            return false;
+        }
+        sky_report.sky = sky.value;
+        const auto show = [&](const std::vector<MoonEvent>& events, std::vector<MonthPhase>& into) {
+            std::transform(events.begin(), events.end(), std::back_inserter(into),
+                           [&](const MoonEvent& e) { return shown_event(e.time, options); });
+        };
+        show(sky_report.sky.rise, sky_report.rise);
+        show(sky_report.sky.transit, sky_report.transit);
+        show(sky_report.sky.set, sky_report.set);
+        report.sky = &sky_report;
+    }
+
     if (line.format == Format::kJson) {
         write_moon_json(out, report, context);
         return true;
@@ -307,7 +313,10 @@ bool write_the_moon(Output& out, const CommandLine& line, const ZoneRule* zone,
             line.picture == PictureRequest::kLocale &&
             locale_is_utf8(environment.lc_all, environment.lc_ctype, environment.lang);
         put(out, "\n");
-        write_moon_picture(out, moon_picture(m.phase_angle_deg, m.bright_limb_deg),
+        // Zenith up with a place, as the place sees it; else north up.
+        const double limb =
+            place != nullptr ? sky_report.sky.bright_limb_zenith_deg : m.bright_limb_deg;
+        write_moon_picture(out, moon_picture(m.phase_angle_deg, limb),
                            unicode ? PictureCharacters::kUnicode : PictureCharacters::kAscii);
     }
     return true;

@@ -1,104 +1,114 @@
 // SPDX-License-Identifier: MIT
 #include "cli/place_argument.hpp"
 
-#include <cstdio>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 
-#include "cli/arguments.hpp"
+#include "numerics_guard.hpp"
 
 namespace lunari {
 
 namespace {
 
-// A decimal number: an optional sign, digits with at most one point (at
-// least one digit), and, where `letters` allows, a hemisphere letter after
-// it in place of the sign. Writes the value; false for anything else.
-bool read_coordinate(const char* begin, const char* end, const char* letters, double* value) {
-    char text[kPlaceTextLimit + 1];
-    const std::size_t length = static_cast<std::size_t>(end - begin);
-    if (length == 0 || length > kPlaceTextLimit) return false;
-    std::memcpy(text, begin, length);
-    text[length] = '\0';
+constexpr int kMaxFields = 3;
+
+// A number of the field [begin, end): [+-]digits[.digits], or
+// digits[.digits] followed by one of `letters` (the first positive, the
+// second negative, in either case). False when it is none.
+bool read_number(const char* begin, const char* end, const char* letters, double* value) {
+    const char* p = begin;
     double sign = 1.0;
-    char* p = text;
-    char* last = text + length - 1;
-    if (letters != nullptr && std::strchr(letters, *last) != nullptr) {
-        // The letters: the positive hemisphere's two cases, then the negative's.
-        const std::size_t at = static_cast<std::size_t>(std::strchr(letters, *last) - letters);
-        if (at >= 2) sign = -1.0;
-        *last = '\0';
-        if (*p == '+' || *p == '-') return false;  // a sign and a letter
-    } else if (*p == '+' || *p == '-') {
-        if (*p == '-') sign = -1.0;
+    bool signed_text = false;
+    if (p < end && (*p == '+' || *p == '-')) {
+        sign = *p == '-' ? -1.0 : 1.0;
+        signed_text = true;
         ++p;
     }
-    int digits = 0, points = 0;
-    for (const char* q = p; *q != '\0'; ++q) {
-        if (*q >= '0' && *q <= '9') {
-            ++digits;
-        } else if (*q == '.') {
-            ++points;
+    const char* digits = p;
+    while (p < end && *p >= '0' && *p <= '9') ++p;
+    if (p == digits) return false;
+    if (p < end && *p == '.') {
+        const char* fraction = ++p;
+        while (p < end && *p >= '0' && *p <= '9') ++p;
+        if (p == fraction) return false;
+    }
+    const char* number_end = p;
+    if (p < end && letters != nullptr && !signed_text) {
+        const char c = static_cast<char>(*p | 0x20);  // lower case
+        if (c == letters[0]) {
+            sign = 1.0;
+        } else if (c == letters[1]) {
+            sign = -1.0;
         } else {
             return false;
         }
+        ++p;
     }
-    if (digits == 0 || points > 1) return false;
-    *value = sign * std::strtod(p, nullptr);
+    if (p != end) return false;
+    char copy[kPlaceTextMax + 1];
+    const std::size_t n = static_cast<std::size_t>(number_end - digits);
+    std::memcpy(copy, digits, n);
+    copy[n] = '\0';
+    *value = sign * std::strtod(copy, nullptr);
     return true;
 }
 
 }  // namespace
 
-bool read_place(const char* text, Place* place, char* message, std::size_t size) {
-    char quoted[kQuotedSize];
-    quote_argument(text, quoted, sizeof quoted);
+PlaceProblem read_place_text(const char* text, Place* place) {
     const std::size_t length = std::strlen(text);
-    if (length > kPlaceTextLimit) {
-        (void)std::snprintf(message, size, "place '%s' is too long: LAT,LON[,HEIGHT]", quoted);
-        return false;
-    }
-    const char* fields[3] = {text, nullptr, nullptr};
-    const char* ends[3] = {text + length, nullptr, nullptr};
-    int count = 1;
-    for (const char* p = text; *p != '\0'; ++p) {
-        if (*p != ',') continue;
-        if (count == 3) {
-            (void)std::snprintf(message, size,
-                                "place '%s' has more than three fields: LAT,LON[,HEIGHT]", quoted);
-            return false;
+    if (length > static_cast<std::size_t>(kPlaceTextMax)) return PlaceProblem::kTooLong;
+    const char* fields[kMaxFields + 1];
+    const char* ends[kMaxFields + 1];
+    int count = 0;
+    const char* start = text;
+    for (const char* p = text;; ++p) {
+        if (*p == ',' || *p == '\0') {
+            if (count == kMaxFields) return PlaceProblem::kFieldCount;
+            fields[count] = start;
+            ends[count] = p;
+            ++count;
+            if (*p == '\0') break;
+            start = p + 1;
         }
-        ends[count - 1] = p;
-        fields[count] = p + 1;
-        ends[count] = text + length;
-        ++count;
     }
-    Place p{};
-    if (count < 2 || !read_coordinate(fields[0], ends[0], "NnSs", &p.latitude_deg) ||
-        !read_coordinate(fields[1], ends[1], "EeWw", &p.longitude_deg) ||
-        (count == 3 && !read_coordinate(fields[2], ends[2], nullptr, &p.height_m))) {
-        (void)std::snprintf(message, size,
-                            "invalid place '%s': LAT,LON[,HEIGHT] in decimal degrees and metres",
-                            quoted);
-        return false;
+    if (count < 2) return PlaceProblem::kFieldCount;
+    for (int i = 0; i < count; ++i) {
+        if (fields[i] == ends[i]) return PlaceProblem::kEmptyField;
     }
-    if (!(p.latitude_deg > -90.0 && p.latitude_deg < 90.0)) {
-        (void)std::snprintf(message, size,
-                            "place '%s': the latitude lies strictly between -90 and 90", quoted);
-        return false;
+    Place p;
+    if (!read_number(fields[0], ends[0], "ns", &p.latitude_deg) ||
+        !read_number(fields[1], ends[1], "ew", &p.longitude_deg) ||
+        (count == 3 && !read_number(fields[2], ends[2], nullptr, &p.height_m))) {
+        return PlaceProblem::kBadNumber;
     }
+    if (!(p.latitude_deg > -90.0 && p.latitude_deg < 90.0)) return PlaceProblem::kLatitudeRange;
     if (!(p.longitude_deg >= -180.0 && p.longitude_deg <= 180.0)) {
-        (void)std::snprintf(message, size, "place '%s': the longitude lies within -180 and 180",
-                            quoted);
-        return false;
+        return PlaceProblem::kLongitudeRange;
     }
     if (!(p.height_m >= kPlaceLowestHeightM && p.height_m <= kPlaceHighestHeightM)) {
-        (void)std::snprintf(message, size, "place '%s': the height lies within -500 and 9000 m",
-                            quoted);
-        return false;
+        return PlaceProblem::kHeightRange;
     }
     *place = p;
-    return true;
+    return PlaceProblem::kNone;
+}
+
+const char* place_problem_text(PlaceProblem problem) {
+    switch (problem) {
+        case PlaceProblem::kNone: return "";
+        case PlaceProblem::kTooLong: return "longer than 64 characters";
+        case PlaceProblem::kFieldCount: return "give LAT,LON or LAT,LON,HEIGHT";
+        case PlaceProblem::kEmptyField: return "a field is empty: give LAT,LON or LAT,LON,HEIGHT";
+        case PlaceProblem::kBadNumber:
+            return "give decimal degrees (52.52 or 52.52N, 13.40 or 13.40E) and metres";
+        case PlaceProblem::kLatitudeRange:
+            return "the latitude must lie strictly between -90 and 90 degrees";
+        case PlaceProblem::kLongitudeRange:
+            return "the longitude must lie within -180 and 180 degrees";
+        case PlaceProblem::kHeightRange: return "the height must lie within -500 and 9000 m";
+    }
+    return "";
 }
 
 }  // namespace lunari

@@ -1,29 +1,44 @@
 // SPDX-License-Identifier: MIT
-// read_place: the place of --place (or of LUNARI_PLACE, which --place
-// without a value reads): LAT,LON[,HEIGHT].
+// Reading a place: the value of --place and of LUNARI_PLACE.
 //
-// Latitude and longitude in decimal degrees, north and east positive, or
-// with a hemisphere letter after the number instead of a sign (52.52N,
-// 13.40E; S and W negative; either case); the height in metres above sea
-// level, 0 when left out. Refused: a latitude not strictly between -90 and
-// 90, a longitude beyond +-180, a height outside -500..9000 m, NaN and
-// infinity (only digits, one point and a sign or a letter are read), an
-// empty field, more than three fields, a text longer than
-// kPlaceTextLimit.
+//   LAT,LON[,HEIGHT]
+//
+// LAT and LON in decimal degrees, north and east positive ("52.52",
+// "-33.87"), or unsigned with a letter after them ("52.52N", "13.40E",
+// "33.87S", "70.5W", in either case); HEIGHT in metres above sea level,
+// default 0. Each number is digits, optionally a point and more digits,
+// with an optional sign (none before a letter): no exponent, no blanks,
+// so NaN and infinity cannot be written. The latitude lies strictly
+// between -90 and 90, the longitude within -180 and 180, the height
+// within kPlaceLowestHeightM and kPlaceHighestHeightM; at most
+// kPlaceTextMax characters.
 #ifndef LUNARI_CLI_PLACE_ARGUMENT_HPP
 #define LUNARI_CLI_PLACE_ARGUMENT_HPP
-
-#include <cstddef>
 
 #include "lunari/place.hpp"
 
 namespace lunari {
 
-inline constexpr std::size_t kPlaceTextLimit = 64;
+inline constexpr int kPlaceTextMax = 64;
 
-// Whether `text` is a place; if so fills *place, else writes a message
-// naming the argument (without "lunari: ") to message[0..size). Pure.
-bool read_place(const char* text, Place* place, char* message, std::size_t size);
+// What is wrong with a place text.
+enum class PlaceProblem {
+    kNone,
+    kTooLong,
+    kFieldCount,  // fewer than two fields or more than three
+    kEmptyField,
+    kBadNumber,       // not a number in the form above
+    kLatitudeRange,   // not strictly between -90 and 90
+    kLongitudeRange,  // beyond -180 or 180
+    kHeightRange,
+};
+
+// The place `text` names, or why it names none. Pure.
+PlaceProblem read_place_text(const char* text, Place* place);
+
+// The words for a problem: "the latitude must lie strictly between -90
+// and 90 degrees". A static string.
+const char* place_problem_text(PlaceProblem problem);
 
 }  // namespace lunari
 

@@ -65,6 +65,10 @@ void put_classic_local(Output& out, const LocalEclipse& local, bool solar, const
 int format_ics_local(const LocalEclipse& local, bool solar, const Place& place, char* text,
                      std::size_t size);
 
+// The first lines of an iCalendar file: BEGIN, VERSION, PRODID (with
+// context.version), CALSCALE and METHOD.
+void put_ics_head(Output& out, const FormatContext& context);
+
 void write_classic(Output& out, const ListingPhase* phases, int count,
                    const FormatContext& context);
 void write_iso(Output& out, const ListingPhase* phases, int count, const FormatContext& context);

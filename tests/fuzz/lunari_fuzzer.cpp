@@ -161,60 +161,10 @@ struct Reading {
     std::string zone;
     Form form = Form::kClassic;
     int eclipses = 0;          // 0 none, 1 -e, 2 -E
+    bool observer = false;     // --rise-set, --place or --visible stood: judged by its own tests
     bool shadow_rule = false;  // --shadow-rule stood
-    bool place = false;        // --place stood
-    bool place_sound = false;  // with a value that is a place (without one: LUNARI_PLACE, unset)
-    bool visible = false;      // --visible stood
     std::vector<std::string> operands;
 };
-
-// A coordinate of --place: a sign or (where `letters` has them) a trailing
-// hemisphere letter, digits with at most one point, at least one digit.
-bool coordinate_of(const std::string& field, const char* letters, double* value) {
-    std::string digits = field;
-    double sign = 1;
-    if (letters != nullptr && !digits.empty() && digits.back() != '\0' &&
-        std::strchr(letters, digits.back()) != nullptr) {
-        if (std::strchr(letters, digits.back()) - letters >= 2) sign = -1;
-        digits.pop_back();
-        if (!digits.empty() && (digits[0] == '+' || digits[0] == '-')) return false;
-    } else if (!digits.empty() && (digits[0] == '+' || digits[0] == '-')) {
-        if (digits[0] == '-') sign = -1;
-        digits.erase(0, 1);
-    }
-    int count = 0, points = 0;
-    for (char c : digits) {
-        if (c >= '0' && c <= '9') {
-            ++count;
-        } else if (c == '.') {
-            ++points;
-        } else {
-            return false;
-        }
-    }
-    if (count == 0 || points > 1) return false;
-    *value = sign * std::strtod(digits.c_str(), nullptr);
-    return true;
-}
-
-// LAT,LON[,HEIGHT] within their ranges, at most 64 characters.
-bool place_sound(const std::string& text) {
-    if (text.size() > 64) return false;
-    std::vector<std::string> fields(1);
-    for (char c : text) {
-        if (c == ',') {
-            fields.emplace_back();
-        } else {
-            fields.back() += c;
-        }
-    }
-    if (fields.size() < 2 || fields.size() > 3) return false;
-    double lat = 0, lon = 0, height = 0;
-    if (!coordinate_of(fields[0], "NnSs", &lat) || !coordinate_of(fields[1], "EeWw", &lon))
-        return false;
-    if (fields.size() == 3 && !coordinate_of(fields[2], nullptr, &height)) return false;
-    return lat > -90 && lat < 90 && lon >= -180 && lon <= 180 && height >= -500 && height <= 9000;
-}
 
 // A zone the tz database holds: a plain relative name that resolves inside
 // /usr/share/zoneinfo to a regular file beginning with "TZif".
@@ -255,9 +205,10 @@ bool form_named(const std::string& name, Form* form) {
 }
 
 // Long options may be abbreviated to any unambiguous prefix.
-const char* const kLongNames[] = {"precise",  "classic",       "tt",          "zone",  "format",
-                                  "help",     "version",       "now",         "at",    "picture",
-                                  "eclipses", "eclipses-only", "shadow-rule", "place", "visible"};
+const char* const kLongNames[] = {"precise",     "classic",  "tt",       "zone",
+                                  "format",      "help",     "version",  "now",
+                                  "at",          "picture",  "eclipses", "eclipses-only",
+                                  "shadow-rule", "rise-set", "place",    "visible"};
 
 Reading read_options(const std::vector<std::string>& args) {
     Reading r;
@@ -299,9 +250,10 @@ Reading read_options(const std::vector<std::string>& args) {
             const bool takes_value = long_name == "zone" || long_name == "format" ||
                                      long_name == "at" || long_name == "shadow-rule";
             std::string value;
-            if (long_name == "place") {
-                r.place = true;
-                r.place_sound = equals != std::string::npos && place_sound(a.substr(equals + 1));
+            if (long_name == "rise-set" || long_name == "place" || long_name == "visible") {
+                // --place takes its value only after '='.
+                if (long_name != "place" && equals != std::string::npos) return error();
+                r.observer = true;
                 continue;
             }
             if (long_name == "picture") {
@@ -343,7 +295,6 @@ Reading read_options(const std::vector<std::string>& args) {
             if (long_name == "eclipses") r.eclipses = std::max(r.eclipses, 1);
             if (long_name == "eclipses-only") r.eclipses = 2;
             if (long_name == "shadow-rule") r.shadow_rule = true;
-            if (long_name == "visible") r.visible = true;
             // A rule may be shortened to any beginning of its name.
             if (long_name == "shadow-rule" &&
                 (value.empty() || (std::string("danjon").compare(0, value.size(), value) != 0 &&
@@ -965,8 +916,7 @@ bool moon_sound(const Reading& r, bool tz_readable) {
     if (!r.now && !r.at_given) return false;
     if (r.now && r.at_given) return false;
     // The options of a listing have no place beside an instant.
-    if (r.precise || r.classic || r.eclipses != 0 || r.shadow_rule || r.place || r.visible)
-        return false;
+    if (r.precise || r.classic || r.eclipses != 0 || r.shadow_rule) return false;
     if (!r.operands.empty()) return false;
     if (r.form == Form::kIso || r.form == Form::kIcs) return false;
     if (r.picture != 0 && r.form != Form::kClassic) return false;
@@ -1086,6 +1036,12 @@ std::string eclipses_only_fault(const std::string& text, const Reading& r, int m
 void check_with_options(const std::vector<std::string>& args, const Run& got, bool tz_readable,
                         bool utf8) {
     Reading r = read_options(args);
+    // The observer's options are judged by tests/cli and tests/formats; here
+    // only a clean exit.
+    if (r.observer && r.want != Want::kError) {
+        if (got.status != 0 && got.status != 2) fail("observer status", got.err);
+        return;
+    }
     const bool moon = r.now || r.at_given || r.picture != 0;
     if (r.want == Want::kList && moon) {
         if (!moon_sound(r, tz_readable)) r.want = Want::kError;
@@ -1111,8 +1067,6 @@ void check_with_options(const std::vector<std::string>& args, const Run& got, bo
         if (r.zoned && r.tt) sound = false;
         if (r.form == Form::kIcs && r.tt) sound = false;
         if (r.shadow_rule && r.eclipses == 0) sound = false;
-        if (r.place && r.eclipses == 0) sound = false;
-        if (r.visible && !r.place) sound = false;
         // Then the operands: none, or MM YYYY [N], strictly.
         const size_t n = r.operands.size();
         if (sound && n != 0) {
@@ -1136,8 +1090,6 @@ void check_with_options(const std::vector<std::string>& args, const Run& got, bo
             if (!r.precise && converted && (year < -1999 || last_year > 3100)) sound = false;
             if (r.form == Form::kIcs && (year < 1 || last_year > 9999)) sound = false;
             if (r.eclipses != 0 && (year < -1000 || last_year > 3000)) sound = false;
-            // The place's value is read after the operands.
-            if (r.place && !r.place_sound) sound = false;
         }
         if (!sound) r.want = Want::kError;
     }
@@ -1184,9 +1136,6 @@ void check_with_options(const std::vector<std::string>& args, const Run& got, bo
         if (!fault.empty()) fail(fault.c_str(), both);
         return;
     }
-    // A place adds its lines and keys to the eclipses (checked by the
-    // end-to-end cases and the formats' parsers): only the status here.
-    if (r.place) return;
     std::string out = got.out;
     if (r.eclipses != 0 && r.form != Form::kIcs) {
         fault = strip_eclipses(got.out, r, &out);
