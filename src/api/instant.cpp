@@ -41,7 +41,6 @@ double tt_of_ut(double jd_ut) {
 
 }  // namespace
 
-Instant::Instant() : tt_(2451545.0), ut_(ut_of(tt_)), utc_(utc_of_tt(tt_).jd) {}
 
 Result<Instant> Instant::from_tt(double jd_tt) {
     if (!in_range(jd_tt)) return {Status::kOutOfRange, {}};
