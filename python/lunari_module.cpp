@@ -33,19 +33,22 @@ namespace {
 
 constexpr const char* kKindNames[4] = {"new moon", "first quarter", "full moon", "third quarter"};
 
-[[noreturn]] void raise_status(lunari::Status status) {
+// A failed status as a Python exception: ValueError, naming `what` (the
+// argument or the result out of range) when given; NotImplementedError for
+// what the library does not compute (no function of this version returns
+// it).
+[[noreturn]] void raise_status(lunari::Status status, const std::string& what = "") {
     if (status == lunari::Status::kNotAvailable) {
-        // lunari.NotAvailableError, a NotImplementedError.
-        const py::object error = py::module_::import("lunari").attr("NotAvailableError");
-        PyErr_SetString(error.ptr(), lunari::status_message(status));
+        PyErr_SetString(PyExc_NotImplementedError, lunari::status_message(status));
         throw py::error_already_set();
     }
-    throw py::value_error(lunari::status_message(status));
+    if (what.empty()) throw py::value_error(lunari::status_message(status));
+    throw py::value_error(what);
 }
 
 template <class T>
-T checked(lunari::Result<T> result) {
-    if (!result) raise_status(result.status);
+T checked(lunari::Result<T> result, const std::string& what = "") {
+    if (!result) raise_status(result.status, what);
     return std::move(result.value);
 }
 
@@ -72,14 +75,16 @@ long long floor_days(long long us) {
                    : -((-us + kMicrosecondsPerDay - 1) / kMicrosecondsPerDay);
 }
 
-lunari::Instant instant_of(const py::handle& value) {
+// The instant of the datetime passed as the argument `name`.
+lunari::Instant instant_of(const py::handle& value, const char* name) {
     // Whole days and the microseconds of the day, the day count added exactly.
     const long long us = microseconds_of(value);
     const long long day = floor_days(us);
     const long long of_day = us - day * kMicrosecondsPerDay;
     return checked(lunari::Instant::from_utc(kUnixEpochJd + static_cast<double>(day) +
                                              static_cast<double>(of_day) /
-                                                 static_cast<double>(kMicrosecondsPerDay)));
+                                                 static_cast<double>(kMicrosecondsPerDay)),
+                   std::string(name) + " lies after the year 3100, the last of the Delta T model");
 }
 
 // Year, month and day of a day count from 1970-01-01 (proleptic
@@ -98,8 +103,28 @@ void civil_from_days(long long days, int* year, int* month, int* day) {
     *year = static_cast<int>(year_of_era + era * 400 + (*month <= 2 ? 1 : 0));
 }
 
-// The aware UTC datetime of an instant, to the microsecond.
-py::object datetime_of(const lunari::Instant& t, const py::handle& utc) {
+constexpr int kFirstDatetimeYear = 1;
+constexpr int kLastDatetimeYear = 9999;
+
+// The aware UTC datetime of an instant, to the microsecond, or None when
+// it falls outside the years 1 to 9999 that a datetime holds.
+py::object datetime_or_none(const lunari::Instant& t, const py::handle& utc);
+
+// The aware UTC datetime of an instant, to the microsecond. `what` names
+// the instant for the ValueError raised outside the years 1 to 9999 ("the
+// previous phase falls before year 1").
+py::object datetime_of(const lunari::Instant& t, const py::handle& utc, const char* what) {
+    py::object made = datetime_or_none(t, utc);
+    if (made.is_none()) {
+        throw py::value_error(
+            std::string(what) +
+            (t.utc() < 1721425.5 ? " falls before year 1" : " falls after year 9999") +
+            ", which a datetime cannot hold");
+    }
+    return made;
+}
+
+py::object datetime_or_none(const lunari::Instant& t, const py::handle& utc) {
     const double days = t.utc() - kUnixEpochJd;
     const double whole = std::floor(days);
     const long long us = static_cast<long long>(whole) * kMicrosecondsPerDay +
@@ -108,6 +133,7 @@ py::object datetime_of(const lunari::Instant& t, const py::handle& utc) {
     long long of_day = us - day * kMicrosecondsPerDay;
     int year = 0, month_of_year = 0, day_of_month = 0;
     civil_from_days(day, &year, &month_of_year, &day_of_month);
+    if (year < kFirstDatetimeYear || year > kLastDatetimeYear) return py::none();
     const int micro = static_cast<int>(of_day % 1000000);
     of_day /= 1000000;
     PyObject* made = PyDateTimeAPI->DateTime_FromDateAndTime(
@@ -163,7 +189,7 @@ PyEclipse py_eclipse(const lunari::Eclipse& e, const py::handle& utc) {
                 e.gamma,
                 e.magnitude,
                 std::nullopt,
-                datetime_of(e.greatest, utc),
+                datetime_of(e.greatest, utc, "the greatest eclipse"),
                 e.greatest.tt(),
                 e.greatest.ut(),
                 e.greatest.utc(),
@@ -208,9 +234,10 @@ struct PyPhase {
     py::object eclipse;  // a PyEclipse, or None
 };
 
-PyPhase py_phase(const lunari::Phase& phase, const py::object* names, const py::handle& utc) {
+PyPhase py_phase(const lunari::Phase& phase, const py::object* names, const py::handle& utc,
+                 const char* what = "the phase") {
     return PyPhase{names[static_cast<int>(phase.kind)],
-                   datetime_of(phase.time, utc),
+                   datetime_of(phase.time, utc, what),
                    phase.time.tt(),
                    phase.time.ut(),
                    phase.time.utc(),
@@ -223,8 +250,8 @@ py::object utc_zone() { return py::module_::import("datetime").attr("timezone").
 
 std::vector<PyPhase> phases(const py::object& start, const py::object& end, bool precise,
                             bool eclipses, const std::string& shadow_rule) {
-    const lunari::Instant from = instant_of(start);
-    const lunari::Instant to = instant_of(end);
+    const lunari::Instant from = instant_of(start, "start");
+    const lunari::Instant to = instant_of(end, "end");
     lunari::PhaseOptions options;
     options.model = model_of(precise);
     options.scale = lunari::Scale::kUtc;  // the datetimes' own scale
@@ -235,7 +262,14 @@ std::vector<PyPhase> phases(const py::object& start, const py::object& end, bool
         const py::gil_scoped_release unlocked;
         found = lunari::phases(from, to, options);
     }
-    const std::vector<lunari::Phase> list = checked(std::move(found));
+    if (found.status == lunari::Status::kInvalidArgument) {
+        throw py::value_error("end must not come before start");
+    }
+    const std::vector<lunari::Phase> list = checked(
+        std::move(found), precise || eclipses
+                              ? "the window [start, end) leaves the years -1000 to 3000 of the "
+                                "precise model"
+                              : "the window [start, end) leaves the years of the classic series");
     const py::object names[4] = {py::str(kKindNames[0]), py::str(kKindNames[1]),
                                  py::str(kKindNames[2]), py::str(kKindNames[3])};
     const py::object utc = utc_zone();
@@ -247,20 +281,25 @@ std::vector<PyPhase> phases(const py::object& start, const py::object& end, bool
 }
 
 PyPhase neighbour(bool next, const py::object& at, const py::object& kind, bool precise) {
-    const lunari::Instant t = instant_of(at);
+    const lunari::Instant t = instant_of(at, next ? "after" : "before");
     const std::optional<lunari::Phase::Kind> wanted = kind_of(kind);
     const lunari::Phase phase =
         checked(next ? lunari::next_phase(t, wanted, model_of(precise))
-                     : lunari::previous_phase(t, wanted, model_of(precise)));
+                     : lunari::previous_phase(t, wanted, model_of(precise)),
+                std::string(next ? "the phase after `after`" : "the phase before `before`") +
+                    (precise ? " leaves the years -1000 to 3000 of the precise model"
+                             : " leaves the years of the classic series"));
     const py::object names[4] = {py::str(kKindNames[0]), py::str(kKindNames[1]),
                                  py::str(kKindNames[2]), py::str(kKindNames[3])};
-    return py_phase(phase, names, utc_zone());
+    return py_phase(phase, names, utc_zone(),
+                    next ? "the phase after `after`" : "the phase before `before`");
 }
 
 // A month-listing line as Python sees it.
 struct PyMonthPhase {
     std::string kind;
     py::tuple when;
+    py::object time;  // the true instant, an aware UTC datetime, or None
     std::string zone;
     long utc_offset;
     double jd;
@@ -326,7 +365,8 @@ struct PyMoon {
 };
 
 PyMoon moon(const py::object& at) {
-    const lunari::Moon m = checked(lunari::moon_at(instant_of(at)));
+    const lunari::Moon m = checked(lunari::moon_at(instant_of(at, "at")),
+                                   "at lies outside the years -1000 to 3000 of the precise model");
     const py::object names[4] = {py::str(kKindNames[0]), py::str(kKindNames[1]),
                                  py::str(kKindNames[2]), py::str(kKindNames[3])};
     const py::object utc = utc_zone();
@@ -346,12 +386,33 @@ PyMoon moon(const py::object& at) {
                   m.diameter_arcmin,
                   m.bright_limb_deg,
                   m.waxing,
-                  py_phase(m.previous, names, utc),
-                  py_phase(m.next, names, utc)};
+                  py_phase(m.previous, names, utc, "the previous phase"),
+                  py_phase(m.next, names, utc, "the next phase")};
+}
+
+// The instant a listed phase stands for, from its Julian day in the
+// listing's scale; nullopt outside the years an Instant holds.
+std::optional<lunari::Instant> instant_of_listed(const lunari::MonthPhase& p) {
+    const lunari::Result<lunari::Instant> t =
+        p.scale == lunari::Scale::kTerrestrial    ? lunari::Instant::from_tt(p.jd)
+        : p.scale == lunari::Scale::kUtc && p.utc ? lunari::Instant::from_utc(p.jd)
+                                                  : lunari::Instant::from_ut(p.jd);
+    if (!t) return std::nullopt;
+    return t.value;
+}
+
+// "NAME must be LEAST to MOST, not VALUE" unless least <= value <= most.
+void check_argument(const char* name, long long value, long long least, long long most) {
+    if (value >= least && value <= most) return;
+    throw py::value_error(std::string(name) + " must be " + std::to_string(least) + " to " +
+                          std::to_string(most) + ", not " + std::to_string(value));
 }
 
 std::vector<PyMonthPhase> month(int month_number, int year, int count, bool precise, bool tt,
                                 const py::object& zone, bool proleptic) {
+    check_argument("month", month_number, 1, 12);
+    check_argument("year", year, lunari::kListingFirstYear, lunari::kListingLastYear);
+    check_argument("count", count, 0, lunari::kListingMaxMonths);
     // The model and scale the command's classic listing takes for the same
     // options (--precise, --tt, --zone).
     const lunari::ListingChoice choice =
@@ -372,16 +433,22 @@ std::vector<PyMonthPhase> month(int month_number, int year, int count, bool prec
             py::module_::import("datetime").attr("datetime").attr("fromtimestamp");
         options.zone = &rule;
     }
-    const std::vector<lunari::MonthPhase> list =
-        checked(lunari::month_phases(month_number, year, count, options));
+    const std::vector<lunari::MonthPhase> list = checked(
+        lunari::month_phases(month_number, year, count, options),
+        precise ? "the months asked for leave the years -1000 to 3000 of the precise model"
+                : "the months asked for leave the years -1999 to 3100 of Delta T, which the "
+                  "classic series needs in UT or a zone (tt=True lists it in TT)");
     if (py_zone.failed) throw std::move(*py_zone.error);
+    const py::object utc = utc_zone();
     std::vector<PyMonthPhase> out;
     out.reserve(list.size());
     std::transform(
-        list.begin(), list.end(), std::back_inserter(out), [](const lunari::MonthPhase& p) {
+        list.begin(), list.end(), std::back_inserter(out), [&utc](const lunari::MonthPhase& p) {
+            const std::optional<lunari::Instant> t = instant_of_listed(p);
             return PyMonthPhase{kKindNames[static_cast<int>(p.kind)],
                                 py::make_tuple(p.when.year, p.when.month, p.when.day, p.when.hour,
                                                p.when.minute, p.when.second),
+                                t ? datetime_or_none(*t, utc) : py::none(),
                                 p.zone_abbreviation,
                                 p.utc_offset,
                                 p.jd,
@@ -436,22 +503,26 @@ std::string moon_svg(const py::object& at, const py::object& zone) {
     options.zone = picture_zone(zone, &py_zone, &rule);
     const std::optional<std::string> label = zone_label_of(zone);
     if (label) options.zone_label = label->c_str();
-    std::string svg = checked(lunari::moon_svg(instant_of(at), options));
+    std::string svg = checked(lunari::moon_svg(instant_of(at, "at"), options));
     if (py_zone.failed) throw std::move(*py_zone.error);
     return svg;
 }
 
 std::vector<PyEclipse> eclipses(const py::object& start, const py::object& end,
                                 const std::string& shadow_rule) {
-    const lunari::Instant from = instant_of(start);
-    const lunari::Instant to = instant_of(end);
+    const lunari::Instant from = instant_of(start, "start");
+    const lunari::Instant to = instant_of(end, "end");
     const lunari::ShadowRule rule = shadow_rule_of(shadow_rule);
     lunari::Result<std::vector<lunari::Eclipse>> found;
     {
         const py::gil_scoped_release unlocked;
         found = lunari::eclipses(from, to, rule);
     }
-    const std::vector<lunari::Eclipse> list = checked(std::move(found));
+    if (found.status == lunari::Status::kInvalidArgument) {
+        throw py::value_error("end must not come before start");
+    }
+    const std::vector<lunari::Eclipse> list = checked(
+        std::move(found), "the window [start, end) leaves the years -1000 to 3000 of the eclipses");
     const py::object utc = utc_zone();
     std::vector<PyEclipse> out;
     out.reserve(list.size());
@@ -532,7 +603,36 @@ PYBIND11_MODULE(_lunari, m) {
                         a.shadow_rule == b.shadow_rule;
              })
         .def("__hash__",
-             [](const PyEclipse& e) { return py::hash(py::make_tuple(e.kind, e.jd_tt)); });
+             [](const PyEclipse& e) { return py::hash(py::make_tuple(e.kind, e.jd_tt)); })
+        .def(py::pickle(
+            [](const PyEclipse& e) {
+                return py::make_tuple(e.kind, e.type, e.central, e.gamma, e.magnitude,
+                                      e.penumbral_magnitude, e.time, e.jd_tt, e.jd_ut, e.jd_utc,
+                                      e.saros, e.latitude, e.longitude, e.central_duration_s,
+                                      e.penumbral_duration_s, e.partial_duration_s,
+                                      e.total_duration_s, e.shadow_rule);
+            },
+            [](const py::tuple& t) {
+                if (t.size() != 18) throw py::value_error("not the state of an Eclipse");
+                return PyEclipse{t[0].cast<std::string>(),
+                                 t[1].cast<std::string>(),
+                                 t[2].cast<std::optional<bool>>(),
+                                 t[3].cast<double>(),
+                                 t[4].cast<double>(),
+                                 t[5].cast<std::optional<double>>(),
+                                 t[6],
+                                 t[7].cast<double>(),
+                                 t[8].cast<double>(),
+                                 t[9].cast<double>(),
+                                 t[10].cast<int>(),
+                                 t[11].cast<std::optional<double>>(),
+                                 t[12].cast<std::optional<double>>(),
+                                 t[13].cast<std::optional<double>>(),
+                                 t[14].cast<std::optional<double>>(),
+                                 t[15].cast<std::optional<double>>(),
+                                 t[16].cast<std::optional<double>>(),
+                                 t[17].cast<std::optional<std::string>>()};
+            }));
 
     py::class_<PyPhase>(m, "Phase", "A principal phase of the moon.")
         .def_readonly("kind", &PyPhase::kind,
@@ -551,22 +651,55 @@ PYBIND11_MODULE(_lunari, m) {
              [](const PyPhase& a, const PyPhase& b) {
                  return a.jd_tt == b.jd_tt && a.jd_ut == b.jd_ut && a.k == b.k;
              })
-        .def("__hash__", [](const PyPhase& p) { return py::hash(py::make_tuple(p.jd_tt, p.k)); });
+        .def("__hash__", [](const PyPhase& p) { return py::hash(py::make_tuple(p.jd_tt, p.k)); })
+        .def(py::pickle(
+            [](const PyPhase& p) {
+                return py::make_tuple(p.kind, p.time, p.jd_tt, p.jd_ut, p.jd_utc, p.lunation, p.k,
+                                      p.eclipse);
+            },
+            [](const py::tuple& t) {
+                if (t.size() != 8) throw py::value_error("not the state of a Phase");
+                return PyPhase{t[0],
+                               t[1],
+                               t[2].cast<double>(),
+                               t[3].cast<double>(),
+                               t[4].cast<double>(),
+                               t[5].cast<int>(),
+                               t[6].cast<double>(),
+                               t[7]};
+            }));
 
     py::class_<PyMonthPhase>(m, "MonthPhase", "A line of the month listing.")
         .def_readonly("kind", &PyMonthPhase::kind)
         .def_readonly("when", &PyMonthPhase::when,
                       "(year, month, day, hour, minute, second) as the listing prints it")
+        .def_readonly("time", &PyMonthPhase::time,
+                      "the phase's true instant, an aware UTC datetime to the microsecond; None "
+                      "outside the years 1 to 9999")
         .def_readonly("zone", &PyMonthPhase::zone, "the zone's abbreviation, '' without a zone")
         .def_readonly("utc_offset", &PyMonthPhase::utc_offset, "seconds east of UT")
         .def_readonly("jd", &PyMonthPhase::jd, "Julian day in the listing's time scale")
         .def_readonly("scale", &PyMonthPhase::scale, "that scale: 'TT', 'UT' or 'UTC'")
         .def_readonly("k", &PyMonthPhase::k)
         .def_readonly("lunation", &PyMonthPhase::lunation)
-        .def("__repr__", [](const PyMonthPhase& p) {
-            return "MonthPhase(kind='" + p.kind +
-                   "', when=" + py::repr(p.when).cast<std::string>() + ", zone='" + p.zone + "')";
-        });
+        .def("__repr__",
+             [](const PyMonthPhase& p) {
+                 return "MonthPhase(kind='" + p.kind +
+                        "', when=" + py::repr(p.when).cast<std::string>() + ", zone='" + p.zone +
+                        "')";
+             })
+        .def(py::pickle(
+            [](const PyMonthPhase& p) {
+                return py::make_tuple(p.kind, p.when, p.time, p.zone, p.utc_offset, p.jd, p.scale,
+                                      p.k, p.lunation);
+            },
+            [](const py::tuple& t) {
+                if (t.size() != 9) throw py::value_error("not the state of a MonthPhase");
+                return PyMonthPhase{
+                    t[0].cast<std::string>(), t[1].cast<py::tuple>(), t[2],
+                    t[3].cast<std::string>(), t[4].cast<long>(),      t[5].cast<double>(),
+                    t[6].cast<std::string>(), t[7].cast<double>(),    t[8].cast<int>()};
+            }));
 
     m.def("phases", &phases, py::arg("start"), py::arg("end"), py::arg("precise") = true,
           py::arg("eclipses") = false, py::arg("shadow_rule") = "danjon",
@@ -594,7 +727,7 @@ unknown shadow rule.)doc");
         py::arg("before"), py::arg("kind") = py::none(), py::arg("precise") = true,
         R"doc(The last phase strictly before `before`, of `kind` or of any kind.)doc");
     m.def(
-        "delta_t", [](const py::object& at) { return lunari::delta_t(instant_of(at)); },
+        "delta_t", [](const py::object& at) { return lunari::delta_t(instant_of(at, "at")); },
         py::arg("at"),
         R"doc(Delta T = TT - UT in seconds at the instant `at` (years -1999 to 3100).)doc");
     py::class_<PyMoon>(m, "Moon", "How the Moon looks from the Earth's centre at an instant.")
@@ -620,11 +753,39 @@ unknown shadow rule.)doc");
         .def_readonly("waxing", &PyMoon::waxing)
         .def_readonly("previous", &PyMoon::previous, "the last principal phase before")
         .def_readonly("next", &PyMoon::next, "the first principal phase after")
-        .def("__repr__", [](const PyMoon& moon) {
-            return "Moon(time=" + py::repr(moon.time).cast<std::string>() + ", phase='" +
-                   moon.phase + "', illuminated_fraction=" +
-                   py::repr(py::float_(moon.illuminated_fraction)).cast<std::string>() + ")";
-        });
+        .def("__repr__",
+             [](const PyMoon& moon) {
+                 return "Moon(time=" + py::repr(moon.time).cast<std::string>() + ", phase='" +
+                        moon.phase + "', illuminated_fraction=" +
+                        py::repr(py::float_(moon.illuminated_fraction)).cast<std::string>() + ")";
+             })
+        .def(py::pickle(
+            [](const PyMoon& s) {
+                return py::make_tuple(s.time, s.jd_tt, s.jd_ut, s.jd_utc, s.phase,
+                                      s.illuminated_fraction, s.phase_angle_deg, s.elongation_deg,
+                                      s.longitude_difference_deg, s.age_days, s.distance_km,
+                                      s.diameter_arcmin, s.bright_limb_deg, s.waxing, s.previous,
+                                      s.next);
+            },
+            [](const py::tuple& t) {
+                if (t.size() != 16) throw py::value_error("not the state of a Moon");
+                return PyMoon{t[0],
+                              t[1].cast<double>(),
+                              t[2].cast<double>(),
+                              t[3].cast<double>(),
+                              t[4].cast<std::string>(),
+                              t[5].cast<double>(),
+                              t[6].cast<double>(),
+                              t[7].cast<double>(),
+                              t[8].cast<double>(),
+                              t[9].cast<double>(),
+                              t[10].cast<double>(),
+                              t[11].cast<double>(),
+                              t[12].cast<double>(),
+                              t[13].cast<bool>(),
+                              t[14].cast<PyPhase>(),
+                              t[15].cast<PyPhase>()};
+            }));
 
     m.def("moon", &moon, py::arg("at"),
           R"doc(How the Moon looks from the Earth's centre at `at`: the phase's name,

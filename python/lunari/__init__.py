@@ -13,17 +13,14 @@ of Terrestrial Time (jd_tt), UT1 (jd_ut) and UTC (jd_utc). The precise theory (E
 VSOP87) serves the years -1000 to 3000, which Python's datetime narrows to
 1 to 3000; the phases of 1900-2100 are right to a few hundredths of a
 second. lunari.eclipses lists the solar and lunar eclipses of a window, and
-phases(..., eclipses=True) marks the new and full moons that have one. See
-lunari.pyi for every signature.
+phases(..., eclipses=True) marks the new and full moons that have one.
+Every result pickles. A bad argument raises ValueError naming it ("month
+must be 1 to 12, not 13"). See lunari/__init__.pyi for every signature.
 """
 
 import datetime as _datetime
 
 _EPOCH = _datetime.datetime(1970, 1, 1, tzinfo=_datetime.timezone.utc)
-
-
-class NotAvailableError(NotImplementedError):
-    """What a version of liblunari does not compute; this one computes all it offers."""
 
 
 from lunari._lunari import (  # noqa: E402
@@ -47,7 +44,6 @@ __all__ = [
     "Eclipse",
     "Moon",
     "MonthPhase",
-    "NotAvailableError",
     "Phase",
     "__version__",
     "calendar_svg",

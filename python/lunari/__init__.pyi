@@ -6,7 +6,6 @@ Kind = Literal["new moon", "first quarter", "full moon", "third quarter"]
 
 __version__: str
 
-class NotAvailableError(NotImplementedError): ...
 
 ShadowRule = Literal["danjon", "chauvenet"]
 
@@ -102,6 +101,10 @@ class MonthPhase:
     @property
     def when(self) -> Tuple[int, int, int, int, int, int]:
         """(year, month, day, hour, minute, second), seconds truncated."""
+    @property
+    def time(self) -> Optional[datetime.datetime]:
+        """The phase's true instant, an aware UTC datetime to the microsecond
+        (as Phase.time); None outside the years 1 to 9999."""
     @property
     def zone(self) -> str: ...
     @property

@@ -362,6 +362,69 @@ def test_phases_carry_the_same_eclipses(precise):
 
 
 @pytest.mark.parametrize(
+    "call, message",
+    [
+        (lambda: lunari.month(13, 2025), "month must be 1 to 12, not 13"),
+        (lambda: lunari.month(0, 2025), "month must be 1 to 12, not 0"),
+        (lambda: lunari.month(1, 10000), "year must be -999999 to 9999, not 10000"),
+        (lambda: lunari.month(1, 2025, count=1201), "count must be 0 to 1200, not 1201"),
+        (lambda: lunari.month(1, 3001, precise=True), "years -1000 to 3000 of the precise model"),
+        (lambda: lunari.phases(utc(2001, 1, 1), utc(2000, 1, 1)), "end must not come before start"),
+        (lambda: lunari.phases(utc(2000, 1, 1), utc(3050, 1, 1)), "years -1000 to 3000"),
+        (lambda: lunari.delta_t(utc(3200, 1, 1)), "at lies after the year 3100"),
+        (lambda: lunari.moon(utc(3500, 1, 1)), "at lies after the year 3100"),
+        (lambda: lunari.moon(utc(3050, 1, 1)), "at lies outside the years -1000 to 3000"),
+        # Near year 1 the Moon is computed, but its previous phase is no datetime.
+        (lambda: lunari.moon(utc(1, 1, 2)), "the previous phase falls before year 1"),
+        (lambda: lunari.previous_phase(utc(1, 1, 3)), "the phase before `before` falls before year 1"),
+    ],
+)
+def test_errors_name_what_is_wrong(call, message):
+    with pytest.raises(ValueError) as raised:
+        call()
+    assert message in str(raised.value)
+
+
+def test_results_pickle():
+    import pickle
+
+    phases = lunari.phases(utc(2025, 3, 1), utc(2025, 10, 1), eclipses=True)
+    results = [
+        *phases,
+        *lunari.eclipses(utc(2025, 1, 1), utc(2026, 1, 1)),
+        *lunari.month(3, 2025, 2, precise=True, zone="Europe/Berlin"),
+        lunari.moon(utc(2025, 3, 14, 6, 58)),
+    ]
+    assert any(p.eclipse is not None for p in phases)
+    for result in results:
+        copy = pickle.loads(pickle.dumps(result))
+        assert type(copy) is type(result)
+        names = [n for n in dir(result) if not n.startswith("_")]
+        assert [repr(getattr(copy, n)) for n in names] == [repr(getattr(result, n)) for n in names]
+
+
+def test_no_error_for_what_is_never_raised():
+    assert not hasattr(lunari, "NotAvailableError")
+
+
+def test_month_phase_time_is_the_true_instant():
+    # The precise listing's phases are those of phases(), instant for instant.
+    listed = lunari.month(1, 2025, 3, precise=True, zone="Asia/Tokyo")
+    found = lunari.phases(utc(2024, 12, 31), utc(2025, 4, 2))
+    times = {p.k: p.time for p in found}
+    assert listed and all(p.time == times[p.k] for p in listed)
+    assert all(p.time.tzinfo is UTC for p in listed)
+    # Without options the listing prints the classic series' TT under the
+    # label UT; .time is its true UTC instant, 69 s earlier in 2025.
+    plain = lunari.month(1, 2025)
+    classic = lunari.phases(utc(2025, 1, 1), utc(2025, 2, 1), precise=False)
+    assert [p.time for p in plain] == [p.time for p in classic]
+    assert datetime.datetime(*plain[0].when, tzinfo=UTC) - plain[0].time > datetime.timedelta(seconds=68)
+    # Outside the years 1 to 9999 of a datetime: None.
+    assert [p.time for p in lunari.month(1, -5000, tt=True)] == [None] * len(lunari.month(1, -5000, tt=True))
+
+
+@pytest.mark.parametrize(
     "kwargs, args",
     [
         ({}, ["1", "2025"]),
