@@ -265,6 +265,33 @@ test('moonEvents: the command\'s --rise-set --format=json', { skip: !riseSet &&
   }
 });
 
+test('moon with a place: the command\'s --at with --place', { skip: !riseSet &&
+  'this command has no --place' }, () => {
+  for (const at of ['2025-01-03T18:00:00Z', '2024-06-21T03:00:00Z', '1987-11-02T23:59:59Z']) {
+    for (const place of PLACES) {
+      const spec = `--place=${place.latitude},${place.longitude},${place.height ?? 0}`;
+      const [c] = jsonLines(`--at=${at}`, spec, '--format=json');
+      const m = lunari.moon(new Date(at), place);
+      const where = `${at} ${spec}`;
+      for (const [js, json] of [['altitudeDeg', 'altitude_deg'],
+        ['apparentAltitudeDeg', 'apparent_altitude_deg'], ['azimuthDeg', 'azimuth_deg'],
+        ['topocentricDistanceKm', 'topocentric_distance_km'],
+        ['parallacticAngleDeg', 'parallactic_angle_deg'],
+        ['brightLimbZenithDeg', 'bright_limb_zenith_deg']]) {
+        assert.ok(Math.abs(m[js] - c[json]) <= 1e-9 * Math.max(1, Math.abs(c[json])),
+          `${where}: ${js} ${m[js]} against ${c[json]}`);
+      }
+      assert.equal(m.aboveHorizon, c.above_horizon, where);
+      assert.equal(m.always, c.always, where);
+      for (const kind of ['rise', 'transit', 'set']) {
+        assert.equal(m[kind].length, c[kind].length, `${where}: ${kind}`);
+        m[kind].forEach((e, i) => assert.ok(Math.abs(e.jdUTC - c[kind][i].jd) <= DAY_TOLERANCE,
+          `${where}: ${kind}`));
+      }
+    }
+  }
+});
+
 test('moon with a place: the sky and the local day\'s events (TZ=UTC: the UTC day)', () => {
   const at = new Date('2025-01-03T18:00:00Z');
   for (const place of PLACES) {
