@@ -31,14 +31,6 @@ lunari::UtcOffset zone_offset(long long ut_seconds, const void*) {
 
 constexpr lunari::ZoneRule kZone{zone_offset, nullptr};
 
-lunari::Place place_of(double latitude, double longitude, double height) {
-    lunari::Place place;
-    place.latitude_deg = latitude;
-    place.longitude_deg = longitude;
-    place.height_m = height;
-    return place;
-}
-
 int text_status(const lunari::Result<std::string>& made) {
     if (!made) return static_cast<int>(made.status);
     lunari_js::set_text_result(made.value);
@@ -52,7 +44,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int lunari_js_calendar_svg(int month, int year, 
                                                            const char* zone_label, int placed,
                                                            double latitude, double longitude,
                                                            double height) {
-    const lunari::Place place = place_of(latitude, longitude, height);
+    const lunari::Place place = lunari_js::place_of(latitude, longitude, height);
     lunari::CalendarSvgOptions options;
     if (placed) options.place = &place;
     options.eclipses = eclipses != 0;
@@ -70,7 +62,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int lunari_js_moon_svg(double at_ms, int zoned,
                                                        double height) {
     const lunari::Result<lunari::Instant> at = lunari_js::instant_of_ms(at_ms);
     if (!at) return static_cast<int>(at.status);
-    const lunari::Place place = place_of(latitude, longitude, height);
+    const lunari::Place place = lunari_js::place_of(latitude, longitude, height);
     lunari::MoonSvgOptions options;
     if (placed) options.place = &place;
     if (zoned) {
