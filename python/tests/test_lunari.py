@@ -455,7 +455,7 @@ def test_calendar_svg_refuses_the_years_outside():
 def test_eclipses_from_a_place_are_the_commands():
     """lunari.eclipses(..., place=...) gives each eclipse's .local as the
     command's --place gives its JSON "local" object."""
-    dallas = (32.7767, -96.7970, 131)
+    dallas = lunari.Place(32.7767, -96.7970, 131)
     printed = [
         json.loads(line)["eclipse"]
         for line in command("-E", "-f", "json", "--place=32.7767,-96.7970,131", "1", "2024", "12").splitlines()
@@ -488,7 +488,7 @@ def test_eclipses_from_a_place_are_the_commands():
     assert again.local.obscuration == found[1].local.obscuration
 
 
-@pytest.mark.parametrize("place", [(95.0, 0.0), (0.0, 200.0), (0.0, 0.0, 10000.0), (1.0,), "1,2"])
-def test_eclipses_refuse_a_bad_place(place):
-    with pytest.raises((ValueError, TypeError)):
+@pytest.mark.parametrize("place", [(32.7767, -96.7970), "32.7767,-96.7970", 1.0])
+def test_eclipses_take_a_place(place):
+    with pytest.raises(TypeError):
         lunari.eclipses(utc(2024, 1, 1), utc(2025, 1, 1), place=place)
