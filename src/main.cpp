@@ -14,6 +14,7 @@ int main(int argc, char* argv[]) {
                                           std::getenv("TZDIR"),
                                           std::getenv("LC_ALL"),
                                           std::getenv("LC_CTYPE"),
-                                          std::getenv("LANG")};
+                                          std::getenv("LANG"),
+                                          std::getenv("LUNARI_PLACE")};
     return lunari::run_lunari(argc, argv, stdout, stderr, environment);
 }

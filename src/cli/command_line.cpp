@@ -35,6 +35,8 @@ enum LongOnly {
     kAtKey,
     kPictureKey,
     kShadowRuleKey,
+    kRiseSetKey,
+    kPlaceKey,
 };
 
 struct OptionRow {
@@ -57,6 +59,8 @@ constexpr OptionRow kOptionRows[] = {
     {"eclipses", no_argument, 'e'},
     {"eclipses-only", no_argument, 'E'},
     {"shadow-rule", required_argument, kShadowRuleKey},
+    {"rise-set", no_argument, kRiseSetKey},
+    {"place", optional_argument, kPlaceKey},
 };
 constexpr int kOptionCount = static_cast<int>(sizeof kOptionRows / sizeof kOptionRows[0]);
 
@@ -147,6 +151,11 @@ bool apply_option(CommandLine& line, const GivenOption& given) {
             return true;
         }
         case kNowKey: line.now = true; return true;
+        case kRiseSetKey: line.rise_set = true; return true;
+        case kPlaceKey:  // read with the other options of a place, by run_lunari
+            line.place_given = true;
+            line.place = given.value;
+            return true;
         case kAtKey: line.at = given.value; return true;  // judged with the other moon options
         case kPictureKey:
             if (!read_picture_request(given.value, &line.picture)) {
@@ -339,8 +348,10 @@ bool check_model_years(CommandLine& line, int last_year) {
     if (line.year >= years.first && last_year <= years.last) return true;
     if (line.precise || line.format == Format::kSvg) {
         return fail(line, "%s covers the years %d to %d",
-                    line.format == Format::kSvg ? "--format=svg" : "--precise", years.first,
-                    years.last);
+                    line.rise_set                 ? "--rise-set"
+                    : line.format == Format::kSvg ? "--format=svg"
+                                                  : "--precise",
+                    years.first, years.last);
     }
     if (line.format != Format::kClassic && !line.classic) {
         return fail(line,

@@ -62,6 +62,9 @@ struct CommandLine {
     bool now;                             // --now
     const char* at;                       // --at, or nullptr
     PictureRequest picture;               // --picture
+    bool rise_set;                        // --rise-set
+    bool place_given;                     // --place, with or without a value
+    const char* place;                    // --place's value, or nullptr (LUNARI_PLACE then)
     char error[kCommandLineErrorSize];    // for kError, without the "lunari: " prefix
 };
 

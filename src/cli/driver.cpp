@@ -8,6 +8,7 @@
 #include "cli/arguments.hpp"
 #include "cli/command_line.hpp"
 #include "cli/moon_command.hpp"
+#include "cli/rise_set_command.hpp"
 #include "cli/time_zone.hpp"
 #include "lunari/lunari.hpp"
 #include "lunari/svg.hpp"
@@ -59,6 +60,12 @@ const char kHelp[] =
     "      --at=INSTANT     the same at 2025-03-14T06:58Z, 2025-03-14T07:58+01:00,\n"
     "                       a date and time in --zone (else UTC), or @SECONDS\n"
     "      --picture[=ascii|svg]  with --now or --at: a picture of the disc\n"
+    "      --rise-set       moonrise, transit and moonset for each day of the\n"
+    "                       months at the place of --place or LUNARI_PLACE\n"
+    "      --place[=LAT,LON[,HEIGHT]]  where: decimal degrees north and east\n"
+    "                       (52.52,13.40 or 52.52N,13.40E), metres; without a\n"
+    "                       value LUNARI_PLACE; with --now or --at, the Moon in\n"
+    "                       the place's sky\n"
     "  -h, --help           display this help and exit\n"
     "      --version        output version information and exit\n"
     "\n"
@@ -224,11 +231,47 @@ int run_lunari(int argc, const char* const argv[], std::FILE* out_stream, std::F
     }
     const ZoneRule* zone = line.zone != nullptr ? &zone_rule : nullptr;
 
+    // The place is an option's value too; then the options of a place
+    // together.
+    Place place{};
+    bool has_place = false;
+    {
+        char message[kCommandLineErrorSize] = "";
+        if (!read_line_place(line, environment.lunari_place, &place, &has_place, message,
+                             sizeof message) &&
+            message[0] != '\0') {
+            return reject(err, message);
+        }
+    }
+    check_place_options(line);
+    if (line.action != Action::kList) return reject(err, line.error);
+
+    if (line.rise_set) {
+        int current_month = 1, current_year = 1970;
+        if (line.operand_count == 0) {
+            month_of(environment.now, zone, &current_month, &current_year);
+        }
+        line.precise = true;  // the precise theories' years
+        read_operands(line, current_month, current_year);
+        if (line.action != Action::kList) return reject(err, line.error);
+        long long stamp = environment.now;
+        if (line.format == Format::kIcs && environment.source_date_epoch != nullptr &&
+            !read_epoch(environment.source_date_epoch, &stamp)) {
+            return reject(err, "SOURCE_DATE_EPOCH is not a count of seconds since 1970");
+        }
+        char message[kCommandLineErrorSize];
+        if (!write_rise_set(out, line, place, zone, stamp, kBanner, message, sizeof message)) {
+            return reject(err, message);
+        }
+        return finish_with(out, err, kExitSuccess);
+    }
+
     if (asks_for_the_moon(line)) {
         line = check_moon_command(line, line.operand_count, line.operands);
         if (line.action != Action::kList) return reject(err, line.error);
         char message[kCommandLineErrorSize];
-        if (!write_the_moon(out, line, zone, environment, kBanner, message, sizeof message)) {
+        if (!write_the_moon(out, line, zone, has_place ? &place : nullptr, environment, kBanner,
+                            message, sizeof message)) {
             return reject(err, message);
         }
         return finish_with(out, err, kExitSuccess);

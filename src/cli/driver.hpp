@@ -32,6 +32,8 @@ struct Environment {
     const char* lc_all = nullptr;    // LC_ALL, LC_CTYPE and LANG, or nullptr: whether the
     const char* lc_ctype = nullptr;  // Moon's picture may use UTF-8
     const char* lang = nullptr;
+    const char* lunari_place = nullptr;  // LUNARI_PLACE, or nullptr: --place without a value and
+                                         // --rise-set without --place read it
 };
 
 // argv[0] is the command name; argv[1..argc-1] the arguments, each a

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "cli/moon_command.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "cli/instant_argument.hpp"
+#include "cli/rise_set_command.hpp"
 #include "lunari/lunari.hpp"
 #include "lunari/svg.hpp"
 #include "numerics_guard.hpp"
@@ -46,25 +49,6 @@ CommandLine& fail_on(CommandLine& line, const char* what, const char* argument, 
 
 bool year_in_range(int year) {
     return year >= kPreciseListingFirstYear && year <= kPreciseListingLastYear;
-}
-
-// The UT second at which a zone's clock reads `clock` (counted as if it
-// were UT). Of two such seconds (the clock set back) the earlier; a
-// reading the zone skips (the clock set forward) is read with the offset
-// in force before the change.
-long long utc_of_clock(long long clock, const ZoneRule& zone) {
-    const long long probes[3] = {clock - kSecondsPerDay, clock, clock + kSecondsPerDay};
-    long long best = 0;
-    bool found = false;
-    for (const long long probe : probes) {
-        const long offset = zone.offset_at(probe, zone.context).seconds;
-        const long long candidate = clock - offset;
-        if (zone.offset_at(candidate, zone.context).seconds != offset) continue;
-        if (!found || candidate < best) best = candidate;
-        found = true;
-    }
-    if (found) return best;
-    return clock - zone.offset_at(probes[0], zone.context).seconds;
 }
 
 // The instant as shown: `seconds` counts the shown scale's seconds since
@@ -127,6 +111,21 @@ MonthPhase shown_instant(const ShownClock& shown_clock, const ZoneRule* zone, Ca
 }
 
 }  // namespace
+
+long long utc_of_clock(long long clock, const ZoneRule& zone) {
+    const long long probes[3] = {clock - kSecondsPerDay, clock, clock + kSecondsPerDay};
+    long long best = 0;
+    bool found = false;
+    for (const long long probe : probes) {
+        const long offset = zone.offset_at(probe, zone.context).seconds;
+        const long long candidate = clock - offset;
+        if (zone.offset_at(candidate, zone.context).seconds != offset) continue;
+        if (!found || candidate < best) best = candidate;
+        found = true;
+    }
+    if (found) return best;
+    return clock - zone.offset_at(probes[0], zone.context).seconds;
+}
 
 bool asks_for_the_moon(const CommandLine& line) {
     return line.now || line.at != nullptr || line.picture != PictureRequest::kNone;
@@ -212,7 +211,7 @@ CommandLine check_moon_command(CommandLine line, int operand_count, const char* 
     return line;
 }
 
-bool write_the_moon(Output& out, const CommandLine& line, const ZoneRule* zone,
+bool write_the_moon(Output& out, const CommandLine& line, const ZoneRule* zone, const Place* place,
                     const Environment& environment, const char* banner, char* message,
                     std::size_t message_size) {
     // The instant, in seconds since 1970 of UTC (POSIX seconds), or of TT
@@ -285,6 +284,29 @@ bool write_the_moon(Output& out, const CommandLine& line, const ZoneRule* zone,
     report.next = listed_phase(m.next, options).value;
     const FormatContext context{options.scale, false, zone != nullptr, true, 0, ""};
 
+    MoonSkyReport sky_report{};
+    if (place != nullptr) {
+        const CivilTime& w = report.instant.when;
+        const long long day = day_number_of(w.year, w.month, w.day, options.calendar);
+        const Result<MoonSky> sky =
+            moon_sky(m.at, *place, day_start_instant(day, zone, line.terrestrial),
+                     day_start_instant(day + 1, zone, line.terrestrial));
+        if (!sky) {
+            (void)std::snprintf(message, message_size, "the instant's day: %s",
+                                status_message(sky.status));
+            return false;
+        }
+        sky_report.sky = sky.value;
+        const auto show = [&](const std::vector<MoonEvent>& events, std::vector<MonthPhase>& into) {
+            std::transform(events.begin(), events.end(), std::back_inserter(into),
+                           [&](const MoonEvent& e) { return shown_event(e.time, options); });
+        };
+        show(sky_report.sky.rise, sky_report.rise);
+        show(sky_report.sky.transit, sky_report.transit);
+        show(sky_report.sky.set, sky_report.set);
+        report.sky = &sky_report;
+    }
+
     if (line.format == Format::kJson) {
         write_moon_json(out, report, context);
         return true;
@@ -305,7 +327,10 @@ bool write_the_moon(Output& out, const CommandLine& line, const ZoneRule* zone,
             line.picture == PictureRequest::kLocale &&
             locale_is_utf8(environment.lc_all, environment.lc_ctype, environment.lang);
         put(out, "\n");
-        write_moon_picture(out, moon_picture(m.phase_angle_deg, m.bright_limb_deg),
+        // Zenith up with a place, as the place sees it; else north up.
+        const double limb =
+            place != nullptr ? sky_report.sky.bright_limb_zenith_deg : m.bright_limb_deg;
+        write_moon_picture(out, moon_picture(m.phase_angle_deg, limb),
                            unicode ? PictureCharacters::kUnicode : PictureCharacters::kAscii);
     }
     return true;

@@ -19,9 +19,17 @@
 #include "cli/command_line.hpp"
 #include "cli/driver.hpp"
 #include "lunari/lunari.hpp"
+#include "lunari/observer.hpp"
 #include "output/output.hpp"
 
 namespace lunari {
+
+// The UT second at which a zone's clock reads `clock` (seconds since
+// 1970 counted as if the clock were UT). Of two such seconds (the clock
+// set back) the earlier; a reading the zone skips (the clock set forward)
+// is read with the offset in force before the change. Pure but for the
+// zone's rule.
+long long utc_of_clock(long long clock, const ZoneRule& zone);
 
 // Whether the command line asks for the Moon at an instant (--now, --at or
 // --picture). Pure.
@@ -38,7 +46,10 @@ CommandLine check_moon_command(CommandLine line, int operand_count, const char* 
 // Writes the banner (classic) and the Moon at the instant of the judged
 // command line; `zone` is the opened zone's rule, or nullptr. Returns
 // false with a message (nothing written) when the instant cannot be shown.
-bool write_the_moon(Output& out, const CommandLine& line, const ZoneRule* zone,
+// With a place (not nullptr) the block adds the Moon in the place's sky and
+// the events of the instant's day (in the zone, UTC or TT, as shown), and
+// the picture is drawn zenith up.
+bool write_the_moon(Output& out, const CommandLine& line, const ZoneRule* zone, const Place* place,
                     const Environment& environment, const char* banner, char* message,
                     std::size_t message_size);
 

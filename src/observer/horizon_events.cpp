@@ -188,14 +188,14 @@ HorizonEvents horizon_events(const SkyTrack& track, double tt_from, double tt_to
     const std::vector<Culmination> culm =
         culminations(track, tt_from - kMarginDays, tt_to + kMarginDays);
     if (culm.empty()) return out;  // not reached: two culminations a day
-    // The ends: the first and the last culmination of whole days.
-    const double lo = std::floor(tt_from - kMarginDays);
-    const double hi = std::floor(tt_to + kMarginDays) + 1.0;
 
-    // The breakpoints: the ends and the extrema of f.
+    // The breakpoints: the extrema of f. The first lies more than a fifth of
+    // a day before tt_from and the last as far after tt_to (the days searched
+    // reach kMarginDays beyond them), so every crossing in the window lies
+    // between two of them; and as they depend on the days alone, so do the
+    // crossings, to the bit.
     std::vector<Point> points;
     points.reserve(culm.size() + 2);
-    points.push_back(Point{lo, track.horizon_state(lo)});
     std::vector<HorizonEvent> transits;
     transits.reserve(culm.size() / 2 + 1);
     for (const Culmination& c : culm) {
@@ -217,7 +217,6 @@ HorizonEvents horizon_events(const SkyTrack& track, double tt_from, double tt_to
         const double e = bracketed_root(g, a, sa, b, sb, c.tt, kExtremumToleranceDays);
         points.push_back(Point{e, track.horizon_state(e)});
     }
-    points.push_back(Point{hi, track.horizon_state(hi)});
 
     std::vector<HorizonEvent> crossings;
     crossings.reserve(transits.size() * 2 + 2);

@@ -52,6 +52,10 @@ int format_iso_instant(const MonthPhase& phase, const FormatContext& context, ch
 // no line exceeds 75 octets (a fold never splits a UTF-8 sequence).
 void put_ics_line(Output& out, const char* line);
 
+// The first lines of an iCalendar file: BEGIN, VERSION, PRODID (with
+// context.version), CALSCALE and METHOD.
+void put_ics_head(Output& out, const FormatContext& context);
+
 void write_classic(Output& out, const ListingPhase* phases, int count,
                    const FormatContext& context);
 void write_iso(Output& out, const ListingPhase* phases, int count, const FormatContext& context);

@@ -97,7 +97,7 @@ void put_ics_description(Output& out, const ListingPhase& listed) {
 
 }  // namespace
 
-void write_ics(Output& out, const ListingPhase* phases, int count, const FormatContext& context) {
+void put_ics_head(Output& out, const FormatContext& context) {
     char line[160];
     put_ics_line(out, "BEGIN:VCALENDAR");
     put_ics_line(out, "VERSION:2.0");
@@ -106,6 +106,10 @@ void write_ics(Output& out, const ListingPhase* phases, int count, const FormatC
     put_ics_line(out, line);
     put_ics_line(out, "CALSCALE:GREGORIAN");
     put_ics_line(out, "METHOD:PUBLISH");
+}
+
+void write_ics(Output& out, const ListingPhase* phases, int count, const FormatContext& context) {
+    put_ics_head(out, context);
     put_ics_line(out, "X-WR-CALNAME:Moon phases");
     TextLine<32> stamp;
     stamp.put("DTSTAMP:");

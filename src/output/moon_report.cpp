@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "output/rise_set_format.hpp"
+
 namespace lunari {
 
 namespace {
@@ -61,6 +63,92 @@ void put_json_phase(Output& out, const char* key, const MonthPhase& phase,
     put(out, text);
 }
 
+// "8:58" rounded as the rise/set rows round, or the dash; two joined.
+void format_event_minutes(const std::vector<MonthPhase>& shown, char* text, std::size_t size) {
+    std::size_t at = 0;
+    text[0] = '\0';
+    if (shown.empty()) {
+        (void)std::snprintf(text, size, "\xE2\x80\x94");
+        return;
+    }
+    for (std::size_t i = 0; i < shown.size() && at < size; ++i) {
+        int hour = 0, minute = 0;
+        rounded_minute(shown[i].when, &hour, &minute);
+        const int n =
+            std::snprintf(text + at, size - at, "%s%d:%02d", i > 0 ? ", " : "", hour, minute);
+        if (n < 0) return;
+        at += static_cast<std::size_t>(n);
+    }
+}
+
+void put_json_events(Output& out, const char* key, const std::vector<MonthPhase>& shown,
+                     const FormatContext& context) {
+    char text[256];
+    (void)std::snprintf(text, sizeof text, ",\"%s\":[", key);
+    put(out, text);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        char instant[96], jd[40];
+        format_iso_instant(shown[i], context, instant, sizeof instant);
+        format_json_number(shown[i].jd, jd, sizeof jd);
+        (void)std::snprintf(text, sizeof text, "%s{\"time\":\"%s\",\"jd\":%s}", i > 0 ? "," : "",
+                            instant, jd);
+        put(out, text);
+    }
+    put(out, "]");
+}
+
+void write_sky_classic(Output& out, const MoonSkyReport& r) {
+    const MoonSky& s = r.sky;
+    char place[96], rise[64], transit[64], set[64], line[768];
+    format_place(s.place, place, sizeof place);
+    format_event_minutes(r.rise, rise, sizeof rise);
+    format_event_minutes(r.transit, transit, sizeof transit);
+    format_event_minutes(r.set, set, sizeof set);
+    (void)std::snprintf(
+        line, sizeof line,
+        "   Place:        %s\n"
+        "   Altitude:     %.1f degrees (apparent %.1f), azimuth %.1f\n"
+        "   Horizon:      %s (upper limb %s -34'), %.0f km away\n"
+        "   Turned:       parallactic angle %.1f, bright limb %.1f from the zenith\n"
+        "   Rise:         %s   Transit: %s   Set: %s%s\n",
+        place, s.altitude_deg, s.apparent_altitude_deg, s.azimuth_deg,
+        s.above_horizon ? "above" : "below", s.above_horizon ? "over" : "under",
+        s.topocentric_distance_km, s.parallactic_angle_deg, s.bright_limb_zenith_deg, rise, transit,
+        set,
+        s.always == MoonSky::Always::kUp     ? "   (up all day)"
+        : s.always == MoonSky::Always::kDown ? "   (down all day)"
+                                             : "");
+    put(out, line);
+}
+
+void write_sky_json(Output& out, const MoonSkyReport& r, const FormatContext& context) {
+    const MoonSky& s = r.sky;
+    put(out, ",\"place\":{\"latitude_deg\":");
+    char number[40];
+    format_json_number(s.place.latitude_deg, number, sizeof number);
+    put(out, number);
+    put(out, ",\"longitude_deg\":");
+    format_json_number(s.place.longitude_deg, number, sizeof number);
+    put(out, number);
+    put(out, ",\"height_m\":");
+    format_json_number(s.place.height_m, number, sizeof number);
+    put(out, number);
+    put(out, "}");
+    put_number_field(out, "altitude_deg", s.altitude_deg);
+    put_number_field(out, "apparent_altitude_deg", s.apparent_altitude_deg);
+    put_number_field(out, "azimuth_deg", s.azimuth_deg);
+    put_number_field(out, "topocentric_distance_km", s.topocentric_distance_km);
+    put_number_field(out, "parallactic_angle_deg", s.parallactic_angle_deg);
+    put_number_field(out, "bright_limb_zenith_deg", s.bright_limb_zenith_deg);
+    put(out, s.above_horizon ? ",\"above_horizon\":true" : ",\"above_horizon\":false");
+    put_json_events(out, "rise", r.rise, context);
+    put_json_events(out, "transit", r.transit, context);
+    put_json_events(out, "set", r.set, context);
+    put(out, s.always == MoonSky::Always::kUp     ? ",\"always\":\"up\""
+             : s.always == MoonSky::Always::kDown ? ",\"always\":\"down\""
+                                                  : ",\"always\":null");
+}
+
 }  // namespace
 
 const char* moon_phase_title(MoonName name) { return kTitles[index_of(name)]; }
@@ -80,6 +168,7 @@ void write_moon_classic(Output& out, const MoonReport& report, const FormatConte
     put_listing_line(out, report.previous, phase_title(report.previous.kind), context);
     put(out, "   Next:        ");
     put_listing_line(out, report.next, phase_title(report.next.kind), context);
+    if (report.sky != nullptr) write_sky_classic(out, *report.sky);
 }
 
 void write_moon_json(Output& out, const MoonReport& report, const FormatContext& context) {
@@ -115,6 +204,7 @@ void write_moon_json(Output& out, const MoonReport& report, const FormatContext&
     put(out, s.waxing ? ",\"waxing\":true" : ",\"waxing\":false");
     put_json_phase(out, "previous", report.previous, context);
     put_json_phase(out, "next", report.next, context);
+    if (report.sky != nullptr) write_sky_json(out, *report.sky, context);
     put(out, "}\n");
 }
 

@@ -15,20 +15,41 @@
 //          utc_offset], phase, illuminated_fraction, phase_angle_deg,
 //          elongation_deg, longitude_difference_deg, age_days,
 //          distance_km, diameter_arcmin, bright_limb_deg, waxing, previous
-//          and next ({phase, time, jd}); numbers in the shortest form that
-//          reads back as the same double.
+//          and next ({phase, time, jd}); with a place, then place
+//          ({latitude_deg, longitude_deg, height_m}), altitude_deg,
+//          apparent_altitude_deg, azimuth_deg, topocentric_distance_km,
+//          parallactic_angle_deg, bright_limb_zenith_deg, above_horizon,
+//          rise, transit and set (lists of {time, jd}) and always ("up",
+//          "down" or null); numbers in the shortest form that reads back as
+//          the same double.
+// With a place the classic block adds the same in words:
+//             Place:        52.5200 N, 13.4000 E, 34 m
+//             Altitude:     12.4 degrees (apparent 12.5), azimuth 180.0
+//             Horizon:      above (upper limb over -34'), 368211 km away
+//             Turned:       parallactic angle 0.0, bright limb 245.3 from the zenith
+//             Rise:          8:58   Transit: 12:38   Set: 16:26
 #ifndef LUNARI_OUTPUT_MOON_REPORT_HPP
 #define LUNARI_OUTPUT_MOON_REPORT_HPP
 
+#include <vector>
+
 #include "lunari/lunari.hpp"
+#include "lunari/observer.hpp"
 #include "output/formats.hpp"
 #include "output/output.hpp"
 
 namespace lunari {
 
+// The Moon in a place's sky, and the day's events as shown.
+struct MoonSkyReport {
+    MoonSky sky;
+    std::vector<MonthPhase> rise, transit, set;  // the instants of sky's, as shown
+};
+
 struct MoonReport {
     Moon moon;
-    MonthPhase instant;   // the instant as shown (its kind, k and lunation unused)
+    const MoonSkyReport* sky = nullptr;  // with a place, else nullptr
+    MonthPhase instant;                  // the instant as shown (its kind, k and lunation unused)
     MonthPhase previous;  // the principal phases either side, dated as the listing dates them
     MonthPhase next;
 };

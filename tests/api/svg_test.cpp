@@ -11,7 +11,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -28,20 +27,34 @@ struct DrawnDay {
     double limb_deg;  // from up towards the left, [0, 360)
 };
 
+// The direction on the page, from up towards the left, of the bright limb
+// of the lit path that starts at `at`: its terminator's ellipse, the
+// second arc, has its x axis along it, b = (-sin t, -cos t) with y down.
+double limb_of_path(const std::string& svg, std::size_t at) {
+    const std::size_t first = svg.find('A', at);
+    const std::size_t second = svg.find('A', first + 1);
+    const std::size_t rotation = svg.find(' ', second);
+    const double phi = std::strtod(svg.c_str() + rotation + 1, nullptr) * kDegree;
+    double limb = std::atan2(-std::cos(phi), -std::sin(phi)) / kDegree;
+    if (limb < 0) limb += 360.0;
+    return limb;
+}
+
+// The value of attribute `name` in the element at or after `at`.
+std::string attribute(const std::string& svg, std::size_t at, const std::string& name) {
+    const std::size_t start = svg.find(name + "=\"", at) + name.size() + 2;
+    return svg.substr(start, svg.find('"', start) - start);
+}
+
 // Each day's instant, fraction and the bright limb's direction on the page.
 std::vector<DrawnDay> drawn_days(const std::string& svg) {
-    static const std::regex day(
-        "data-instant=\"([^\"]+)\" data-illuminated-fraction=\"([0-9.]+)\"[^>]*>.*?"
-        "<path class=\"lit\" d=\"M[^A]*A[^A]*A[-0-9.]+,[-0-9.]+ ([-0-9.]+) ");
     std::vector<DrawnDay> days;
-    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), day); it != std::sregex_iterator();
-         ++it) {
-        // The ellipse's x axis points at the bright limb, b = (-sin t, -cos t)
-        // with the page's y down.
-        const double phi = std::strtod((*it)[3].str().c_str(), nullptr) * kDegree;
-        double limb = std::atan2(-std::cos(phi), -std::sin(phi)) / kDegree;
-        if (limb < 0) limb += 360.0;
-        days.push_back({(*it)[1].str(), std::strtod((*it)[2].str().c_str(), nullptr), limb});
+    for (std::size_t at = svg.find("<g class=\"day\""); at != std::string::npos;
+         at = svg.find("<g class=\"day\"", at + 1)) {
+        days.push_back(
+            {attribute(svg, at, "data-instant"),
+             std::strtod(attribute(svg, at, "data-illuminated-fraction").c_str(), nullptr),
+             limb_of_path(svg, svg.find("<path class=\"lit\"", at))});
     }
     return days;
 }
@@ -111,12 +124,9 @@ TEST(SvgPictures, ZenithUpAsThePlaceSeesIt) {
     lunari::MoonSvgOptions moon_options;
     moon_options.place = &places[0];
     const std::string disc = lunari::moon_svg(t, moon_options).value;
-    const std::regex axis("<path class=\"lit\" d=\"M[^A]*A[^A]*A[-0-9.]+,[-0-9.]+ ([-0-9.]+) ");
-    std::smatch m;
-    ASSERT_TRUE(std::regex_search(disc, m, axis));
-    const double phi = std::strtod(m[1].str().c_str(), nullptr) * kDegree;
-    double limb = std::atan2(-std::cos(phi), -std::sin(phi)) / kDegree;
-    if (limb < 0) limb += 360.0;
+    const std::size_t path = disc.find("<path class=\"lit\"");
+    ASSERT_NE(path, std::string::npos);
+    const double limb = limb_of_path(disc, path);
     EXPECT_LT(
         angle_between(limb, lunari::moon_sky(t, places[0], t, t).value.bright_limb_zenith_deg),
         0.01);

@@ -17,9 +17,7 @@ is missing)
 import datetime
 import os
 import shutil
-import subprocess
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -175,49 +173,13 @@ if khal is None:
 
 
 def khal_listing(zone, args, first_day, last_day):
-    with tempfile.TemporaryDirectory() as scratch:
-        vdir = os.path.join(scratch, "calendars", "moon")
-        os.makedirs(vdir)
-        config = os.path.join(scratch, "khal.conf")
-        with open(config, "w") as f:
-            f.write(f"""[calendars]
-[[moon]]
-path = {vdir}
-type = calendar
-[locale]
-local_timezone = {zone}
-default_timezone = {zone}
-timeformat = %H:%M:%S
-dateformat = %Y-%m-%d
-longdateformat = %Y-%m-%d
-datetimeformat = %Y-%m-%d %H:%M:%S
-longdatetimeformat = %Y-%m-%d %H:%M:%S
-[default]
-default_calendar = moon
-[sqlite]
-path = {os.path.join(scratch, "khal.db")}
-""")
-        calendar = os.path.join(scratch, "moon.ics")
-        with open(calendar, "wb") as f:
-            f.write(ics(args))
-        env = {k: v for k, v in os.environ.items() if not k.startswith("XDG_")}
-        env.update(HOME=scratch, XDG_CONFIG_HOME=scratch, XDG_DATA_HOME=scratch,
-                   XDG_CACHE_HOME=scratch, TZ="UTC",
-                   LC_ALL="C.UTF-8")
-        done = subprocess.run([khal, "--config", config, "import", "--batch", "-a", "moon",
-                               calendar], capture_output=True, env=env, timeout=300)
-        s.check(done.returncode == 0, f"khal import: {done.stderr[-400:]!r}")
-        s.check(len(os.listdir(vdir)) == len(uid_by_start(args)),
-                f"khal stored {len(os.listdir(vdir))} events")
-        done = subprocess.run([khal, "--config", config, "list", "--day-format", "",
-                               "--format", "{start} {title}", first_day, last_day],
-                              capture_output=True, env=env, timeout=300)
-        s.check(done.returncode == 0, f"khal list: {done.stderr[-400:]!r}")
-        listed = [line for line in done.stdout.decode().splitlines() if line.strip()]
-        done = subprocess.run([khal, "--config", config, "printcalendars"], capture_output=True,
-                              env=env, timeout=60)
-        s.check(done.stdout.decode().split() == ["moon"], f"khal printcalendars: {done.stdout!r}")
-        return listed
+    problems, stored, listed, calendars = s.khal_import_and_list(
+        khal, ics(args), zone, first_day, last_day, "{start} {title}")
+    for problem in problems:
+        s.check(False, problem)
+    s.check(stored == len(uid_by_start(args)), f"khal stored {stored} events")
+    s.check(calendars == ["moon"], f"khal printcalendars: {calendars!r}")
+    return listed
 
 
 for zone, args, first_day, last_day in [

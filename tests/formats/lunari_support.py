@@ -196,3 +196,55 @@ def agrees_with_jd(time_text, jd):
     seconds = (jd - printed) * 86400.0
     slack = jd_slack_seconds(jd)
     return -slack <= seconds < 1 + slack
+
+
+def khal_import_and_list(khal, data, zone, first_day, last_day, line_format):
+    """Imports the iCalendar bytes `data` into a scratch calendar of khal,
+    configured for `zone`, and lists [first_day, last_day) with
+    `line_format`. Returns (the import's and the listing's failures, the
+    number of events stored, the listed lines, khal's calendars)."""
+    import subprocess
+    import tempfile
+    problems = []
+    with tempfile.TemporaryDirectory() as scratch:
+        vdir = os.path.join(scratch, "calendars", "moon")
+        os.makedirs(vdir)
+        config = os.path.join(scratch, "khal.conf")
+        with open(config, "w") as f:
+            f.write(f"""[calendars]
+[[moon]]
+path = {vdir}
+type = calendar
+[locale]
+local_timezone = {zone}
+default_timezone = {zone}
+timeformat = %H:%M:%S
+dateformat = %Y-%m-%d
+longdateformat = %Y-%m-%d
+datetimeformat = %Y-%m-%d %H:%M:%S
+longdatetimeformat = %Y-%m-%d %H:%M:%S
+[default]
+default_calendar = moon
+[sqlite]
+path = {os.path.join(scratch, "khal.db")}
+""")
+        calendar = os.path.join(scratch, "moon.ics")
+        with open(calendar, "wb") as f:
+            f.write(data)
+        env = {k: v for k, v in os.environ.items() if not k.startswith("XDG_")}
+        env.update(HOME=scratch, XDG_CONFIG_HOME=scratch, XDG_DATA_HOME=scratch,
+                   XDG_CACHE_HOME=scratch, TZ="UTC", LC_ALL="C.UTF-8")
+        done = subprocess.run([khal, "--config", config, "import", "--batch", "-a", "moon",
+                               calendar], capture_output=True, env=env, timeout=300)
+        if done.returncode != 0:
+            problems.append(f"khal import: {done.stderr[-400:]!r}")
+        stored = len(os.listdir(vdir))
+        done = subprocess.run([khal, "--config", config, "list", "--day-format", "",
+                               "--format", line_format, first_day, last_day],
+                              capture_output=True, env=env, timeout=300)
+        if done.returncode != 0:
+            problems.append(f"khal list: {done.stderr[-400:]!r}")
+        listed = [line for line in done.stdout.decode().splitlines() if line.strip()]
+        done = subprocess.run([khal, "--config", config, "printcalendars"], capture_output=True,
+                              env=env, timeout=60)
+        return problems, stored, listed, done.stdout.decode().split()

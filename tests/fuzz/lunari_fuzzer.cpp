@@ -161,6 +161,7 @@ struct Reading {
     std::string zone;
     Form form = Form::kClassic;
     int eclipses = 0;          // 0 none, 1 -e, 2 -E
+    bool observer = false;     // --rise-set or --place stood: judged by its own tests
     bool shadow_rule = false;  // --shadow-rule stood
     std::vector<std::string> operands;
 };
@@ -204,9 +205,9 @@ bool form_named(const std::string& name, Form* form) {
 }
 
 // Long options may be abbreviated to any unambiguous prefix.
-const char* const kLongNames[] = {"precise",  "classic",       "tt",         "zone", "format",
-                                  "help",     "version",       "now",        "at",   "picture",
-                                  "eclipses", "eclipses-only", "shadow-rule"};
+const char* const kLongNames[] = {"precise",  "classic",       "tt",          "zone",     "format",
+                                  "help",     "version",       "now",         "at",       "picture",
+                                  "eclipses", "eclipses-only", "shadow-rule", "rise-set", "place"};
 
 Reading read_options(const std::vector<std::string>& args) {
     Reading r;
@@ -248,6 +249,12 @@ Reading read_options(const std::vector<std::string>& args) {
             const bool takes_value = long_name == "zone" || long_name == "format" ||
                                      long_name == "at" || long_name == "shadow-rule";
             std::string value;
+            if (long_name == "rise-set" || long_name == "place") {
+                // --place takes its value only after '='.
+                if (long_name == "rise-set" && equals != std::string::npos) return error();
+                r.observer = true;
+                continue;
+            }
             if (long_name == "picture") {
                 if (equals == std::string::npos) {
                     r.picture = 1;
@@ -1028,6 +1035,12 @@ std::string eclipses_only_fault(const std::string& text, const Reading& r, int m
 void check_with_options(const std::vector<std::string>& args, const Run& got, bool tz_readable,
                         bool utf8) {
     Reading r = read_options(args);
+    // The observer's options are judged by tests/cli and tests/formats; here
+    // only a clean exit.
+    if (r.observer && r.want != Want::kError) {
+        if (got.status != 0 && got.status != 2) fail("observer status", got.err);
+        return;
+    }
     const bool moon = r.now || r.at_given || r.picture != 0;
     if (r.want == Want::kList && moon) {
         if (!moon_sound(r, tz_readable)) r.want = Want::kError;

@@ -1,0 +1,201 @@
+// SPDX-License-Identifier: MIT
+#include "cli/rise_set_command.hpp"
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "cli/arguments.hpp"
+#include "cli/moon_command.hpp"
+#include "cli/place_argument.hpp"
+#include "output/rise_set_format.hpp"
+
+namespace lunari {
+
+namespace {
+
+constexpr long long kUnixEpochDay = 2440588;  // day number of 1970-01-01
+constexpr double kUnixEpochJd = 2440587.5;
+constexpr long long kSecondsPerDay = 86400;
+// The first day number of the Gregorian calendar in the listing's
+// calendar: 1582 October 15.
+constexpr long long kFirstGregorianDay = 2299161;
+
+long long floor_div(long long a, long long b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
+}
+
+bool fail(CommandLine& line, const char* message) {
+    line.action = Action::kError;
+    (void)std::snprintf(line.error, sizeof line.error, "%s", message);
+    return false;
+}
+
+}  // namespace
+
+Instant day_start_instant(long long day, const ZoneRule* zone, bool terrestrial) {
+    if (terrestrial) return Instant::from_tt(static_cast<double>(day) - 0.5).value;
+    if (zone == nullptr) return Instant::from_utc(static_cast<double>(day) - 0.5).value;
+    const long long utc = utc_of_clock((day - kUnixEpochDay) * kSecondsPerDay, *zone);
+    const long long whole_days = floor_div(utc, kSecondsPerDay);
+    return Instant::from_utc(kUnixEpochJd + static_cast<double>(whole_days) +
+                             static_cast<double>(utc - whole_days * kSecondsPerDay) /
+                                 static_cast<double>(kSecondsPerDay))
+        .value;
+}
+
+MonthPhase shown_event(const Instant& t, const ListingOptions& options) {
+    Phase phase{};
+    phase.time = t;
+    return listed_phase(phase, options).value;
+}
+
+long long day_number_of(int year, int month, int day, Calendar calendar) {
+    // Fliegel and Van Flandern's day numbers (Comm. ACM 11, 657, 1968),
+    // with floor division for the years before 0.
+    const long long a = floor_div(14 - month, 12);
+    const long long y = static_cast<long long>(year) + 4800 - a;
+    const long long m = month + 12 * a - 3;
+    const long long gregorian = day + floor_div(153 * m + 2, 5) + 365 * y + floor_div(y, 4) -
+                                floor_div(y, 100) + floor_div(y, 400) - 32045;
+    if (calendar == Calendar::kProlepticGregorian || gregorian >= kFirstGregorianDay) {
+        return gregorian;
+    }
+    return day + floor_div(153 * m + 2, 5) + 365 * y + floor_div(y, 4) - 32083;
+}
+
+bool read_line_place(const CommandLine& line, const char* lunari_place, Place* place,
+                     bool* has_place, char* message, std::size_t size) {
+    *has_place = false;
+    const bool from_option = line.place_given && line.place != nullptr;
+    const bool from_environment =
+        (line.place_given && line.place == nullptr) || (line.rise_set && !line.place_given);
+    if (!from_option && !from_environment) return false;
+    const char* text = from_option ? line.place : lunari_place;
+    if (text == nullptr || *text == '\0') {
+        (void)std::snprintf(message, size, "%s",
+                            line.place_given
+                                ? "--place without a value reads LUNARI_PLACE, which is not set"
+                                : "--rise-set needs a place: --place=LAT,LON[,HEIGHT] or "
+                                  "LUNARI_PLACE");
+        return false;
+    }
+    const PlaceProblem problem = read_place_text(text, place);
+    if (problem != PlaceProblem::kNone) {
+        char quoted[kQuotedSize];
+        quote_argument(text, quoted, sizeof quoted);
+        (void)std::snprintf(message, size, "invalid place '%s' %s: %s", quoted,
+                            from_option ? "for --place" : "in LUNARI_PLACE",
+                            place_problem_text(problem));
+        return false;
+    }
+    *has_place = true;
+    return true;
+}
+
+void check_place_options(CommandLine& line) {
+    const bool instant = line.now || line.at != nullptr;
+    if (line.place_given && !line.rise_set && !instant) {
+        (void)fail(line,
+                   "--place needs --rise-set, --now or --at: the phases are the same everywhere");
+        return;
+    }
+    if (!line.rise_set) return;
+    const struct {
+        bool given;
+        const char* name;
+    } unused[] = {
+        {line.now, "--now"},
+        {line.at != nullptr, "--at"},
+        {line.classic, "--classic"},
+        {line.picture != PictureRequest::kNone, "--picture"},
+        {line.eclipses == EclipseMarks::kMark, "--eclipses"},
+        {line.eclipses == EclipseMarks::kOnly, "--eclipses-only"},
+        {line.shadow_rule_given, "--shadow-rule"},
+        {line.format == Format::kSvg, "--format=svg"},
+    };
+    for (const auto& option : unused) {
+        if (!option.given) continue;
+        line.action = Action::kError;
+        (void)std::snprintf(line.error, sizeof line.error,
+                            "%s has no effect with --rise-set: its days are the precise "
+                            "theories' moonrise, transit and moonset at the place",
+                            option.name);
+        return;
+    }
+}
+
+bool write_rise_set(Output& out, const CommandLine& line, const Place& place, const ZoneRule* zone,
+                    long long dtstamp, const char* banner, char* message, std::size_t size) {
+    const Calendar calendar = line.format == Format::kClassic ? Calendar::kJulianGregorian
+                                                              : Calendar::kProlepticGregorian;
+    const long month_index = line.year * 12L + (line.month - 1);
+    const auto first_of = [&](long index) {
+        const long y = index >= 0 ? index / 12 : -((-index + 11) / 12);
+        return day_number_of(static_cast<int>(y), static_cast<int>(index - y * 12) + 1, 1,
+                             calendar);
+    };
+    const long long first_day = first_of(month_index);
+    const long long end_day = first_of(month_index + line.month_count);
+
+    RiseSetReport report{place, line.zone, {}};
+    if (end_day > first_day) {
+        std::vector<Instant> starts;
+        starts.reserve(static_cast<std::size_t>(end_day - first_day + 1));
+        for (long long d = first_day; d <= end_day; ++d) {
+            starts.push_back(day_start_instant(d, zone, line.terrestrial));
+        }
+        const Result<MoonEvents> found = moon_events(starts.front(), starts.back(), place);
+        if (!found) {
+            (void)std::snprintf(message, size,
+                                "--rise-set covers the years -1000 to 3000 (the precise "
+                                "theories), less their first and last three days");
+            return false;
+        }
+        ListingOptions options;
+        options.model = Model::kPrecise;
+        options.scale = line.terrestrial ? Scale::kTerrestrial : Scale::kUtc;
+        options.zone = zone;
+        options.calendar = calendar;
+        bool up = found.value.up_at_start;
+        std::size_t next = 0;
+        const std::vector<MoonEvent>& events = found.value.events;
+        report.days.reserve(starts.size() - 1);
+        for (std::size_t k = 0; k + 1 < starts.size(); ++k) {
+            RiseSetDay day{date_of_day_number(first_day + static_cast<long long>(k), calendar),
+                           {},
+                           MoonSky::Always::kNeither};
+            const bool up_at_start = up;
+            bool crossed = false;
+            while (next < events.size() && events[next].time < starts[k + 1]) {
+                const MoonEvent& e = events[next++];
+                if (e.kind != MoonEvent::Kind::kTransit) {
+                    crossed = true;
+                    up = e.kind == MoonEvent::Kind::kRise;
+                }
+                day.events.push_back(RiseSetEvent{e, shown_event(e.time, options)});
+            }
+            if (!crossed) day.always = up_at_start ? MoonSky::Always::kUp : MoonSky::Always::kDown;
+            report.days.push_back(std::move(day));
+        }
+    }
+    const FormatContext context{line.terrestrial ? Scale::kTerrestrial : Scale::kUtc,
+                                false,
+                                zone != nullptr,
+                                true,
+                                dtstamp,
+                                LUNARI_VERSION};
+    switch (line.format) {
+        case Format::kClassic:
+            put(out, banner);
+            write_rise_set_classic(out, report, context);
+            break;
+        case Format::kJson: write_rise_set_json(out, report, context); break;
+        case Format::kIso: write_rise_set_iso(out, report, context); break;
+        case Format::kIcs: write_rise_set_ics(out, report, context); break;
+        case Format::kSvg: break;  // refused by check_place_options
+    }
+    return true;
+}
+
+}  // namespace lunari

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+// The observer's options: --place[=LAT,LON[,HEIGHT]] (or LUNARI_PLACE) and
+// lunari --rise-set [MM YYYY [N]]: moonrise, transit and moonset for each
+// day of the month window, in the civil days of --zone (UTC without it) or
+// the days of TT with --tt, in --format=classic, json, iso or ics.
+//
+// LUNARI_PLACE is read by --place given without a value and by --rise-set
+// given without --place, by nothing else. A place without effect (no
+// --rise-set, --now or --at), and the options --rise-set does not use
+// (--classic, --picture, --eclipses, --eclipses-only, --shadow-rule,
+// --format=svg, --now, --at), are refused.
+#ifndef LUNARI_CLI_RISE_SET_COMMAND_HPP
+#define LUNARI_CLI_RISE_SET_COMMAND_HPP
+
+#include <cstddef>
+
+#include "cli/command_line.hpp"
+#include "cli/driver.hpp"
+#include "lunari/lunari.hpp"
+#include "lunari/observer.hpp"
+#include "output/output.hpp"
+
+namespace lunari {
+
+// The line's place: --place's value, else LUNARI_PLACE where the line
+// reads it. True with *place when the line has one; false with *has_place
+// false when it needs none; false with a message when the text is bad or
+// missing. Pure.
+bool read_line_place(const CommandLine& line, const char* lunari_place, Place* place,
+                     bool* has_place, char* message, std::size_t size);
+
+// The options together, for a line with a place or --rise-set: kError and
+// a message for a place without effect or an option --rise-set does not
+// use. Pure.
+void check_place_options(CommandLine& line);
+
+// Writes the days of the judged --rise-set line (operands read). Returns
+// false with a message, nothing written, when the window leaves the
+// theories' years.
+bool write_rise_set(Output& out, const CommandLine& line, const Place& place, const ZoneRule* zone,
+                    long long dtstamp, const char* banner, char* message, std::size_t size);
+
+// The instant at which day number `day` begins: 00:00 in the zone (its
+// first instant, read as utc_of_clock reads a clock), in UTC, or in TT.
+Instant day_start_instant(long long day, const ZoneRule* zone, bool terrestrial);
+
+// An event's instant dated as the listing dates a phase under `options`
+// (its kind, k and lunation mean nothing). Pure but for the zone's rule.
+MonthPhase shown_event(const Instant& t, const ListingOptions& options);
+
+// The day number of a date (year, month, day) in the calendar. Pure.
+long long day_number_of(int year, int month, int day, Calendar calendar);
+
+}  // namespace lunari
+
+#endif
