@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Whole-process cost of lunari beside /bin/true: the median wall time of
-// many runs, and the instruction count under callgrind (repeatable from run
+// many runs, each beside a run of /bin/true (the ratio is that of the two
+// medians of the same pairs), and the instruction count under callgrind (repeatable from run
 // to run, and the same on every machine). Targets: the classic listing at
 // most 1.3 times the wall time and 3 times the instructions of /bin/true;
 // the zoned listing of nine months and the Moon now (--now) at most 1.3
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -53,17 +55,38 @@ int spawn_and_wait(const std::vector<std::string>& command, bool quiet_stderr) {
     return status;
 }
 
-double median_wall_us(const std::vector<std::string>& command, int runs) {
-    std::vector<double> times;
-    for (int i = 0; i < runs / 10; ++i) spawn_and_wait(command, true);  // warm the caches
-    for (int i = 0; i < runs; ++i) {
-        const auto start = std::chrono::steady_clock::now();
+double run_us(const std::vector<std::string>& command) {
+    const auto start = std::chrono::steady_clock::now();
+    spawn_and_wait(command, true);
+    const auto stop = std::chrono::steady_clock::now();
+    return std::chrono::duration<double, std::micro>(stop - start).count();
+}
+
+double median(std::vector<double> times) {
+    const auto middle = times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2);
+    std::nth_element(times.begin(), middle, times.end());
+    return *middle;
+}
+
+// The median wall times of a command and of /bin/true run in turns, one
+// after the other: the pair sees the same machine, however busy.
+struct PairedWall {
+    double command_us;
+    double true_us;
+};
+
+PairedWall paired_wall_us(const std::vector<std::string>& command, int runs) {
+    const std::vector<std::string> baseline = {"/bin/true"};
+    for (int i = 0; i < runs / 10; ++i) {  // warm the caches
+        spawn_and_wait(baseline, true);
         spawn_and_wait(command, true);
-        const auto stop = std::chrono::steady_clock::now();
-        times.push_back(std::chrono::duration<double, std::micro>(stop - start).count());
     }
-    std::nth_element(times.begin(), times.begin() + runs / 2, times.end());
-    return times[static_cast<size_t>(runs / 2)];
+    std::vector<double> command_times, true_times;
+    for (int i = 0; i < runs; ++i) {
+        true_times.push_back(run_us(baseline));
+        command_times.push_back(run_us(command));
+    }
+    return PairedWall{median(command_times), median(true_times)};
 }
 
 // Instructions counted by callgrind, or -1 when valgrind is not there.
@@ -128,7 +151,7 @@ int main(int argc, char* argv[]) {
     std::vector<std::vector<std::string>> commands;
     for (const Command& c : list) commands.push_back(c.words);
 
-    const double base_wall = median_wall_us(commands[0], runs);
+    const double base_wall = paired_wall_us(commands[0], runs).true_us;
     const long long base_instructions = instructions(commands[0]);
     std::printf("%-50s %12s %8s %14s %8s\n", "command", "median us", "ratio", "instructions",
                 "ratio");
@@ -136,11 +159,13 @@ int main(int argc, char* argv[]) {
     long long precise_instructions = -1;
     for (size_t c = 0; c < commands.size(); ++c) {
         const std::vector<std::string>& command = commands[c];
-        const double wall = c == 0 ? base_wall : median_wall_us(command, runs);
+        const PairedWall paired =
+            c == 0 ? PairedWall{base_wall, base_wall} : paired_wall_us(command, runs);
+        const double wall = paired.command_us;
         const long long count = c == 0 ? base_instructions : instructions(command);
         std::string name = command[0] == lunari ? "lunari" : command[0];
         for (size_t i = 1; i < command.size(); ++i) name += " " + command[i];
-        const double wall_ratio = wall / base_wall;
+        const double wall_ratio = wall / paired.true_us;
         const double count_ratio =
             base_instructions > 0
                 ? static_cast<double>(count) / static_cast<double>(base_instructions)

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "cli/listing_policy.hpp"  // the command's choice of model and scale, for month()
+#include "lunari/listing.hpp"
 #include "lunari/lunari.hpp"
 #include "lunari/svg.hpp"
 
@@ -67,7 +68,8 @@ long long microseconds_of(const py::handle& value) {
     return (days * 86400LL + seconds) * 1000000LL + us;
 }
 
-constexpr double kUnixEpochJd = 2440587.5;  // 1970-01-01T00:00:00Z
+constexpr double kUnixEpochJd = 2440587.5;    // 1970-01-01T00:00:00Z
+constexpr long long kUnixEpochDay = 2440588;  // its day number
 constexpr long long kMicrosecondsPerDay = 86400000000LL;
 
 long long floor_days(long long us) {
@@ -85,22 +87,6 @@ lunari::Instant instant_of(const py::handle& value, const char* name) {
                                              static_cast<double>(of_day) /
                                                  static_cast<double>(kMicrosecondsPerDay)),
                    std::string(name) + " lies after the year 3100, the last of the Delta T model");
-}
-
-// Year, month and day of a day count from 1970-01-01 (proleptic
-// Gregorian): the day is moved into 400-year eras that begin on 1 March.
-void civil_from_days(long long days, int* year, int* month, int* day) {
-    const long long z = days + 719468;  // days since 0000-03-01
-    const long long era = (z >= 0 ? z : z - 146096) / 146097;
-    const long long day_of_era = z - era * 146097;
-    const long long year_of_era =
-        (day_of_era - day_of_era / 1460 + day_of_era / 36524 - day_of_era / 146096) / 365;
-    const long long day_of_year =
-        day_of_era - (365 * year_of_era + year_of_era / 4 - year_of_era / 100);
-    const long long m = (5 * day_of_year + 2) / 153;  // from March
-    *day = static_cast<int>(day_of_year - (153 * m + 2) / 5 + 1);
-    *month = static_cast<int>(m < 10 ? m + 3 : m - 9);
-    *year = static_cast<int>(year_of_era + era * 400 + (*month <= 2 ? 1 : 0));
 }
 
 constexpr int kFirstDatetimeYear = 1;
@@ -131,8 +117,9 @@ py::object datetime_or_none(const lunari::Instant& t, const py::handle& utc) {
                          std::llround((days - whole) * static_cast<double>(kMicrosecondsPerDay));
     const long long day = floor_days(us);
     long long of_day = us - day * kMicrosecondsPerDay;
-    int year = 0, month_of_year = 0, day_of_month = 0;
-    civil_from_days(day, &year, &month_of_year, &day_of_month);
+    const lunari::CivilTime date =
+        lunari::date_of_day_number(kUnixEpochDay + day, lunari::Calendar::kProlepticGregorian);
+    const int year = date.year, month_of_year = date.month, day_of_month = date.day;
     if (year < kFirstDatetimeYear || year > kLastDatetimeYear) return py::none();
     const int micro = static_cast<int>(of_day % 1000000);
     of_day /= 1000000;

@@ -5,13 +5,18 @@
 #ifndef LUNARI_ASTRONOMICAL_CONSTANTS_HPP
 #define LUNARI_ASTRONOMICAL_CONSTANTS_HPP
 
+#include "lunari/vocabulary.hpp"  // kSecondsPerDay
+
 namespace lunari {
 
 // The Julian day of the epoch J2000.0 (2000 January 1, 12h TT).
 inline constexpr double kJ2000 = 2451545.0;
 
-inline constexpr double kSecondsPerDay = 86400.0;
 inline constexpr double kDaysPerJulianYear = 365.25;
+// The mean synodic month of the true phases, days (Meeus, Astronomical
+// Algorithms, 2nd ed., eq. 49.1). The classical series keeps its own
+// (kClassicSynodicMonthDays).
+inline constexpr double kMeanSynodicMonthDays = 29.530588861;
 inline constexpr double kDaysPerJulianCentury = 36525.0;
 inline constexpr double kDaysPerJulianMillennium = 365250.0;
 

@@ -69,6 +69,11 @@ LUNARI_API Result<int> month_listing(int month, int year, int count, const Listi
 // Precondition: |day| below 1e9.
 LUNARI_API CivilTime date_of_day_number(long long day, Calendar calendar);
 
+// The other way: the day number of a date of the proleptic Gregorian
+// calendar (astronomical years; month 1 to 12; a day past the month's end
+// counts on into the next). Pure. Precondition: |year| below 1e6.
+LUNARI_API long long day_number_of_date(int year, int month, int day);
+
 // The clock time `when` of day number `day` moved by `seconds` (either
 // sign), the clock carried into the date, written in the calendar. Pure.
 // Precondition: |seconds| below 1e6, |day| below 1e9.

@@ -59,14 +59,15 @@ extern "C" {
 #define LUNARI_PRECISE_FIRST_JD 1355795.0
 #define LUNARI_PRECISE_END_JD 2817160.25
 
-/* A principal phase. lunation is Brown's lunation number (1 began with the
- * new moon of 1923 January 17), the same for the four phases that follow a
- * new moon. */
+/* A principal phase: its instant in TT, UT1 and UTC (see lunari_utc_of_tt).
+ * lunation is Brown's lunation number (1 began with the new moon of 1923
+ * January 17), the same for the four phases that follow a new moon. */
 typedef struct lunari_phase {
     int kind;
     double jd_tt;
     double jd_ut;
     int lunation;
+    double jd_utc;
 } lunari_phase;
 
 /* Eclipses: bodies, types and shadow rules (lunari_eclipse's body, type and
@@ -191,6 +192,18 @@ LUNARI_API int lunari_moon_at(double jd_ut, lunari_moon* out);
  * falls in the second before it); before 1972, UT. LUNARI_ERANGE outside
  * the years of lunari_delta_t, LUNARI_EINVAL for a null out. */
 LUNARI_API int lunari_utc_of_tt(double jd_tt, double* jd_utc);
+
+/* The other way: the Julian day of TT of a UTC date and time, in the
+ * proleptic Gregorian calendar with astronomical years (0 is 1 BC), as
+ * lunari --at reads it: second in [0, 61), 60 and above only within an
+ * inserted leap second (2016-12-31 23:59:60 is the second between 23:59:59
+ * and 2017-01-01 00:00:00, one second of TT from each). Whole seconds give
+ * the instant of --at bit for bit; a fraction is added in TT. Before 1972
+ * the clock is UT. LUNARI_EINVAL for a field outside its domain (second 60
+ * where UTC has no leap second among them) or a null out, LUNARI_ERANGE
+ * outside the years of lunari_delta_t. */
+LUNARI_API int lunari_tt_of_utc(int year, int month, int day, int hour, int minute, double second,
+                                double* jd_tt);
 
 /* Pictures: SVG documents of the Moon (see lunari/svg.hpp for what they
  * draw and hold).

@@ -111,6 +111,25 @@ class Instant {
     // jd_utc. kOutOfRange as from_tt.
     LUNARI_API static Result<Instant> from_utc(double jd_utc);
 
+    // From a UTC clock: `posix_seconds` whole seconds since 1970-01-01
+    // 00:00:00 UTC as POSIX counts them (days of 86400 s), and, with
+    // in_leap_second, the inserted leap second that follows that second
+    // (which must then be 23:59:59 of a day that ends with one: else
+    // kInvalidArgument). The instant is from_utc's of the second, and a
+    // leap second begins one second of TT after the 23:59:59 before it.
+    // Before 1972 the clock is UT (and there are no leap seconds). This is
+    // how lunari --at reads an instant. kOutOfRange as from_tt.
+    LUNARI_API static Result<Instant> from_utc_seconds(long long posix_seconds,
+                                                       bool in_leap_second = false);
+
+    // From a UTC date and time in the proleptic Gregorian calendar
+    // (astronomical years): second in [0, 61), 60 and above only within an
+    // inserted leap second (2016-12-31 23:59:60). The whole second as
+    // from_utc_seconds, the fraction added in TT. kInvalidArgument for a
+    // field outside its domain, kOutOfRange as from_tt.
+    LUNARI_API static Result<Instant> from_utc(int year, int month, int day, int hour, int minute,
+                                               double second);
+
     // From the system clock, whose POSIX time is UTC, to the microsecond.
     // (A system_clock of nanoseconds spans the years 1678 to 2262; beyond
     // them, make the instant with from_utc.)
@@ -232,7 +251,9 @@ inline constexpr double kPreciseEndJd = LUNARI_PRECISE_END_JD;
 // the model, UT = TT - Delta T(TT) / 86400.
 // kOutOfRange when the window leaves the precise model's years (precise)
 // or the Instant range (classic), or with options.eclipses the precise
-// model's years under either model; kInvalidArgument when to < from (an
+// model's years under either model (a window leaves them when either end
+// lies outside [first, end]: the window is half-open, as the years are, so
+// it may end at kPreciseEndJd); kInvalidArgument when to < from (an
 // empty window, to == from, gives no phases).
 // With options.eclipses each new and full moon carries its eclipse, if it
 // has one: the one the command marks with --eclipses for that phase.
@@ -285,7 +306,9 @@ struct Moon {
 };
 
 // The Moon at `t`, from the precise theories: kOutOfRange unless
-// kPreciseFirstJd <= t.tt() < kPreciseEndJd. Cost: about 10 microseconds.
+// kPreciseFirstJd <= t.tt() < kPreciseEndJd, and the principal phases
+// either side within those years too (in the first and last days of them
+// they are not). Cost: about 10 microseconds.
 LUNARI_API Result<Moon> moon_at(const Instant& t);
 
 // The month listing: the phases dated in a zone and a calendar.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The words of liblunari, defined once: the time scales, the models, the
 // calendars, the shadow rules, the Moon's eight names, the eclipses' bodies
-// and types, a civil time and a zone's rule. Plain enumerations and plain
+// and types, the seconds of a day, a civil time and a zone's rule. Plain enumerations and plain
 // structs, with nothing else, shared by the API (<lunari/lunari.hpp>,
 // <lunari/listing.hpp>) and the computation behind it.
 #ifndef LUNARI_VOCABULARY_HPP
@@ -64,6 +64,10 @@ enum class EclipseBody { kSolar, kLunar };
 // Solar: partial, annular, total, hybrid. Lunar: penumbral, partial, total.
 // The numbers are those of LUNARI_ECLIPSE_PARTIAL ... in lunari.h.
 enum class EclipseType { kPartial, kAnnular, kTotal, kHybrid, kPenumbral };
+
+// The seconds of a day: a Julian day's, and a UTC day's as POSIX counts
+// them (an inserted leap second has no number of its own).
+inline constexpr double kSecondsPerDay = 86400.0;
 
 // A calendar date and a clock time, seconds truncated.
 struct CivilTime {

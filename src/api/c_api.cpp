@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The C interface (lunari.h) over the C++ one: the same statuses, plain
 // structs copied out. Nothing here throws: the only exception the C++
-// calls may raise is std::bad_alloc from a vector, and the one function
-// that makes a vector catches it.
+// calls may raise is std::bad_alloc from a vector, and every function
+// that makes one catches it.
 #include <cmath>
 #include <new>
 #include <optional>
@@ -40,7 +40,7 @@ bool read_kind(int kind, std::optional<Phase::Kind>* out) {
 
 lunari_phase copy_out(const Phase& phase) {
     return lunari_phase{static_cast<int>(phase.kind), phase.time.tt(), phase.time.ut(),
-                        phase.lunation};
+                        phase.lunation, phase.time.utc()};
 }
 
 static_assert(static_cast<int>(EclipseType::kPartial) == LUNARI_ECLIPSE_PARTIAL &&
@@ -211,6 +211,15 @@ int lunari_utc_of_tt(double jd_tt, double* jd_utc) {
     const Result<Instant> at = Instant::from_tt(jd_tt);
     if (!at) return code(at.status);
     *jd_utc = at.value.utc();
+    return LUNARI_OK;
+}
+
+int lunari_tt_of_utc(int year, int month, int day, int hour, int minute, double second,
+                     double* jd_tt) {
+    if (jd_tt == nullptr) return LUNARI_EINVAL;
+    const Result<Instant> at = Instant::from_utc(year, month, day, hour, minute, second);
+    if (!at) return code(at.status);
+    *jd_tt = at.value.tt();
     return LUNARI_OK;
 }
 

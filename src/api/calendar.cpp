@@ -14,6 +14,10 @@ CivilTime date_of_day_number(long long day, Calendar calendar) {
     return date;
 }
 
+long long day_number_of_date(int year, int month, int day) {
+    return gregorian_day_number(year, month, day);
+}
+
 CivilTime shifted_civil_time(const CivilTime& when, long long day, long seconds,
                              Calendar calendar) {
     return shifted_instant(when, day, seconds, calendar);

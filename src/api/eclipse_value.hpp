@@ -13,10 +13,6 @@ namespace lunari {
 // within the Instant range.
 Eclipse eclipse_value(const SyzygyEclipse& found, ShadowRule rule);
 
-// Whether eclipses are computed at the TT instant: the precise model's
-// years. Pure.
-inline bool eclipses_served(double tt) { return tt >= kPreciseFirstJd && tt <= kPreciseEndJd; }
-
 }  // namespace lunari
 
 #endif

@@ -53,7 +53,7 @@ Eclipse eclipse_value(const SyzygyEclipse& found, ShadowRule rule) {
 
 Result<std::vector<Eclipse>> eclipses(const Instant& from, const Instant& to,
                                       ShadowRule shadow_rule) {
-    if (!eclipses_served(from.tt()) || !eclipses_served(to.tt())) {
+    if (!window_served(from.tt(), to.tt(), kPreciseFirstJd, kPreciseEndJd)) {
         return {Status::kOutOfRange, {}};
     }
     if (to < from) return {Status::kInvalidArgument, {}};

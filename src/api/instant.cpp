@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "astronomical_constants.hpp"
 #include "calendar/civil_calendar.hpp"
 #include "lunari/lunari.hpp"
 #include "numerics_guard.hpp"
@@ -14,8 +15,11 @@ namespace lunari {
 
 namespace {
 
-constexpr double kSecondsPerDay = 86400.0;
 constexpr double kMicrosecondsPerDay = 86400.0e6;
+constexpr long long kUnixEpochDay = 2440588;  // day number of 1970-01-01
+// Years a UTC date may name: beyond them no instant is served, and the day
+// count stays far from overflow.
+constexpr int kMostUtcYear = 1000000;
 // Steps of TT = UT + Delta T(TT): Delta T changes by well under a second a
 // day, so each step gains more than five digits.
 constexpr int kFixedPointSteps = 4;
@@ -58,6 +62,41 @@ Result<Instant> Instant::from_utc(double jd_utc) {
     const double jd_tt = civil.utc ? civil.tt : tt_of_ut(jd_utc);
     if (!in_range(jd_tt)) return {Status::kOutOfRange, {}};
     return {Status::kOk, Instant(jd_tt, civil.utc ? ut_of(jd_tt) : jd_utc, jd_utc)};
+}
+
+Result<Instant> Instant::from_utc_seconds(long long posix_seconds, bool in_leap_second) {
+    const double jd = kUnixEpochJd + static_cast<double>(posix_seconds) / kSecondsPerDay;
+    const Result<Instant> at = from_utc(jd);
+    if (!at || !in_leap_second) return at;
+    // A leap second follows only where TT runs two seconds from this
+    // second to the next day's 00:00:00.
+    const Result<Instant> after =
+        from_utc(kUnixEpochJd + static_cast<double>(posix_seconds + 1) / kSecondsPerDay);
+    if (!after || !tt_of_utc(jd).utc ||
+        (after.value.tt() - at.value.tt()) * kSecondsPerDay <= 1.5) {
+        return {Status::kInvalidArgument, {}};
+    }
+    return from_tt(at.value.tt() + 1.0 / kSecondsPerDay);
+}
+
+Result<Instant> Instant::from_utc(int year, int month, int day, int hour, int minute,
+                                  double second) {
+    if (year < -kMostUtcYear || year > kMostUtcYear || month < 1 || month > 12 || hour < 0 ||
+        hour > 23 || minute < 0 || minute > 59 || !(second >= 0.0 && second < 61.0)) {
+        return {Status::kInvalidArgument, {}};
+    }
+    const long long day_number = gregorian_day_number(year, month, day);
+    int y = 0, m = 0, d = 0;
+    date_of_day(day_number, Calendar::kProlepticGregorian, &y, &m, &d);
+    if (day < 1 || y != year || m != month || d != day) return {Status::kInvalidArgument, {}};
+    const bool leap_second = second >= 60.0;
+    const double whole = leap_second ? 59.0 : std::floor(second);
+    const double fraction = leap_second ? second - 60.0 : second - whole;
+    const long long posix = (day_number - kUnixEpochDay) * 86400LL + hour * 3600LL + minute * 60LL +
+                            static_cast<long long>(whole);
+    const Result<Instant> at = from_utc_seconds(posix, leap_second);
+    if (!at || fraction == 0.0) return at;
+    return from_tt(at.value.tt() + fraction / kSecondsPerDay);
 }
 
 Result<Instant> Instant::from_system_clock(std::chrono::system_clock::time_point t) {

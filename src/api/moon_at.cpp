@@ -33,8 +33,13 @@ const char* phase_name(MoonName name) {
 }
 
 Result<Moon> moon_at(const Instant& t) {
-    if (!(t.tt() >= kPreciseFirstJd && t.tt() < kPreciseEndJd)) return {Status::kOutOfRange, {}};
+    if (!instant_served(t.tt(), kPreciseFirstJd, kPreciseEndJd)) return {Status::kOutOfRange, {}};
     const MoonState s = moon_state_at(t.tt(), t.delta_t());
+    // The phases either side are served too, or the Moon is not.
+    if (!instant_served(s.previous.tt, kPreciseFirstJd, kPreciseEndJd) ||
+        !instant_served(s.next.tt, kPreciseFirstJd, kPreciseEndJd)) {
+        return {Status::kOutOfRange, {}};
+    }
     return {Status::kOk,
             Moon{t, s.name, s.illuminated_fraction, s.phase_angle_deg, s.elongation_deg,
                  s.longitude_difference_deg, s.age_days, s.distance_km, s.diameter_arcmin,

@@ -12,17 +12,11 @@
 
 namespace lunari {
 
-namespace {
+namespace {}  // namespace
 
-// The mean lunation of the classical series: the epoch of k = 0 and the
-// synodic month in days.
-constexpr double kMeanNewMoon1900 = 2415020.75933;
-constexpr double kSynodicMonth = 29.53058868;
-
-}  // namespace
-
+// The classical series inverted by its own mean lunation.
 double mean_quarter_before(double jd_tt) {
-    return std::floor(4.0 * (jd_tt - kMeanNewMoon1900) / kSynodicMonth) - 4.0;
+    return std::floor(4.0 * (jd_tt - kClassicMeanNewMoonTt) / kClassicSynodicMonthDays) - 4.0;
 }
 
 double phase_tt(double k, Model model) {

@@ -39,6 +39,15 @@ Phase make_phase(double k, double tt);
 // Brown's lunation number of k. Pure.
 int brown_lunation_of(double k);
 
+// The one range check of the API, half-open as the years are: an instant
+// is served when first <= tt < end, a window [from, to) when every instant
+// of it is, that is when both ends lie in [first, end] (an empty window at
+// `end` too). Pure.
+inline bool instant_served(double tt, double first, double end) { return tt >= first && tt < end; }
+inline bool window_served(double from, double to, double first, double end) {
+    return from >= first && from <= end && to >= first && to <= end;
+}
+
 }  // namespace lunari
 
 #endif

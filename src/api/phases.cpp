@@ -15,10 +15,14 @@ namespace lunari {
 
 namespace {
 
-// Whether the model serves the TT instant.
+// Whether the model serves the TT instant, and the window.
 bool served(double tt, Model model) {
-    return model == Model::kPrecise ? tt >= kPreciseFirstJd && tt < kPreciseEndJd
-                                    : tt >= kFirstJd && tt < kEndJd;
+    return model == Model::kPrecise ? instant_served(tt, kPreciseFirstJd, kPreciseEndJd)
+                                    : instant_served(tt, kFirstJd, kEndJd);
+}
+bool served(double from, double to, Model model) {
+    return model == Model::kPrecise ? window_served(from, to, kPreciseFirstJd, kPreciseEndJd)
+                                    : window_served(from, to, kFirstJd, kEndJd);
 }
 
 bool of_kind(double k, std::optional<Phase::Kind> kind) {
@@ -54,10 +58,8 @@ Result<std::vector<Phase>> phases(const Instant& from, const Instant& to,
                                   const PhaseOptions& options) {
     Result<std::vector<Phase>> result;
     if (to < from) return {Status::kInvalidArgument, {}};
-    if (!served(from.tt(), options.model) || !served(to.tt(), options.model)) {
-        return {Status::kOutOfRange, {}};
-    }
-    if (options.eclipses && (!eclipses_served(from.tt()) || !eclipses_served(to.tt()))) {
+    if (!served(from.tt(), to.tt(), options.model) ||
+        (options.eclipses && !served(from.tt(), to.tt(), Model::kPrecise))) {
         return {Status::kOutOfRange, {}};
     }
     const ShadowRule rule = options.shadow_rule;

@@ -78,10 +78,10 @@ CivilTime gregorian_calendar_of(double jd) {
 }
 
 CivilTime shifted_instant(const CivilTime& when, long long day, long seconds, Calendar calendar) {
-    constexpr long long kSecondsPerDay = 86400;
+    constexpr auto kDay = static_cast<long long>(kSecondsPerDay);
     const long long clock = when.hour * 3600LL + when.minute * 60LL + when.second + seconds;
-    const long long carry = floor_div(clock, kSecondsPerDay);
-    const long long rest = clock - carry * kSecondsPerDay;
+    const long long carry = floor_div(clock, kDay);
+    const long long rest = clock - carry * kDay;
     CivilTime moved{};
     date_of_day(day + carry, calendar, &moved.year, &moved.month, &moved.day);
     moved.hour = static_cast<int>(rest / 3600);

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "cli/instant_argument.hpp"
 
+#include "lunari/listing.hpp"
+
 namespace lunari {
 
 namespace {
 
-constexpr long long kSecondsPerDay = 86400;
-constexpr int kMaxEpochDigits = 13;  // about 300,000 years either side of 1970
+constexpr auto kDay = static_cast<long long>(kSecondsPerDay);
+constexpr long long kUnixEpochDay = 2440588;  // day number of 1970-01-01
+constexpr int kMaxEpochDigits = 13;           // about 300,000 years either side of 1970
 
 constexpr bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -52,11 +55,13 @@ struct Cursor {
     }
 };
 
-bool is_leap(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
-
-int days_in_month(int year, int month) {
-    constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && is_leap(year) ? 29 : kDays[month - 1];
+// Whether the day is one of the month's, in the proleptic Gregorian
+// calendar. Precondition: month 1..12, |year| < 1e6.
+bool day_of_month(int year, int month, int day) {
+    if (day < 1) return false;
+    const CivilTime date =
+        date_of_day_number(day_number_of_date(year, month, day), Calendar::kProlepticGregorian);
+    return date.year == year && date.month == month && date.day == day;
 }
 
 InstantText problem(InstantProblem what) {
@@ -66,14 +71,9 @@ InstantText problem(InstantProblem what) {
 }  // namespace
 
 int gregorian_year_of_seconds(long long seconds) {
-    // Days since 1 March of year 0, in 400-year eras (146097 days).
-    const long long z = floor_div(seconds, kSecondsPerDay) + 719468;
-    const long long era = floor_div(z, 146097);
-    const long long doe = z - era * 146097;
-    const long long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const long long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const long long mp = (5 * doy + 2) / 153;
-    return static_cast<int>(era * 400 + yoe + (mp >= 10 ? 1 : 0));
+    return date_of_day_number(floor_div(seconds, kDay) + kUnixEpochDay,
+                              Calendar::kProlepticGregorian)
+        .year;
 }
 
 namespace {
@@ -116,14 +116,7 @@ InstantProblem read_offset(Cursor& c, InstantForm* form, long long* offset_secon
 }  // namespace
 
 long long days_since_epoch(int year, int month, int day) {
-    // Years begin on 1 March, so that the leap day ends a year.
-    const long long y = static_cast<long long>(year) - (month <= 2 ? 1 : 0);
-    const long long era = floor_div(y, 400);
-    const long long yoe = y - era * 400;                          // [0, 399]
-    const long long mp = month > 2 ? month - 3 : month + 9;       // [0, 11]
-    const long long doy = (153 * mp + 2) / 5 + day - 1;           // [0, 365]
-    const long long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;  // [0, 146096]
-    return era * 146097 + doe - 719468;
+    return day_number_of_date(year, month, day) - kUnixEpochDay;
 }
 
 InstantText read_instant_text(const char* text) {
@@ -163,14 +156,14 @@ InstantText read_instant_text(const char* text) {
     if (*c.at != '\0') return problem(InstantProblem::kForm);
 
     if (month < 1 || month > 12) return problem(InstantProblem::kMonth);
-    if (day < 1 || day > days_in_month(year, month)) return problem(InstantProblem::kDay);
+    if (!day_of_month(year, month, day)) return problem(InstantProblem::kDay);
     if (hour > 23) return problem(InstantProblem::kHour);
     if (minute > 59) return problem(InstantProblem::kMinute);
     if (second > 60) return problem(InstantProblem::kSecond);
     const bool leap_second = second == 60;
     if (leap_second) second = 59;
-    const long long clock = days_since_epoch(year, month, day) * kSecondsPerDay + hour * 3600LL +
-                            minute * 60LL + second;
+    const long long clock =
+        days_since_epoch(year, month, day) * kDay + hour * 3600LL + minute * 60LL + second;
     return InstantText{InstantProblem::kNone, form, clock - offset, year, leap_second};
 }
 

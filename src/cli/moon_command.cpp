@@ -20,7 +20,7 @@ namespace lunari {
 
 namespace {
 
-constexpr long long kSecondsPerDay = 86400;
+constexpr auto kDay = static_cast<long long>(kSecondsPerDay);
 constexpr long long kUnixEpochDay = 2440588;  // day number of 1970-01-01
 constexpr double kUnixEpochJd = 2440587.5;    // 1970-01-01T00:00
 constexpr double kFirstUtcJd = 2441317.5;     // 1972-01-01T00:00Z: UTC from here, UT before
@@ -71,26 +71,10 @@ bool refuse_leap_second(const char* at, const char* scale, char* message, std::s
     return false;
 }
 
-// Whether UTC inserts a leap second after the POSIX second `whole`
-// (23:59:59 of a day that ends with 23:59:60): TT then advances by two
-// seconds from that second to the next day's 00:00:00, not by one.
-bool leap_second_follows(long long whole) {
-    const double day_seconds = static_cast<double>(kSecondsPerDay);
-    const Result<Instant> before =
-        Instant::from_utc(kUnixEpochJd + static_cast<double>(whole) / day_seconds);
-    const Result<Instant> after =
-        Instant::from_utc(kUnixEpochJd + static_cast<double>(whole + 1) / day_seconds);
-    if (!before || !after ||
-        kUnixEpochJd + static_cast<double>(whole) / day_seconds < kFirstUtcJd) {
-        return false;
-    }
-    return (after.value.tt() - before.value.tt()) * day_seconds > 1.5;
-}
-
 MonthPhase shown_instant(const ShownClock& shown_clock, const ZoneRule* zone, Calendar calendar) {
     const long long whole = static_cast<long long>(std::floor(shown_clock.seconds));
-    const long long day = floor_div(whole, kSecondsPerDay) + kUnixEpochDay;
-    const long long clock = whole - (day - kUnixEpochDay) * kSecondsPerDay;
+    const long long day = floor_div(whole, kDay) + kUnixEpochDay;
+    const long long clock = whole - (day - kUnixEpochDay) * kDay;
     MonthPhase shown{};
     shown.when = date_of_day_number(day, calendar);
     shown.when.hour = static_cast<int>(clock / 3600);
@@ -113,7 +97,7 @@ MonthPhase shown_instant(const ShownClock& shown_clock, const ZoneRule* zone, Ca
 }  // namespace
 
 long long utc_of_clock(long long clock, const ZoneRule& zone) {
-    const long long probes[3] = {clock - kSecondsPerDay, clock, clock + kSecondsPerDay};
+    const long long probes[3] = {clock - kDay, clock, clock + kDay};
     long long best = 0;
     bool found = false;
     for (const long long probe : probes) {
@@ -216,9 +200,9 @@ bool write_the_moon(Output& out, const CommandLine& line, const ZoneRule* zone, 
                     std::size_t message_size) {
     // The instant, in seconds since 1970 of UTC (POSIX seconds), or of TT
     // for a clock reading under --tt.
-    double seconds = static_cast<double>(environment.now);
+    long long posix = environment.now;
     bool read_as_tt = false;
-    bool leap_second = false;  // --at names an inserted leap second (`seconds` the one before)
+    bool leap_second = false;  // --at names an inserted leap second (`posix` the one before)
     if (line.at != nullptr) {
         const InstantText instant = read_instant_text(line.at);
         long long whole = instant.seconds;
@@ -231,12 +215,12 @@ bool write_the_moon(Output& out, const CommandLine& line, const ZoneRule* zone, 
             // read in: second 60 must be a leap second of UTC.
             if (read_as_tt)
                 return refuse_leap_second(line.at, "TT has none", message, message_size);
-            if (!leap_second_follows(whole)) {
+            if (!Instant::from_utc_seconds(whole, true)) {
                 return refuse_leap_second(line.at, "UTC has none there", message, message_size);
             }
             leap_second = true;
         }
-        seconds = static_cast<double>(whole);
+        posix = whole;
     } else if (!year_in_range(gregorian_year_of_seconds(environment.now))) {
         (void)std::snprintf(message, message_size,
                             "the system clock's year %d lies outside the years -1000 to 3000",
@@ -244,11 +228,12 @@ bool write_the_moon(Output& out, const CommandLine& line, const ZoneRule* zone, 
         return false;
     }
 
-    const double day_seconds = static_cast<double>(kSecondsPerDay);
+    const double day_seconds = kSecondsPerDay;
+    const double seconds = static_cast<double>(posix);
     const double jd = kUnixEpochJd + seconds / day_seconds;
-    Result<Instant> at = read_as_tt ? Instant::from_tt(jd) : Instant::from_utc(jd);
     // A leap second begins one second of TT after the 23:59:59 before it.
-    if (at && leap_second) at = Instant::from_tt(at.value.tt() + 1.0 / day_seconds);
+    const Result<Instant> at =
+        read_as_tt ? Instant::from_tt(jd) : Instant::from_utc_seconds(posix, leap_second);
     const Result<Moon> moon = at ? moon_at(at.value) : Result<Moon>{at.status, {}};
     if (!moon) {
         (void)std::snprintf(message, message_size, "the instant: %s", status_message(moon.status));

@@ -16,7 +16,7 @@ namespace {
 
 constexpr long long kUnixEpochDay = 2440588;  // day number of 1970-01-01
 constexpr double kUnixEpochJd = 2440587.5;
-constexpr long long kSecondsPerDay = 86400;
+constexpr auto kDay = static_cast<long long>(kSecondsPerDay);
 // The first day number of the Gregorian calendar in the listing's
 // calendar: 1582 October 15.
 constexpr long long kFirstGregorianDay = 2299161;
@@ -36,11 +36,10 @@ bool fail(CommandLine& line, const char* message) {
 Instant day_start_instant(long long day, const ZoneRule* zone, bool terrestrial) {
     if (terrestrial) return Instant::from_tt(static_cast<double>(day) - 0.5).value;
     if (zone == nullptr) return Instant::from_utc(static_cast<double>(day) - 0.5).value;
-    const long long utc = utc_of_clock((day - kUnixEpochDay) * kSecondsPerDay, *zone);
-    const long long whole_days = floor_div(utc, kSecondsPerDay);
+    const long long utc = utc_of_clock((day - kUnixEpochDay) * kDay, *zone);
+    const long long whole_days = floor_div(utc, kDay);
     return Instant::from_utc(kUnixEpochJd + static_cast<double>(whole_days) +
-                             static_cast<double>(utc - whole_days * kSecondsPerDay) /
-                                 static_cast<double>(kSecondsPerDay))
+                             static_cast<double>(utc - whole_days * kDay) / kSecondsPerDay)
         .value;
 }
 

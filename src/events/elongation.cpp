@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "astronomical_constants.hpp"
+#include "ephemeris/frames/one_turn.hpp"
 #include "ephemeris/moon/moon_longitude.hpp"
 #include "ephemeris/sun/sun_longitude.hpp"
 #include "numerics_guard.hpp"
@@ -18,8 +19,7 @@ LongitudeRate elongation(double tt, SeriesExtent extent) {
     const DirectionRate sun = sun_direction(tt, extent);
     const Turn m = turn_of_date(p, moon.j2000);
     const Turn s = turn_of_date(p, sun.j2000);
-    double d = std::atan2(m.s * s.c - m.c * s.s, m.c * s.c + m.s * s.s);
-    if (d < 0.0) d += kTwoPi;
+    const double d = one_turn(std::atan2(m.s * s.c - m.c * s.s, m.c * s.c + m.s * s.s));
     return LongitudeRate{d, moon.rate - sun.rate};
 }
 

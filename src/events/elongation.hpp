@@ -6,8 +6,8 @@
 // first quarter, full moon and third quarter. From moon_longitude
 // (ELP/MPP02) and sun_longitude (VSOP87B); nutation in longitude moves both
 // alike and is left out. Within the limits of those two routines.
-#ifndef LUNARI_EPHEMERIS_ELONGATION_HPP
-#define LUNARI_EPHEMERIS_ELONGATION_HPP
+#ifndef LUNARI_EVENTS_ELONGATION_HPP
+#define LUNARI_EVENTS_ELONGATION_HPP
 
 #include "ephemeris/series/series_extent.hpp"
 

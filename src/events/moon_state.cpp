@@ -5,6 +5,8 @@
 
 #include "astronomical_constants.hpp"
 #include "ephemeris/apparent_place.hpp"
+#include "ephemeris/classic/phase_instant.hpp"
+#include "ephemeris/frames/one_turn.hpp"
 #include "events/disc_geometry.hpp"
 #include "events/precise_phase.hpp"
 #include "numerics_guard.hpp"
@@ -13,20 +15,9 @@ namespace lunari {
 
 namespace {
 
-// The mean lunation and the instant of the mean new moon of lunation 0
-// (January 1900) in the series' count (Meeus, Astronomical Algorithms,
-// 2nd ed., eq. 49.1 with k counted from 1900).
-constexpr double kMeanLunationDays = 29.530588861;
-constexpr double kLunationZeroTt = 2415020.75933;
 // Quarter steps that can be needed to correct the first guess: the guess
 // is within a day or two of the truth.
 constexpr int kMaxCorrectingSteps = 4;
-
-double reduced(double angle) {
-    double a = std::fmod(angle, kTwoPi);
-    if (a < 0.0) a += kTwoPi;
-    return a;
-}
 
 PrincipalPhase phase_of(double k) {
     const double f = k - std::trunc(k);
@@ -43,7 +34,7 @@ MoonState moon_state_at(double tt, double delta_t_s) {
     s.tt = tt;
     s.ut = tt - delta_t_s / kSecondsPerDay;
 
-    const double difference = reduced(moon.longitude - sun.longitude);
+    const double difference = one_turn(moon.longitude - sun.longitude);
     const DiscGeometry disc = disc_geometry(moon, sun);
     s.elongation_deg = disc.elongation * kDegreesPerRadian;
     s.longitude_difference_deg = difference * kDegreesPerRadian;
@@ -58,7 +49,7 @@ MoonState moon_state_at(double tt, double delta_t_s) {
     // The last new moon: the longitude difference is the share of the
     // lunation gone by, near enough to name it among whole lunations.
     double new_moon_k =
-        std::nearbyint((tt - kLunationZeroTt) / kMeanLunationDays - difference / kTwoPi);
+        std::nearbyint((tt - kClassicMeanNewMoonTt) / kMeanSynodicMonthDays - difference / kTwoPi);
     PrincipalPhase new_moon = phase_of(new_moon_k);
     for (int step = 0; step < kMaxCorrectingSteps && new_moon.tt > tt; ++step) {
         new_moon_k -= 1;

@@ -5,6 +5,7 @@
 
 #include "astronomical_constants.hpp"
 #include "ephemeris/classic/phase_instant.hpp"
+#include "ephemeris/frames/one_turn.hpp"
 #include "events/elongation.hpp"
 #include "numerics_guard.hpp"
 
@@ -14,12 +15,10 @@ namespace {
 // One Newton step towards the instant at which the elongation is `target`.
 double newton_step(double tt, double target, SeriesExtent extent) {
     const LongitudeRate e = elongation(tt, extent);
-    // The elongation lies in [0, 2 pi] and the target in [0, 2 pi): their
-    // difference is already its own remainder modulo 2 pi (as fmod would
-    // give it, bit for bit), within [-2 pi, 2 pi].
-    double offset = e.longitude - target;
-    if (offset > kPi) offset -= kTwoPi;
-    if (offset < -kPi) offset += kTwoPi;
+    // The elongation and the target lie in [0, 2 pi): their difference is
+    // already its own remainder modulo 2 pi (as fmod would give it, bit for
+    // bit), within (-2 pi, 2 pi).
+    const double offset = nearest_turn(e.longitude - target);
     return tt - offset / e.rate;
 }
 

@@ -14,8 +14,8 @@
 // tests/accuracy/precise_accuracy_test.cpp): for every phase of 1900-2100
 // an RMS error of a few hundredths of a second, and at most a few seconds
 // in the first years of the centuries from -1000 to 3000.
-#ifndef LUNARI_EPHEMERIS_PRECISE_PHASE_HPP
-#define LUNARI_EPHEMERIS_PRECISE_PHASE_HPP
+#ifndef LUNARI_EVENTS_PRECISE_PHASE_HPP
+#define LUNARI_EVENTS_PRECISE_PHASE_HPP
 
 namespace lunari {
 

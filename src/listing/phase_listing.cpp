@@ -44,8 +44,13 @@ long month_index_of_lunation(double k, const ListingRule& rule) {
 // window lies outside it under either model.
 constexpr double kSeriesMarginDays = 0.25;
 
-// Mean lunations per calendar month (30.436875 / 29.530588853 days).
+// Mean lunations per calendar month: 30.436875 days (the mean Gregorian
+// month) over kMeanSynodicMonthDays, to the seven decimals the walk has
+// always taken (it only sizes the coarse steps below).
 constexpr double kLunationsPerMonth = 1.0306898;
+static_assert(kLunationsPerMonth - 30.436875 / kMeanSynodicMonthDays < 1e-7 &&
+                  30.436875 / kMeanSynodicMonthDays - kLunationsPerMonth < 1e-7,
+              "the ratio of the mean month and the mean lunation");
 
 // Bounds on the searches below. The coarse step brings the new moon within
 // a month or two of its target from any first guess of an accepted year; the

@@ -18,8 +18,8 @@
 // about a second in the 18th and 19th centuries, minutes before 1600 and up
 // to a quarter of an hour or more in the earliest years; after the last
 // measured month it grows by roughly a second per year of extrapolation.
-#ifndef LUNARI_EPHEMERIS_DELTA_T_HPP
-#define LUNARI_EPHEMERIS_DELTA_T_HPP
+#ifndef LUNARI_TIME_DELTA_T_HPP
+#define LUNARI_TIME_DELTA_T_HPP
 
 namespace lunari {
 

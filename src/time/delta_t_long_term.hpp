@@ -19,8 +19,8 @@
 // Uncertainty (Morrison and Stephenson): about 20 s around 1600, 1 minute at
 // 1000, 4 minutes at 0, 7 minutes at -500, and growing as the square of the
 // time before that (some 20 minutes at -2000).
-#ifndef LUNARI_EPHEMERIS_DELTA_T_LONG_TERM_HPP
-#define LUNARI_EPHEMERIS_DELTA_T_LONG_TERM_HPP
+#ifndef LUNARI_TIME_DELTA_T_LONG_TERM_HPP
+#define LUNARI_TIME_DELTA_T_LONG_TERM_HPP
 
 namespace lunari {
 

@@ -4,8 +4,8 @@
 // Defined in delta_t_table.cpp, which tools/generate_delta_t_table.py writes
 // from the US Naval Observatory and IERS tables (its header names the source
 // file, its version and checksum).
-#ifndef LUNARI_EPHEMERIS_DELTA_T_TABLE_HPP
-#define LUNARI_EPHEMERIS_DELTA_T_TABLE_HPP
+#ifndef LUNARI_TIME_DELTA_T_TABLE_HPP
+#define LUNARI_TIME_DELTA_T_TABLE_HPP
 
 #include <cstddef>
 

@@ -9,8 +9,8 @@
 // passes through every value, is continuous and has a continuous first
 // derivative; it stays within the range of the neighbouring values up to a
 // small overshoot where the data bend sharply.
-#ifndef LUNARI_EPHEMERIS_SAMPLED_SERIES_HPP
-#define LUNARI_EPHEMERIS_SAMPLED_SERIES_HPP
+#ifndef LUNARI_TIME_SAMPLED_SERIES_HPP
+#define LUNARI_TIME_SAMPLED_SERIES_HPP
 
 #include "time/delta_t_table.hpp"
 

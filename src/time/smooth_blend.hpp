@@ -5,8 +5,8 @@
 // smoothstep 3w^2 - 2w^3 of w = (x - start) / (end - start), whose rate is
 // zero at both ends: where both pieces are continuous with continuous rates,
 // so is the blend, and it equals each piece outside the window.
-#ifndef LUNARI_EPHEMERIS_SMOOTH_BLEND_HPP
-#define LUNARI_EPHEMERIS_SMOOTH_BLEND_HPP
+#ifndef LUNARI_TIME_SMOOTH_BLEND_HPP
+#define LUNARI_TIME_SMOOTH_BLEND_HPP
 
 #include "numerics_guard.hpp"
 

@@ -573,6 +573,48 @@ TEST(LineListing, LeapSecondReadsSixty) {
     }
 }
 
+// The day number of a Gregorian date, against the dates of day numbers.
+TEST(Calendar, DayNumberOfDateIsTheInverse) {
+    EXPECT_EQ(lunari::day_number_of_date(1970, 1, 1), 2440588);
+    EXPECT_EQ(lunari::day_number_of_date(2000, 1, 1), 2451545);
+    EXPECT_EQ(lunari::day_number_of_date(2000, 2, 30), lunari::day_number_of_date(2000, 3, 1));
+    for (long long day = 990000; day < 3000000; day += 37) {
+        const lunari::CivilTime date =
+            lunari::date_of_day_number(day, lunari::Calendar::kProlepticGregorian);
+        ASSERT_EQ(lunari::day_number_of_date(date.year, date.month, date.day), day);
+    }
+}
+
+// One range check, half-open: a window may end where the years end, and
+// the Moon is refused where a phase either side of it is not served.
+TEST(RangeCheck, HalfOpenWindowsAndTheMoonsNeighbours) {
+    const auto last_days =
+        lunari::phases(tt(lunari::kPreciseEndJd - 30), tt(lunari::kPreciseEndJd));
+    ASSERT_TRUE(last_days);
+    EXPECT_GE(last_days.value.size(), 3u);
+    const auto eclipses_to_end =
+        lunari::eclipses(tt(lunari::kPreciseEndJd - 400), tt(lunari::kPreciseEndJd));
+    EXPECT_TRUE(eclipses_to_end);
+    const auto past =
+        lunari::phases(tt(lunari::kPreciseEndJd - 30), tt(lunari::kPreciseEndJd + 1e-3));
+    EXPECT_EQ(past.status, Status::kOutOfRange);
+    // The last phase served: the Moon just before it has it as `next`; just
+    // after it, the next phase lies past the years.
+    const auto last = lunari::previous_phase(tt(lunari::kPreciseEndJd - 1e-6));
+    ASSERT_TRUE(last);
+    const double last_tt = last.value.time.tt();
+    EXPECT_TRUE(lunari::moon_at(tt(last_tt - 1e-3)));
+    EXPECT_EQ(lunari::moon_at(tt(last_tt + 1e-3)).status, Status::kOutOfRange);
+    // And the first: just before it, the previous phase lies before them.
+    const auto first = lunari::next_phase(tt(lunari::kPreciseFirstJd));
+    ASSERT_TRUE(first);
+    const double first_tt = first.value.time.tt();
+    EXPECT_EQ(lunari::moon_at(tt(first_tt - 1e-3)).status, Status::kOutOfRange);
+    const auto moon = lunari::moon_at(tt(first_tt + 1e-3));
+    ASSERT_TRUE(moon);
+    EXPECT_GE(moon.value.previous.time.tt(), lunari::kPreciseFirstJd);
+}
+
 TEST(Calendar, DayNumbersShiftsAndJulianDays) {
     using lunari::Calendar;
     using lunari::CivilTime;
@@ -607,6 +649,7 @@ TEST(CInterface, NextPhaseIsStrictlyAfter) {
     EXPECT_EQ(out.jd_tt, century()[501].time.tt());
     EXPECT_EQ(out.kind, static_cast<int>(century()[501].kind));
     EXPECT_EQ(out.lunation, century()[501].lunation);
+    EXPECT_EQ(out.jd_utc, century()[501].time.utc());
     ASSERT_EQ(lunari_next_phase(std::nextafter(p.time.ut(), 0.0), LUNARI_ANY_PHASE, &out),
               LUNARI_OK);
     EXPECT_EQ(out.jd_ut, p.time.ut());
@@ -614,6 +657,61 @@ TEST(CInterface, NextPhaseIsStrictlyAfter) {
     EXPECT_EQ(out.jd_ut, century()[504].time.ut());
     ASSERT_EQ(lunari_previous_phase(p.time.ut(), LUNARI_ANY_PHASE, &out), LUNARI_OK);
     EXPECT_EQ(out.jd_ut, century()[499].time.ut());
+}
+
+// UTC to TT from calendar fields: consecutive seconds one second of TT
+// apart across the leap second that ended 2016 (23:59:60 among them), a
+// fraction added in TT, UT before 1972, and every field's domain.
+TEST(CInterface, TtOfUtc) {
+    const double second = 1.0 / 86400.0;
+    double before = 0, leap = 0, after = 0;
+    ASSERT_EQ(lunari_tt_of_utc(2016, 12, 31, 23, 59, 59, &before), LUNARI_OK);
+    ASSERT_EQ(lunari_tt_of_utc(2016, 12, 31, 23, 59, 60, &leap), LUNARI_OK);
+    ASSERT_EQ(lunari_tt_of_utc(2017, 1, 1, 0, 0, 0, &after), LUNARI_OK);
+    EXPECT_NEAR((leap - before) / second, 1.0, 1e-4);
+    EXPECT_NEAR((after - leap) / second, 1.0, 1e-4);
+    // 2017-01-01T00:00:00Z is TT 00:01:09.184: TAI - UTC = 37 s.
+    EXPECT_NEAR((after - 2457754.5) / second, 69.184, 1e-4);
+    double utc = 0;
+    ASSERT_EQ(lunari_utc_of_tt(after, &utc), LUNARI_OK);
+    EXPECT_NEAR((utc - 2457754.5) / second, 0.0, 1e-4);
+    double half = 0;
+    ASSERT_EQ(lunari_tt_of_utc(2016, 12, 31, 23, 59, 60.5, &half), LUNARI_OK);
+    EXPECT_NEAR((half - leap) / second, 0.5, 1e-4);
+    // Before 1972 the clock is UT.
+    double jd_1960 = 0;
+    ASSERT_EQ(lunari_tt_of_utc(1960, 6, 1, 12, 0, 0, &jd_1960), LUNARI_OK);
+    EXPECT_EQ(jd_1960, lunari::Instant::from_ut(2437087.0).value.tt());
+    // The C++ instant is the same.
+    const auto at = lunari::Instant::from_utc(2016, 12, 31, 23, 59, 60);
+    ASSERT_TRUE(at);
+    EXPECT_EQ(at.value.tt(), leap);
+    EXPECT_EQ(at.value.iso8601(), "2016-12-31T23:59:60Z");
+    const struct {
+        int year, month, day, hour, minute;
+        double second;
+        int status;
+    } cases[] = {
+        {2016, 12, 30, 23, 59, 60, LUNARI_EINVAL},  // no leap second that day
+        {2016, 12, 31, 23, 58, 60, LUNARI_EINVAL},  // nor that minute
+        {2017, 6, 30, 23, 59, 60, LUNARI_EINVAL},   {2015, 6, 30, 23, 59, 60, LUNARI_OK},
+        {1971, 12, 31, 23, 59, 60, LUNARI_EINVAL},  // UT: no leap seconds
+        {2016, 12, 31, 23, 59, 61, LUNARI_EINVAL},  {2016, 12, 31, 23, 59, -0.5, LUNARI_EINVAL},
+        {2016, 12, 31, 23, 59, NAN, LUNARI_EINVAL}, {2024, 2, 29, 0, 0, 0, LUNARI_OK},
+        {2023, 2, 29, 0, 0, 0, LUNARI_EINVAL},      {2023, 4, 31, 0, 0, 0, LUNARI_EINVAL},
+        {2023, 4, 0, 0, 0, 0, LUNARI_EINVAL},       {2023, 13, 1, 0, 0, 0, LUNARI_EINVAL},
+        {2023, 0, 1, 0, 0, 0, LUNARI_EINVAL},       {2023, 1, 1, 24, 0, 0, LUNARI_EINVAL},
+        {2023, 1, 1, 0, 60, 0, LUNARI_EINVAL},      {-5000, 1, 1, 0, 0, 0, LUNARI_ERANGE},
+        {4000, 1, 1, 0, 0, 0, LUNARI_ERANGE},       {2000000000, 1, 1, 0, 0, 0, LUNARI_EINVAL},
+    };
+    for (const auto& c : cases) {
+        double jd = 0;
+        EXPECT_EQ(lunari_tt_of_utc(c.year, c.month, c.day, c.hour, c.minute, c.second, &jd),
+                  c.status)
+            << c.year << "-" << c.month << "-" << c.day << " " << c.hour << ":" << c.minute << ":"
+            << c.second;
+    }
+    EXPECT_EQ(lunari_tt_of_utc(2025, 1, 1, 0, 0, 0, nullptr), LUNARI_EINVAL);
 }
 
 TEST(CInterface, Statuses) {

@@ -223,6 +223,35 @@ std::string object_of(const std::string& line, const std::string& key) {
 // lunari --format=json --at=... against moon_at() at the instant the
 // command read (its "jd" in its "scale"): every number bit for bit, and
 // the C interface's copy of it.
+// lunari_tt_of_utc gives the TT of --at bit for bit: whole seconds of UTC,
+// the leap second of 2016 and the seconds either side of it among them.
+TEST(CommandAgreement, TtOfUtcAsAtReadsIt) {
+    const struct {
+        const char* at;
+        int year, month, day, hour, minute, second;
+    } cases[] = {
+        {"2016-12-31T23:59:59Z", 2016, 12, 31, 23, 59, 59},
+        {"2016-12-31T23:59:60Z", 2016, 12, 31, 23, 59, 60},
+        {"2017-01-01T00:59:60+01:00", 2016, 12, 31, 23, 59, 60},
+        {"2017-01-01T00:00:00Z", 2017, 1, 1, 0, 0, 0},
+        {"1972-06-30T23:59:60Z", 1972, 6, 30, 23, 59, 60},
+        {"2025-03-14T06:58:43Z", 2025, 3, 14, 6, 58, 43},
+        {"1972-01-01T00:00:00Z", 1972, 1, 1, 0, 0, 0},
+        {"2999-12-31T23:59:59Z", 2999, 12, 31, 23, 59, 59},
+    };
+    for (const auto& c : cases) {
+        const support::Outcome outcome = support::run_command(
+            LUNARI_BINARY, {"--format=json", "--tt", std::string("--at=") + c.at});
+        ASSERT_EQ(outcome.status, 0) << c.at << ": " << outcome.err;
+        ASSERT_EQ(field(outcome.out, "scale"), "TT") << c.at;
+        double jd_tt = 0;
+        ASSERT_EQ(lunari_tt_of_utc(c.year, c.month, c.day, c.hour, c.minute, c.second, &jd_tt),
+                  LUNARI_OK)
+            << c.at;
+        EXPECT_EQ(jd_tt, number(field(outcome.out, "jd"))) << c.at;
+    }
+}
+
 TEST(CommandAgreement, MoonAtAnInstantBitForBit) {
     const std::vector<std::vector<std::string>> cases = {
         {"--at=@0"},

@@ -24,7 +24,7 @@ for cxx in "$@"; do
                "-O3 -std=c++17 -march=x86-64-v3"; do
     echo "== $cxx $flags"
     # shellcheck disable=SC2086
-    "$cxx" $flags -I"$source/src" "${sources[@]}" -o "$work/probe"
+    "$cxx" $flags -I"$source/src" -I"$source/include" "${sources[@]}" -o "$work/probe"
     status=0
     "$work/probe" > "$work/out" || status=$?
     cat "$work/out"

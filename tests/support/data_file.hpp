@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Reference tables kept as plain text: one case a line, fields separated by
 // blanks, '#' starting a comment.
-#ifndef LUNARI_TESTS_DATA_FILE_HPP
-#define LUNARI_TESTS_DATA_FILE_HPP
+#ifndef LUNARI_TESTS_SUPPORT_DATA_FILE_HPP
+#define LUNARI_TESTS_SUPPORT_DATA_FILE_HPP
 
 #include <fstream>
 #include <string>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The catalog's eclipses of 2001-2100 (tests/data/eclipses, see its
 // README), read from the CSV tables.
-#ifndef LUNARI_TESTS_ECLIPSE_CATALOG_HPP
-#define LUNARI_TESTS_ECLIPSE_CATALOG_HPP
+#ifndef LUNARI_TESTS_SUPPORT_ECLIPSE_CATALOG_HPP
+#define LUNARI_TESTS_SUPPORT_ECLIPSE_CATALOG_HPP
 
 #include <cmath>
 #include <cstdio>

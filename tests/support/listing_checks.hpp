@@ -7,8 +7,8 @@
 // first line must be dated before the window and the phase after the last
 // line at or after its end, both by the same source in the same time scale,
 // zone and calendar as the listing (the listing's ListingRule).
-#ifndef LUNARI_TESTS_LISTING_CHECKS_HPP
-#define LUNARI_TESTS_LISTING_CHECKS_HPP
+#ifndef LUNARI_TESTS_SUPPORT_LISTING_CHECKS_HPP
+#define LUNARI_TESTS_SUPPORT_LISTING_CHECKS_HPP
 
 #include <cmath>
 #include <cstdio>

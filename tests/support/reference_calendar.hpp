@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // An independent calendar for checking: whole-number day counts of dates
 // in the proleptic Julian and Gregorian calendars, in integer arithmetic.
-#ifndef LUNARI_TESTS_REFERENCE_CALENDAR_HPP
-#define LUNARI_TESTS_REFERENCE_CALENDAR_HPP
+#ifndef LUNARI_TESTS_SUPPORT_REFERENCE_CALENDAR_HPP
+#define LUNARI_TESTS_SUPPORT_REFERENCE_CALENDAR_HPP
 
 namespace reference {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Runs a program with an exact argument vector and collects what it
 // writes and how it ends.
-#ifndef LUNARI_TESTS_RUN_COMMAND_HPP
-#define LUNARI_TESTS_RUN_COMMAND_HPP
+#ifndef LUNARI_TESTS_SUPPORT_RUN_COMMAND_HPP
+#define LUNARI_TESTS_SUPPORT_RUN_COMMAND_HPP
 
 #include <fcntl.h>
 #include <poll.h>

@@ -87,8 +87,9 @@ double phase_instant(double k) {
         std::fmod(390.67050646 * k + 21.2964 - 0.0016528 * T2 - 0.00000239 * T3, 360.0) * rad;
 
     // Mean phase. The sine argument is in radians and is not reduced.
-    double jd = 0.00033 * std::sin(rad * 166.56 + rad * T * 132.87 - rad * T2 * 0.009173) +
-                (29.53058868 * k + 2415020.75933 + 0.0001178 * T2 - 0.000000155 * T3);
+    double jd =
+        0.00033 * std::sin(rad * 166.56 + rad * T * 132.87 - rad * T2 * 0.009173) +
+        (kClassicSynodicMonthDays * k + kClassicMeanNewMoonTt + 0.0001178 * T2 - 0.000000155 * T3);
 
     const double f = k - std::trunc(k);  // sign of k
     if (f == 0.0 || f == 0.5 || f == -0.5) {

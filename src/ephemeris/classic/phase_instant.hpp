@@ -22,14 +22,20 @@
 // straight-line IEEE double arithmetic, without FMA contraction
 // (numerics_guard.hpp) or fast-math, so that every printed second is
 // reproducible.
-#ifndef LUNARI_EPHEMERIS_PHASE_INSTANT_HPP
-#define LUNARI_EPHEMERIS_PHASE_INSTANT_HPP
+#ifndef LUNARI_EPHEMERIS_CLASSIC_PHASE_INSTANT_HPP
+#define LUNARI_EPHEMERIS_CLASSIC_PHASE_INSTANT_HPP
 
 namespace lunari {
 
 // |k| below this keeps consecutive quarter phases in order (about 1.2
 // million years either side of 1900).
 inline constexpr double kPhaseInstantMonotoneLimit = 15.0e6;
+
+// The series' own mean lunation: the mean new moon of k = 0 (1900 January,
+// TT) and the synodic month, days. Part of the option-less listing, so
+// kept as the series has them; inverting the series takes them too.
+inline constexpr double kClassicMeanNewMoonTt = 2415020.75933;
+inline constexpr double kClassicSynodicMonthDays = 29.53058868;
 
 // Pure. Precondition: k is a multiple of 0.25 with |k| < kPhaseInstantMonotoneLimit.
 double phase_instant(double k);

@@ -27,8 +27,8 @@
 // ecliptic_of_date: the whole rotation of ecliptic_precession's angles, for
 // a direction off the ecliptic: longitude and latitude on the mean ecliptic
 // and equinox of date.
-#ifndef LUNARI_EPHEMERIS_ECLIPTIC_PRECESSION_HPP
-#define LUNARI_EPHEMERIS_ECLIPTIC_PRECESSION_HPP
+#ifndef LUNARI_EPHEMERIS_FRAMES_ECLIPTIC_PRECESSION_HPP
+#define LUNARI_EPHEMERIS_FRAMES_ECLIPTIC_PRECESSION_HPP
 
 namespace lunari {
 

@@ -16,8 +16,8 @@
 // Mean obliquity: IAU 2006 (Capitaine, Wallace & Chapront 2003, A&A 412,
 // 567; IERS Conventions 2010, eq. 5.40), meant for a few thousand years
 // about J2000.
-#ifndef LUNARI_EPHEMERIS_NUTATION_HPP
-#define LUNARI_EPHEMERIS_NUTATION_HPP
+#ifndef LUNARI_EPHEMERIS_FRAMES_NUTATION_HPP
+#define LUNARI_EPHEMERIS_FRAMES_NUTATION_HPP
 
 namespace lunari {
 

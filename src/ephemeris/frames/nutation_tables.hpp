@@ -8,8 +8,8 @@
 // sum over the block [kBegin[n], kBegin[n+1]) of A sin(c0 + c1 t + ... +
 // c4 t^4), A in arcseconds, t in Julian centuries (TT) from J2000. Every
 // block length is a multiple of 8.
-#ifndef LUNARI_EPHEMERIS_NUTATION_TABLES_HPP
-#define LUNARI_EPHEMERIS_NUTATION_TABLES_HPP
+#ifndef LUNARI_EPHEMERIS_FRAMES_NUTATION_TABLES_HPP
+#define LUNARI_EPHEMERIS_FRAMES_NUTATION_TABLES_HPP
 
 namespace lunari::iau2000b {
 

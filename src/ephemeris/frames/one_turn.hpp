@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// one_turn: an angle reduced to one turn, [0, 2 pi).
+// one_turn: an angle reduced to one turn, [0, 2 pi); nearest_turn: an
+// angle of at most a turn either way brought within half a turn of 0.
 #ifndef LUNARI_EPHEMERIS_FRAMES_ONE_TURN_HPP
 #define LUNARI_EPHEMERIS_FRAMES_ONE_TURN_HPP
 
@@ -17,6 +18,14 @@ inline double one_turn(double a) {
     if (r >= 0.0) return r;
     const double up = r + kTwoPi;
     return up < kTwoPi ? up : 0.0;
+}
+
+// a in [-2 pi, 2 pi] brought to [-pi, pi] by one turn at most: the
+// difference of two angles of one turn, as the nearest turn sees it. Pure.
+inline double nearest_turn(double a) {
+    if (a > kPi) return a - kTwoPi;
+    if (a < -kPi) return a + kTwoPi;
+    return a;
 }
 
 }  // namespace lunari

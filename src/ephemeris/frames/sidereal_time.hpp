@@ -13,8 +13,8 @@
 //
 // Limits: the polynomial is meant for a few thousand years about J2000; the
 // result is as good as the UT1 given (15 arcseconds per second of time).
-#ifndef LUNARI_EPHEMERIS_SIDEREAL_TIME_HPP
-#define LUNARI_EPHEMERIS_SIDEREAL_TIME_HPP
+#ifndef LUNARI_EPHEMERIS_FRAMES_SIDEREAL_TIME_HPP
+#define LUNARI_EPHEMERIS_FRAMES_SIDEREAL_TIME_HPP
 
 namespace lunari {
 

@@ -13,8 +13,8 @@
 // for the apparent place.
 // Within each block the terms are sorted by decreasing amplitude, so a prefix
 // of a block is a coarser series; every block length is a multiple of 8.
-#ifndef LUNARI_EPHEMERIS_ELP_MPP02_TABLES_HPP
-#define LUNARI_EPHEMERIS_ELP_MPP02_TABLES_HPP
+#ifndef LUNARI_EPHEMERIS_MOON_ELP_MPP02_TABLES_HPP
+#define LUNARI_EPHEMERIS_MOON_ELP_MPP02_TABLES_HPP
 
 namespace lunari::elp {
 

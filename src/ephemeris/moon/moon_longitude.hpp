@@ -31,8 +31,8 @@
 // Limits: the truncated series keeps the Moon within about 0.01 arcsecond
 // of the full theory in 1900-2100 and about an arcsecond at -1000 and 3000;
 // the theory itself is fitted over a few millennia about the present.
-#ifndef LUNARI_EPHEMERIS_MOON_LONGITUDE_HPP
-#define LUNARI_EPHEMERIS_MOON_LONGITUDE_HPP
+#ifndef LUNARI_EPHEMERIS_MOON_MOON_LONGITUDE_HPP
+#define LUNARI_EPHEMERIS_MOON_MOON_LONGITUDE_HPP
 
 #include "ephemeris/frames/ecliptic_precession.hpp"
 #include "ephemeris/series/series_extent.hpp"

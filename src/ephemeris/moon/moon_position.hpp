@@ -22,8 +22,8 @@
 // the distance within about 0.05 km of the full theory in 1900-2100 (see
 // the accuracy tests for the measured figures against DE431); the theory is
 // fitted over a few millennia about the present.
-#ifndef LUNARI_EPHEMERIS_MOON_POSITION_HPP
-#define LUNARI_EPHEMERIS_MOON_POSITION_HPP
+#ifndef LUNARI_EPHEMERIS_MOON_MOON_POSITION_HPP
+#define LUNARI_EPHEMERIS_MOON_MOON_POSITION_HPP
 
 #include "astronomical_constants.hpp"
 #include "ephemeris/frames/ecliptic_precession.hpp"

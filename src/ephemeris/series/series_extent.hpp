@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // series_extent: how much of a truncated series a longitude routine sums.
-#ifndef LUNARI_EPHEMERIS_SERIES_EXTENT_HPP
-#define LUNARI_EPHEMERIS_SERIES_EXTENT_HPP
+#ifndef LUNARI_EPHEMERIS_SERIES_SERIES_EXTENT_HPP
+#define LUNARI_EPHEMERIS_SERIES_SERIES_EXTENT_HPP
 
 namespace lunari {
 

@@ -19,8 +19,8 @@
 // Limits: |phi| < 2^51 (the rounding trick of the reduction); an argument
 // of 1e6 rad is known to 1e-10 rad. The arrays need not be aligned; count
 // must be a multiple of 8.
-#ifndef LUNARI_EPHEMERIS_SINE_SERIES_HPP
-#define LUNARI_EPHEMERIS_SINE_SERIES_HPP
+#ifndef LUNARI_EPHEMERIS_SERIES_SINE_SERIES_HPP
+#define LUNARI_EPHEMERIS_SERIES_SINE_SERIES_HPP
 
 namespace lunari {
 

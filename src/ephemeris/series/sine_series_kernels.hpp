@@ -3,8 +3,8 @@
 // instruction set, and the set this processor runs. All sets return the same
 // bits for the same arguments (see sine_kernels.inc); the wider ones are only
 // faster.
-#ifndef LUNARI_EPHEMERIS_SINE_SERIES_KERNELS_HPP
-#define LUNARI_EPHEMERIS_SINE_SERIES_KERNELS_HPP
+#ifndef LUNARI_EPHEMERIS_SERIES_SINE_SERIES_KERNELS_HPP
+#define LUNARI_EPHEMERIS_SERIES_SINE_SERIES_KERNELS_HPP
 
 namespace lunari {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // vector_units: which of the wider vector instruction sets this processor
 // and its operating system run, for the loops of sine_series.
-#ifndef LUNARI_EPHEMERIS_VECTOR_UNITS_HPP
-#define LUNARI_EPHEMERIS_VECTOR_UNITS_HPP
+#ifndef LUNARI_EPHEMERIS_SERIES_VECTOR_UNITS_HPP
+#define LUNARI_EPHEMERIS_SERIES_VECTOR_UNITS_HPP
 
 namespace lunari {
 

@@ -23,8 +23,8 @@
 // Limits: the truncated series keeps the Sun within about 0.005 arcsecond
 // of the full theory near J2000; VSOP87 is meant for a few thousand years
 // about J2000.
-#ifndef LUNARI_EPHEMERIS_SUN_LONGITUDE_HPP
-#define LUNARI_EPHEMERIS_SUN_LONGITUDE_HPP
+#ifndef LUNARI_EPHEMERIS_SUN_SUN_LONGITUDE_HPP
+#define LUNARI_EPHEMERIS_SUN_SUN_LONGITUDE_HPP
 
 #include "ephemeris/frames/ecliptic_precession.hpp"
 #include "ephemeris/series/series_extent.hpp"

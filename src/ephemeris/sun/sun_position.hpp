@@ -19,8 +19,8 @@
 // Limits: the truncation keeps B within about 0.01 arcsecond and R within
 // about 10 km of the full theory near J2000; VSOP87 is meant for a few
 // thousand years about J2000.
-#ifndef LUNARI_EPHEMERIS_SUN_POSITION_HPP
-#define LUNARI_EPHEMERIS_SUN_POSITION_HPP
+#ifndef LUNARI_EPHEMERIS_SUN_SUN_POSITION_HPP
+#define LUNARI_EPHEMERIS_SUN_SUN_POSITION_HPP
 
 #include "ephemeris/frames/ecliptic_precession.hpp"
 

@@ -10,8 +10,8 @@
 // A sin(S + C tau), tau in Julian millennia (TDB) from J2000. kConstant[n]
 // holds the terms of zero frequency; the blocks hold the periodic terms,
 // sorted by decreasing amplitude; every block length is a multiple of 8.
-#ifndef LUNARI_EPHEMERIS_VSOP87_EARTH_TABLES_HPP
-#define LUNARI_EPHEMERIS_VSOP87_EARTH_TABLES_HPP
+#ifndef LUNARI_EPHEMERIS_SUN_VSOP87_EARTH_TABLES_HPP
+#define LUNARI_EPHEMERIS_SUN_VSOP87_EARTH_TABLES_HPP
 
 namespace lunari::vsop87 {
 
