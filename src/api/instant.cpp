@@ -41,8 +41,6 @@ double tt_of_ut(double jd_ut) {
 
 }  // namespace
 
-Instant::Instant() : tt_(2451545.0), ut_(ut_of(tt_)), utc_(utc_of_tt(tt_).jd) {}
-
 Result<Instant> Instant::from_tt(double jd_tt) {
     if (!in_range(jd_tt)) return {Status::kOutOfRange, {}};
     return {Status::kOk, Instant(jd_tt, ut_of(jd_tt), utc_of_tt(jd_tt).jd)};
