@@ -34,7 +34,7 @@
 
 namespace {
 
-constexpr double kSecondsPerDay = 86400.0;
+using lunari::kSecondsPerDay;
 constexpr double kSolveToleranceDays = 1e-8;  // about a millisecond
 constexpr int kMaxSolveSteps = 30;
 

@@ -17,7 +17,7 @@ namespace {
 using lunari::EclipseType;
 using lunari::SolarEclipse;
 
-constexpr double kSecondsPerDay = 86400.0;
+using lunari::kSecondsPerDay;
 // The catalog's lunation numbers count from the new moon of 2000 January 6;
 // precise_phase_instant's from January 1900.
 constexpr double kCatalogLunationOffset = 1237.0;

@@ -19,7 +19,7 @@ using lunari::Calendar;
 using lunari::Model;
 using lunari::Scale;
 
-constexpr double kSecondsPerDay = 86400.0;
+using lunari::kSecondsPerDay;
 
 // POSIX seconds of a proleptic Gregorian date at 00:00:00 UTC (the civil
 // days-from-date count, written here independently of the calendar code).
