@@ -65,7 +65,7 @@ const char kHelp[] =
     "      --place[=LAT,LON[,HEIGHT]]  where: decimal degrees north and east\n"
     "                       (52.52,13.40 or 52.52N,13.40E), metres; without a\n"
     "                       value LUNARI_PLACE; with --now or --at, the Moon in\n"
-    "                       the place's sky\n"
+    "                       the place's sky; with svg, the discs zenith up\n"
     "  -h, --help           display this help and exit\n"
     "      --version        output version information and exit\n"
     "\n"
@@ -146,10 +146,13 @@ int list(Output& out, std::FILE* err, const CommandLine& line, const ListingRequ
 }
 
 // The line's months as an SVG calendar: the command's zone (its name as
-// the clock's, but for 'local'), its eclipse marks and shadow rule.
-int draw_calendar(Output& out, std::FILE* err, const CommandLine& line, const ZoneRule* zone) {
+// the clock's, but for 'local'), its eclipse marks and shadow rule, and its
+// place (nullptr without --place: north up).
+int draw_calendar(Output& out, std::FILE* err, const CommandLine& line, const ZoneRule* zone,
+                  const Place* place) {
     CalendarSvgOptions options;
     options.zone = zone;
+    options.place = place;
     options.zone_label =
         line.zone != nullptr && std::strcmp(line.zone, "local") != 0 ? line.zone : nullptr;
     options.eclipses = line.eclipses != EclipseMarks::kNone;
@@ -288,7 +291,9 @@ int run_lunari(int argc, const char* const argv[], std::FILE* out_stream, std::F
         return reject(err, "SOURCE_DATE_EPOCH is not a count of seconds since 1970");
     }
 
-    if (line.format == Format::kSvg) return draw_calendar(out, err, line, zone);
+    if (line.format == Format::kSvg) {
+        return draw_calendar(out, err, line, zone, has_place ? &place : nullptr);
+    }
 
     const ListingRequest request{listing_options_of(line, zone), line.eclipses, line.shadow_rule};
     const ListingChoice choice = listing_choice(listing_flags_of(line));

@@ -299,6 +299,7 @@ bool write_the_moon(Output& out, const CommandLine& line, const ZoneRule* zone, 
     if (line.picture == PictureRequest::kSvg) {
         MoonSvgOptions svg_options;
         svg_options.zone = zone;
+        svg_options.place = place;
         svg_options.zone_label =
             line.zone != nullptr && std::strcmp(line.zone, "local") != 0 ? line.zone : nullptr;
         const Result<std::string> svg = moon_svg(m.at, svg_options);

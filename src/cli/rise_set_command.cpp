@@ -94,9 +94,10 @@ bool read_line_place(const CommandLine& line, const char* lunari_place, Place* p
 
 void check_place_options(CommandLine& line) {
     const bool instant = line.now || line.at != nullptr;
-    if (line.place_given && !line.rise_set && !instant) {
+    if (line.place_given && !line.rise_set && !instant && line.format != Format::kSvg) {
         (void)fail(line,
-                   "--place needs --rise-set, --now or --at: the phases are the same everywhere");
+                   "--place needs --rise-set, --now, --at or --format=svg: the phases are the "
+                   "same everywhere");
         return;
     }
     if (!line.rise_set) return;

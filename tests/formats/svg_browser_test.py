@@ -9,7 +9,8 @@ chromium, headless), every disc measured in the pixels it drew:
   interpolation);
 - the lit side towards the bright limb: the centroid of the lit pixels
   within 3 degrees of the direction of the bright limb's position angle,
-  north up and east left;
+  north up and east left, or with --place of its angle from the zenith
+  (`--at --place`'s bright_limb_zenith_deg), zenith up;
 - the terminator a half ellipse: where it crosses the lines along the bright
   limb's direction at 0 and 0.7 of the radius across it, within 0.1 unit and
   2.5 % of the radius of the ellipse of semi-axis r |cos i|, where |cos i| is
@@ -132,9 +133,10 @@ def measure(browser, svg_text, workdir, label):
     return json.loads(match.group(1).replace("&amp;", "&").replace("&lt;", "<")), done
 
 
-def expected_moon(lunari, instant):
+def expected_moon(lunari, instant, place=None):
     seconds = int(datetime.datetime.fromisoformat(instant.replace("Z", "+00:00")).timestamp())
-    out = subprocess.run([lunari, "--format=json", f"--at=@{seconds}"], capture_output=True,
+    out = subprocess.run([lunari, "--format=json", f"--at=@{seconds}"]
+                         + ([f"--place={place}"] if place else []), capture_output=True,
                          text=True, check=True).stdout
     return json.loads(out)
 
@@ -160,7 +162,7 @@ def terminator_crossing(lum, size, centre, r, bx, by, across, threshold, scale):
     return found[0] if len(found) == 1 else None
 
 
-def check_discs(lunari, result, what, check_terminator=True):
+def check_discs(lunari, result, what, check_terminator=True, place=None):
     threshold = round(0.44 * 255)
     for lit_l in result["lit_luminance"]:
         check(lit_l >= 0.6, f"{what}: the lit part's luminance {lit_l:.3f} is below 0.6")
@@ -169,10 +171,11 @@ def check_discs(lunari, result, what, check_terminator=True):
     for disc in result["discs"]:
         lum = base64.b64decode(disc["lum"])
         size, centre, r, scale = disc["size"], disc["centre"], disc["r"], disc["scale"]
-        truth = expected_moon(lunari, disc["instant"])
+        truth = expected_moon(lunari, disc["instant"], place)
         k = truth["illuminated_fraction"]
-        chi = math.radians(truth["bright_limb_deg"])
-        # North up, east left, y down: the bright limb's direction.
+        # North up and east left, or with a place the zenith up; y down: the
+        # bright limb's direction.
+        chi = math.radians(truth["bright_limb_zenith_deg" if place else "bright_limb_deg"])
         bx, by = -math.sin(chi), -math.cos(chi)
         inner = (r - 0.3) * scale
         total = lit = 0
@@ -237,6 +240,21 @@ def main():
         if check(result is not None, "the zoned calendar was not measured"):
             check(len(result["discs"]) == 30, f"{len(result['discs'])} discs in June, not 30")
             check_discs(lunari, result, "Sydney June 2024")
+
+        berlin = "52.52,13.405"
+        turned = subprocess.run([lunari, "--format=svg", "--zone=Europe/Berlin",
+                                 f"--place={berlin}", "3", "2025"],
+                                capture_output=True, text=True, check=True).stdout
+        result, done = measure(browser, turned, workdir, "turned")
+        if check(result is not None, "the calendar with a place was not measured"):
+            check(len(result["discs"]) == 31, f"{len(result['discs'])} discs in March, not 31")
+            check_discs(lunari, result, "Berlin, zenith up, March 2025", place=berlin)
+        single = subprocess.run([lunari, "--picture=svg", f"--place={berlin}",
+                                 "--at=2025-03-18T06:00Z"],
+                                capture_output=True, text=True, check=True).stdout
+        result, done = measure(browser, single, workdir, "single-turned")
+        if check(result is not None, "--picture=svg --place was not measured"):
+            check_discs(lunari, result, "--picture=svg --place", place=berlin)
 
         for at in ("2025-01-03T18:00Z", "2025-03-18T06:00Z", "2025-03-14T06:58Z",
                    "2025-03-29T10:58Z"):
