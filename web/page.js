@@ -76,17 +76,12 @@ function capitalised(text) {
   return text.charAt(0).toUpperCase() + text.slice(1);
 }
 
-// The package's picture of the Moon, north up; from a place turned by the
-// parallactic angle, zenith up, as the place sees it.
+// The package's picture of the Moon, north up; from a place zenith up, as
+// the place sees it.
 function showMoon(at, place) {
   const m = place === null ? lunari.moon(at) : lunari.moon(at, place);
-  const svg = svgElement(lunari.moonSvg(at, { timeZone: zone }), 'moon-svg');
-  const disc = svg.querySelector('g.moon');
-  if (place !== null && disc !== null) {
-    disc.setAttribute('transform',
-      `${disc.getAttribute('transform') ?? ''} rotate(${m.parallacticAngleDeg.toFixed(2)})`);
-  }
-  $('disc').replaceChildren(svg);
+  const options = place === null ? { timeZone: zone } : { timeZone: zone, place };
+  $('disc').replaceChildren(svgElement(lunari.moonSvg(at, options), 'moon-svg'));
   $('altitude').textContent = place === null ? ''
     : `Altitude ${m.apparentAltitudeDeg.toFixed(1)}° (apparent), azimuth ` +
       `${m.azimuthDeg.toFixed(1)}°: ${m.aboveHorizon ? 'above' : 'below'} the horizon; ` +
@@ -139,12 +134,14 @@ function showDay(at, place) {
 }
 
 // The month of `at` in the browser's zone: the package's SVG calendar, a
-// disc a day at local noon, the phases and eclipses marked.
-function showCalendar(at) {
+// disc a day at local noon (zenith up from a place), the phases and
+// eclipses marked.
+function showCalendar(at, place) {
   const first = new Date(at.getFullYear(), at.getMonth(), 1);
   $('calendar-title').textContent = monthTitle.format(first);
-  const svg = lunari.calendarSvg(at.getMonth() + 1, at.getFullYear(), 1,
-    { eclipses: true, timeZone: zone });
+  const options = { eclipses: true, timeZone: zone };
+  if (place !== null) options.place = place;
+  const svg = lunari.calendarSvg(at.getMonth() + 1, at.getFullYear(), 1, options);
   $('calendar').replaceChildren(svgElement(svg, 'calendar-svg'));
 }
 
@@ -154,7 +151,7 @@ function render(at, given, place) {
   showMoon(at, place);
   showNext(at);
   showDay(at, place);
-  showCalendar(at);
+  showCalendar(at, place);
   $('place-shown').textContent = place === null ? 'No place given.'
     : `${place.latitude}°, ${place.longitude}°, ${place.height} m`;
 }

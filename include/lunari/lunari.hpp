@@ -92,8 +92,11 @@ inline constexpr double kEndJd = 2853685.25;   // Julian year 3101.0
 // check the range; a default Instant is J2000.0 (2000-01-01 12:00 TT).
 class Instant {
    public:
-    // J2000.0: 2000-01-01 12:00 TT, as from_tt(2451545.0) makes it.
-    LUNARI_API Instant();
+    // J2000.0: 2000-01-01 12:00 TT, as from_tt(2451545.0) makes it: UT and
+    // UTC written out (Delta T 63.83 s, TAI - UTC 32 s there), so that a
+    // default instant, and an array of structs that hold one, costs nothing
+    // to make (a test holds the two equal).
+    constexpr Instant() : tt_(2451545.0), ut_(2451544.9992612381), utc_(2451544.9992571296) {}
 
     // From a Julian day of TT; UT = TT - delta_t(TT) / 86400.
     // kOutOfRange unless kFirstJd <= jd_tt < kEndJd (and finite).

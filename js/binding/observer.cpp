@@ -18,17 +18,7 @@
 
 #include "records.hpp"
 
-namespace {
-
-lunari::Place place_of(double latitude, double longitude, double height) {
-    lunari::Place place;
-    place.latitude_deg = latitude;
-    place.longitude_deg = longitude;
-    place.height_m = height;
-    return place;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 extern "C" EMSCRIPTEN_KEEPALIVE int lunari_js_moon_events(double from_ms, double to_ms,
                                                           double latitude, double longitude,
@@ -38,7 +28,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int lunari_js_moon_events(double from_ms, double
     const lunari::Result<lunari_js::Window> window = lunari_js::window_of_ms(from_ms, to_ms);
     if (!window) return static_cast<int>(window.status);
     const lunari::Result<lunari::MoonEvents> found = lunari::moon_events(
-        window.value.from, window.value.to, place_of(latitude, longitude, height));
+        window.value.from, window.value.to, lunari_js::place_of(latitude, longitude, height));
     if (!found) return static_cast<int>(found.status);
     out.reserve(found.value.events.size() * lunari_js::kEventFields);
     for (const lunari::MoonEvent& e : found.value.events) lunari_js::append_event(out, e);
@@ -55,7 +45,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int lunari_js_moon_sky(double at_ms, double lati
     const lunari::Result<lunari_js::Window> day = lunari_js::window_of_ms(day_from_ms, day_to_ms);
     if (!day) return static_cast<int>(day.status);
     const lunari::Result<lunari::MoonSky> found = lunari::moon_sky(
-        at.value, place_of(latitude, longitude, height), day.value.from, day.value.to);
+        at.value, lunari_js::place_of(latitude, longitude, height), day.value.from, day.value.to);
     if (!found) return static_cast<int>(found.status);
     const lunari::MoonSky& s = found.value;
     out.insert(out.end(),

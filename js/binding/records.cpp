@@ -31,6 +31,14 @@ lunari::Result<Window> window_of_ms(double from_ms, double to_ms) {
     return {lunari::Status::kOk, Window{from.value, to.value}};
 }
 
+lunari::Place place_of(double latitude, double longitude, double height) {
+    lunari::Place place;
+    place.latitude_deg = latitude;
+    place.longitude_deg = longitude;
+    place.height_m = height;
+    return place;
+}
+
 double ms_of(const lunari::Instant& t) {
     const double days = t.utc() - kUnixEpochJd;
     const double whole = std::floor(days);

@@ -36,6 +36,9 @@ struct Window {
 };
 lunari::Result<Window> window_of_ms(double from_ms, double to_ms);
 
+// A place of latitude, longitude (degrees) and height (m).
+lunari::Place place_of(double latitude, double longitude, double height);
+
 // The milliseconds of an instant's UTC, to the nearest millisecond.
 double ms_of(const lunari::Instant& t);
 

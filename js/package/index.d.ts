@@ -158,11 +158,15 @@ export interface CalendarSvgOptions {
   shadowRule?: ShadowRule;
   /** An IANA zone name, resolved with Intl: the days and times in that zone (else UTC). */
   timeZone?: string;
+  /** The discs as the place sees them, zenith up (else from the Earth's centre, north up). */
+  place?: Place;
 }
 
 export interface MoonSvgOptions {
   /** An IANA zone name, resolved with Intl, for the instant shown (else UTC). */
   timeZone?: string;
+  /** The disc as the place sees it, zenith up. */
+  place?: Place;
 }
 
 /** The months month/year.. (count of them, 1 by default) as the command's SVG calendar. */

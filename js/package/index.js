@@ -342,6 +342,11 @@ function drawn(options, make, names, years) {
   }
 }
 
+// options.place as the pictures' arguments: whether there is one, and it.
+function picturePlace(o) {
+  return o.place === undefined ? [0, 0, 0, 0] : [1, ...placeOf(o.place, 'options.place')];
+}
+
 // The months month/year.. (count of them, 1 by default, across year ends)
 // as the command's SVG calendar (--format=svg): in UTC byte for byte the
 // command's document; options.eclipses rings the eclipses (under
@@ -357,15 +362,18 @@ export function calendarSvg(month, year, count = 1, options) {
   const o = optionsOf(options, 'options');
   const marks = flagOf(o, 'eclipses', false, 'options');
   const rule = shadowRuleOf(o, 'options');
+  const where = picturePlace(o);
   return drawn(o, (zoned, label) => wasm._lunari_js_calendar_svg(month, year, count,
-    marks ? 1 : 0, rule, zoned, label), 'year or count', '-1000 to 3000');
+    marks ? 1 : 0, rule, zoned, label, ...where), 'year or count', '-1000 to 3000');
 }
 
 // The Moon at an instant as the command's SVG picture (--picture=svg):
-// the disc, north up, with its circle.disc, the phase's name, the
-// illuminated fraction and the instant (in options.timeZone, else UTC).
+// the disc, north up (zenith up from options.place), with its
+// circle.disc, the phase's name, the illuminated fraction and the instant
+// (in options.timeZone, else UTC).
 export function moonSvg(at, options) {
   const ms = millisecondsOf(at, 'at');
-  return drawn(options, (zoned, label) => wasm._lunari_js_moon_svg(ms, zoned, label), 'at',
-    '-1000 to 3000');
+  const where = picturePlace(optionsOf(options, 'options'));
+  return drawn(options, (zoned, label) => wasm._lunari_js_moon_svg(ms, zoned, label, ...where),
+    'at', '-1000 to 3000');
 }

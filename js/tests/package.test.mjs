@@ -37,6 +37,10 @@ function yearStart(year) {
 
 const DAY_TOLERANCE = 1e-9;
 
+// The command's own rises and sets (--rise-set) and its Moon from a place,
+// where it has them.
+const riseSet = run('--help').includes('--rise-set');
+
 test('package.json: lunari, the command\'s version, MIT, an ES module with declarations', () => {
   const require = createRequire(import.meta.url);
   const pkg = require('lunari/package.json');
@@ -198,6 +202,29 @@ test('moonSvg: the command\'s --picture=svg, byte for byte', () => {
     assert.equal(lunari.moonSvg(new Date(at), options),
       run(`--at=${at}`, ...zone, '--picture=svg'), at);
   }
+  // From a place, zenith up: the command's --at with --place where its
+  // picture is drawn from the place.
+  for (const place of [PLACES[0], PLACES[1]]) {
+    const at = '2025-01-03T18:00:00Z';
+    const spec = `--place=${place.latitude},${place.longitude},${place.height ?? 0}`;
+    const drawn = lunari.moonSvg(new Date(at), { place });
+    assert.match(drawn, /the zenith up/);
+    assert.notEqual(drawn, lunari.moonSvg(new Date(at)));
+    const command = riseSet ? run(`--at=${at}`, spec, '--picture=svg') : '';
+    if (/the zenith up/.test(command)) assert.equal(drawn, command, spec);
+  }
+});
+
+test('calendarSvg from a place: each day\'s disc turned, the days and phases kept', () => {
+  const plain = lunari.calendarSvg(1, 2025, 1);
+  for (const place of [PLACES[0], PLACES[1]]) {
+    const placed = lunari.calendarSvg(1, 2025, 1, { place });
+    assert.notEqual(placed, plain);
+    const days = (svg) => [...svg.matchAll(/<g class="day" data-date="([^"]+)"[^>]*?(?: data-phase="([^"]+)")?/g)]
+      .map((m) => `${m[1]} ${m[2] ?? ''}`);
+    assert.deepEqual(days(placed), days(plain));
+    assert.equal(placed.match(/<circle class="disc"/g).length, 31);
+  }
 });
 
 // The observer. Places of several latitude bands; the definitions held at
@@ -244,8 +271,6 @@ test('moonEvents: every rise, transit and set in order, each as defined', () => 
   }
 });
 
-// The command's own rises and sets (--rise-set), where it has them.
-const riseSet = run('--help').includes('--rise-set');
 test('moonEvents: the command\'s --rise-set --format=json', { skip: !riseSet &&
   'this command has no --rise-set' }, () => {
   for (const place of PLACES.slice(0, 3)) {
@@ -262,6 +287,33 @@ test('moonEvents: the command\'s --rise-set --format=json', { skip: !riseSet &&
         : ['azimuthDeg', 'azimuth_deg'];
       assert.ok(Math.abs(e[angle[0]] - listed[i][angle[1]]) <= 1e-4, `${spec} ${listed[i].time}`);
     });
+  }
+});
+
+test('moon with a place: the command\'s --at with --place', { skip: !riseSet &&
+  'this command has no --place' }, () => {
+  for (const at of ['2025-01-03T18:00:00Z', '2024-06-21T03:00:00Z', '1987-11-02T23:59:59Z']) {
+    for (const place of PLACES) {
+      const spec = `--place=${place.latitude},${place.longitude},${place.height ?? 0}`;
+      const [c] = jsonLines(`--at=${at}`, spec, '--format=json');
+      const m = lunari.moon(new Date(at), place);
+      const where = `${at} ${spec}`;
+      for (const [js, json] of [['altitudeDeg', 'altitude_deg'],
+        ['apparentAltitudeDeg', 'apparent_altitude_deg'], ['azimuthDeg', 'azimuth_deg'],
+        ['topocentricDistanceKm', 'topocentric_distance_km'],
+        ['parallacticAngleDeg', 'parallactic_angle_deg'],
+        ['brightLimbZenithDeg', 'bright_limb_zenith_deg']]) {
+        assert.ok(Math.abs(m[js] - c[json]) <= 1e-9 * Math.max(1, Math.abs(c[json])),
+          `${where}: ${js} ${m[js]} against ${c[json]}`);
+      }
+      assert.equal(m.aboveHorizon, c.above_horizon, where);
+      assert.equal(m.always, c.always, where);
+      for (const kind of ['rise', 'transit', 'set']) {
+        assert.equal(m[kind].length, c[kind].length, `${where}: ${kind}`);
+        m[kind].forEach((e, i) => assert.ok(Math.abs(e.jdUTC - c[kind][i].jd) <= DAY_TOLERANCE,
+          `${where}: ${kind}`));
+      }
+    }
   }
 });
 
@@ -325,6 +377,9 @@ test('bad input: a TypeError or RangeError that names the argument', () => {
     [() => lunari.calendarSvg(1, 2025, 1, { timeZone: 1 }), TypeError, /options\.timeZone/],
     [() => lunari.calendarSvg(1, 2025, 1, { eclipses: 1 }), TypeError, /options\.eclipses/],
     [() => lunari.moonSvg(new Date(NaN)), RangeError, /at is an Invalid Date/],
+    [() => lunari.moonSvg(a, { place: { latitude: NaN, longitude: 0 } }), RangeError,
+      /options\.place\.latitude/],
+    [() => lunari.calendarSvg(1, 2025, 1, { place: 'Berlin' }), TypeError, /options\.place/],
     [() => lunari.moonEvents(a, b), TypeError, /place must be an object/],
     [() => lunari.moonEvents(a, b, { latitude: NaN, longitude: 0 }), RangeError,
       /place\.latitude is not finite/],

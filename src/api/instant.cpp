@@ -41,17 +41,6 @@ double tt_of_ut(double jd_ut) {
 
 }  // namespace
 
-// J2000.0 is computed once: arrays of results (a listing's lines, each
-// with its eclipse's Instant) construct thousands of default instants.
-Instant::Instant() : tt_(2451545.0), ut_(0.0), utc_(0.0) {
-    struct Scales {
-        double ut, utc;
-    };
-    static const Scales kJ2000Scales{ut_of(2451545.0), utc_of_tt(2451545.0).jd};
-    ut_ = kJ2000Scales.ut;
-    utc_ = kJ2000Scales.utc;
-}
-
 Result<Instant> Instant::from_tt(double jd_tt) {
     if (!in_range(jd_tt)) return {Status::kOutOfRange, {}};
     return {Status::kOk, Instant(jd_tt, ut_of(jd_tt), utc_of_tt(jd_tt).jd)};
