@@ -35,6 +35,9 @@ constexpr double kMaxPreciseWallRatio = 1.2;
 constexpr double kMaxCenturyOfEclipsesRatio = 15.0;
 constexpr double kMaxInstructionRatio = 3.0;
 constexpr double kMaxSvgYearRatio = 3.0;  // a year's SVG calendar, its eclipses marked
+// A month of moonrises, transits and moonsets at a place, and a year.
+constexpr double kMaxRiseSetMonthRatio = 1.5;
+constexpr double kMaxRiseSetYearRatio = 5.0;
 constexpr long long kMaxPreciseInstructions = 1000000;
 constexpr double kMaxEclipseMarksShare = 1.10;  // of the precise listing's instructions
 
@@ -145,6 +148,15 @@ int main(int argc, char* argv[]) {
          kWall,
          kMaxSvgYearRatio},
         {{lunari, "--now", "--picture=svg"}, kReportOnly},
+        {{lunari, "--rise-set", "--place=52.52,13.40,34", "1", "2025"},
+         kWall,
+         kMaxRiseSetMonthRatio},
+        {{lunari, "--rise-set", "--place=52.52,13.40,34", "1", "2025", "12"},
+         kWall,
+         kMaxRiseSetYearRatio},
+        {{lunari, "--rise-set", "--place=69.65,18.96", "--format=json", "1", "2025", "12"},
+         kReportOnly},
+        {{lunari, "--at=2025-01-01T12:00Z", "--place=52.52,13.40,34"}, kReportOnly},
         {{lunari, "--classic", "--format=ics", "1", "2000", "1200"}, kReportOnly},
         {{lunari, "--precise", "--format=ics", "1", "2000", "1200"}, kReportOnly},
     };

@@ -1,13 +1,18 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
 """Python side by side: lunari.phases for 2000-2100 against PyEphem
-(python3-ephem) looping next_*_moon over the same century, in one run.
+(python3-ephem) looping next_*_moon over the same century, and a year of
+moonrises, transits and moonsets at one place, lunari.moon_events against
+PyEphem's next_rising, next_transit and next_setting, in one run.
 
     python_bench.py [BUILT_PYTHON_PACKAGE_DIR]
 
 Prints the best of several runs of each, their ratio, and how far PyEphem's
 instants lie from lunari's (both in UT; PyEphem's own Delta T differs).
-The goals: lunari.phases at most 20 ms, at least 40 times PyEphem's speed.
+The goals: lunari.phases at most 20 ms, at least 40 times PyEphem's speed;
+lunari.moon_events for a year at least 40 times PyEphem's speed. PyEphem is
+set to the same convention (no refraction: pressure 0, horizon -34', upper
+limb), so its events differ from lunari's by its own theories.
 """
 
 import datetime
@@ -77,5 +82,56 @@ if ephem is not None:
               f"largest {gaps[-1]:.2f} s")
     else:
         print("PyEphem and lunari count the phases differently")
-goal = lunari_seconds <= 0.020 and (ephem is None or ephem_seconds / lunari_seconds >= 40)
+# A year of moonrises, transits and moonsets in Berlin.
+YEAR_START = datetime.datetime(2024, 1, 1, tzinfo=UTC)
+YEAR_END = datetime.datetime(2025, 1, 1, tzinfo=UTC)
+BERLIN = (52.52, 13.40, 34.0)
+
+
+def lunari_year():
+    return lunari.moon_events(YEAR_START, YEAR_END, lunari.Place(*BERLIN))
+
+
+def ephem_year():
+    observer = ephem.Observer()
+    observer.lat, observer.lon, observer.elevation = str(BERLIN[0]), str(BERLIN[1]), BERLIN[2]
+    observer.pressure = 0
+    observer.horizon = "-0:34"
+    moon = ephem.Moon()
+    end = ephem.Date(YEAR_END.replace(tzinfo=None))
+    found = []
+    for step, kind in ((observer.next_rising, "rise"), (observer.next_transit, "transit"),
+                       (observer.next_setting, "set")):
+        observer.date = ephem.Date(YEAR_START.replace(tzinfo=None))
+        while True:
+            try:
+                at = step(moon)
+            except (ephem.AlwaysUpError, ephem.NeverUpError):
+                observer.date = ephem.Date(observer.date + 1)
+                continue
+            if at >= end:
+                break
+            found.append((float(at), kind))
+            observer.date = ephem.Date(at + ephem.minute)
+    return sorted(found)
+
+
+year_seconds, events = best_of(20, lunari_year)
+print(f"lunari.moon_events 2024 in Berlin: {len(events)} events in {year_seconds * 1e3:.2f} ms")
+year_goal = True
+if ephem is not None:
+    ephem_year_seconds, ephem_events = best_of(3, ephem_year)
+    print(f"PyEphem next_rising/next_transit/next_setting 2024: {len(ephem_events)} events in "
+          f"{ephem_year_seconds * 1e3:.1f} ms")
+    print(f"lunari is {ephem_year_seconds / year_seconds:.0f} times as fast")
+    year_goal = ephem_year_seconds / year_seconds >= 40
+    if len(ephem_events) == len(events):
+        gaps = sorted(abs((e[0] + 2415020.0) - p.jd_ut) * 86400.0
+                      for e, p in zip(ephem_events, events))
+        print(f"PyEphem's events from lunari's: median {gaps[len(gaps) // 2]:.2f} s, "
+              f"largest {gaps[-1]:.2f} s")
+    else:
+        print("PyEphem and lunari count the events differently")
+goal = (lunari_seconds <= 0.020 and year_goal and
+        (ephem is None or ephem_seconds / lunari_seconds >= 40))
 print("goals met" if goal else "goals NOT met")

@@ -26,6 +26,7 @@
 #include "cli/listing_policy.hpp"  // the command's choice of model and scale, for month()
 #include "lunari/listing.hpp"
 #include "lunari/lunari.hpp"
+#include "lunari/observer.hpp"
 #include "lunari/svg.hpp"
 
 namespace py = pybind11;
@@ -349,9 +350,103 @@ struct PyMoon {
     bool waxing;
     PyPhase previous;
     PyPhase next;
+    // With a place: the Moon in its sky, under the JSON's names; else None.
+    py::object place = py::none();
+    py::object altitude_deg = py::none();
+    py::object apparent_altitude_deg = py::none();
+    py::object azimuth_deg = py::none();
+    py::object topocentric_distance_km = py::none();
+    py::object parallactic_angle_deg = py::none();
+    py::object bright_limb_zenith_deg = py::none();
+    py::object above_horizon = py::none();
+    py::object rise = py::none();
+    py::object transit = py::none();
+    py::object set = py::none();
+    py::object always = py::none();
 };
 
-PyMoon moon(const py::object& at) {
+// A moonrise, transit or moonset.
+struct PyMoonEvent {
+    std::string kind;  // "rise", "transit", "set"
+    py::object time;   // an aware UTC datetime
+    double jd_tt;
+    double jd_ut;
+    double jd_utc;
+    double azimuth_deg;
+    double altitude_deg;
+    double illuminated_fraction;
+};
+
+PyMoonEvent py_event(const lunari::MoonEvent& e, const py::handle& utc) {
+    return PyMoonEvent{lunari::moon_event_name(e.kind),
+                       datetime_of(e.time, utc, "the event"),
+                       e.time.tt(),
+                       e.time.ut(),
+                       e.time.utc(),
+                       e.azimuth_deg,
+                       e.altitude_deg,
+                       e.illuminated_fraction};
+}
+
+lunari::Place place_of(const py::handle& value) {
+    if (!py::isinstance<lunari::Place>(value)) throw py::type_error("expected a lunari.Place");
+    return value.cast<lunari::Place>();
+}
+
+std::vector<PyMoonEvent> moon_events(const py::object& start, const py::object& end,
+                                     const py::object& place) {
+    const lunari::Place p = place_of(place);
+    const lunari::MoonEvents found =
+        checked(lunari::moon_events(instant_of(start, "start"), instant_of(end, "end"), p),
+                "the window must lie three days inside the years -1000 to 3000, end not before "
+                "start");
+    const py::object utc = utc_zone();
+    std::vector<PyMoonEvent> out;
+    out.reserve(found.events.size());
+    for (const lunari::MoonEvent& e : found.events) out.push_back(py_event(e, utc));
+    return out;
+}
+
+void add_sky(PyMoon& moon, const py::object& at, const py::object& place) {
+    const lunari::Place p = place_of(place);
+    // The day of `at` in its own zone: from its midnight to the next.
+    const py::object midnight =
+        at.attr("replace")(py::arg("hour") = 0, py::arg("minute") = 0, py::arg("second") = 0,
+                           py::arg("microsecond") = 0);
+    const py::object next = py::module_::import("datetime").attr("timedelta")(py::arg("days") = 1);
+    const py::object day_end = midnight + next;
+    const auto utc_of = [](const py::object& wall) {
+        // The wall clock's own offset (zoneinfo recomputes it after the
+        // day is added).
+        return wall.attr("replace")(py::arg("fold") = 0);
+    };
+    const lunari::MoonSky sky =
+        checked(lunari::moon_sky(instant_of(at, "at"), p, instant_of(utc_of(midnight), "the day"),
+                                 instant_of(utc_of(day_end), "the day")),
+                "at lies outside the years -1000 to 3000 of the precise model");
+    const py::object utc = utc_zone();
+    const auto events = [&](const std::vector<lunari::MoonEvent>& list) {
+        py::list out;
+        for (const lunari::MoonEvent& e : list) out.append(py::cast(py_event(e, utc)));
+        return out;
+    };
+    moon.place = py::cast(p);
+    moon.altitude_deg = py::float_(sky.altitude_deg);
+    moon.apparent_altitude_deg = py::float_(sky.apparent_altitude_deg);
+    moon.azimuth_deg = py::float_(sky.azimuth_deg);
+    moon.topocentric_distance_km = py::float_(sky.topocentric_distance_km);
+    moon.parallactic_angle_deg = py::float_(sky.parallactic_angle_deg);
+    moon.bright_limb_zenith_deg = py::float_(sky.bright_limb_zenith_deg);
+    moon.above_horizon = py::bool_(sky.above_horizon);
+    moon.rise = events(sky.rise);
+    moon.transit = events(sky.transit);
+    moon.set = events(sky.set);
+    moon.always = sky.always == lunari::MoonSky::Always::kUp     ? py::object(py::str("up"))
+                  : sky.always == lunari::MoonSky::Always::kDown ? py::object(py::str("down"))
+                                                                 : py::object(py::none());
+}
+
+PyMoon moon(const py::object& at, const py::object& place) {
     const lunari::Moon m = checked(lunari::moon_at(instant_of(at, "at")),
                                    "at lies outside the years -1000 to 3000 of the precise model");
     const py::object names[4] = {py::str(kKindNames[0]), py::str(kKindNames[1]),
@@ -359,6 +454,7 @@ PyMoon moon(const py::object& at) {
     const py::object utc = utc_zone();
     // The instant as given, in UTC (a Julian day would round it to tens of
     // microseconds).
+    (void)place;
     return PyMoon{at.attr("astimezone")(utc),
                   m.at.tt(),
                   m.at.ut(),
@@ -375,6 +471,12 @@ PyMoon moon(const py::object& at) {
                   m.waxing,
                   py_phase(m.previous, names, utc, "the previous phase"),
                   py_phase(m.next, names, utc, "the next phase")};
+}
+
+PyMoon moon_seen(const py::object& at, const py::object& place) {
+    PyMoon result = moon(at, place);
+    if (!place.is_none()) add_sky(result, at, place);
+    return result;
 }
 
 // The instant a listed phase stands for, from its Julian day in the
@@ -740,6 +842,22 @@ unknown shadow rule.)doc");
         .def_readonly("waxing", &PyMoon::waxing)
         .def_readonly("previous", &PyMoon::previous, "the last principal phase before")
         .def_readonly("next", &PyMoon::next, "the first principal phase after")
+        .def_readonly("place", &PyMoon::place, "the place given, or None")
+        .def_readonly("altitude_deg", &PyMoon::altitude_deg, "geometric, topocentric (a place)")
+        .def_readonly("apparent_altitude_deg", &PyMoon::apparent_altitude_deg,
+                      "with the standard refraction at 10 C and 1010 hPa (a place)")
+        .def_readonly("azimuth_deg", &PyMoon::azimuth_deg, "from north through east (a place)")
+        .def_readonly("topocentric_distance_km", &PyMoon::topocentric_distance_km, "(a place)")
+        .def_readonly("parallactic_angle_deg", &PyMoon::parallactic_angle_deg,
+                      "position angle of the zenith (a place)")
+        .def_readonly("bright_limb_zenith_deg", &PyMoon::bright_limb_zenith_deg,
+                      "the bright limb's angle from the zenith (a place)")
+        .def_readonly("above_horizon", &PyMoon::above_horizon,
+                      "the upper limb above -34' geometric (a place)")
+        .def_readonly("rise", &PyMoon::rise, "the day's moonrises (a place)")
+        .def_readonly("transit", &PyMoon::transit, "the day's transits (a place)")
+        .def_readonly("set", &PyMoon::set, "the day's moonsets (a place)")
+        .def_readonly("always", &PyMoon::always, "'up', 'down' or None (a place)")
         .def("__repr__",
              [](const PyMoon& moon) {
                  return "Moon(time=" + py::repr(moon.time).cast<std::string>() + ", phase='" +
@@ -774,11 +892,62 @@ unknown shadow rule.)doc");
                               t[15].cast<PyPhase>()};
             }));
 
-    m.def("moon", &moon, py::arg("at"),
+    m.def("moon", &moon_seen, py::arg("at"), py::arg("place") = py::none(),
           R"doc(How the Moon looks from the Earth's centre at `at`: the phase's name,
 the illuminated fraction, phase angle, elongation, longitude difference,
 age, distance, apparent diameter, bright limb, waxing, and the principal
-phases either side. Years -1000 to 3000 (ValueError outside).)doc");
+phases either side. Years -1000 to 3000 (ValueError outside).
+
+With a place (lunari.Place), also the Moon in the place's sky, under the
+names of the command's JSON: place, altitude_deg (geometric),
+apparent_altitude_deg (standard refraction), azimuth_deg (from north
+through east), topocentric_distance_km, parallactic_angle_deg,
+bright_limb_zenith_deg, above_horizon (the upper limb above -34'), and
+the rise, transit and set of the day of `at` in its own zone (lists of
+MoonEvent) and always ('up', 'down' or None).)doc");
+
+    py::class_<lunari::Place>(m, "Place",
+                              "A place on the WGS 84 ellipsoid: geodetic latitude and longitude "
+                              "in degrees (north and east positive), height in metres.")
+        .def(py::init([](double latitude, double longitude, double height) {
+                 const lunari::Place p{latitude, longitude, height};
+                 if (!lunari::valid_place(p)) {
+                     throw py::value_error(
+                         "a place: latitude strictly between -90 and 90, longitude -180 to 180, "
+                         "height -500 to 9000 m, all finite");
+                 }
+                 return p;
+             }),
+             py::arg("latitude"), py::arg("longitude"), py::arg("height") = 0.0)
+        .def_readonly("latitude", &lunari::Place::latitude_deg, "degrees, north positive")
+        .def_readonly("longitude", &lunari::Place::longitude_deg, "degrees, east positive")
+        .def_readonly("height", &lunari::Place::height_m, "metres above sea level")
+        .def("__repr__", [](const lunari::Place& p) {
+            return "Place(" + py::repr(py::float_(p.latitude_deg)).cast<std::string>() + ", " +
+                   py::repr(py::float_(p.longitude_deg)).cast<std::string>() + ", " +
+                   py::repr(py::float_(p.height_m)).cast<std::string>() + ")";
+        });
+
+    py::class_<PyMoonEvent>(m, "MoonEvent", "A moonrise, transit or moonset.")
+        .def_readonly("kind", &PyMoonEvent::kind, "'rise', 'transit' or 'set'")
+        .def_readonly("time", &PyMoonEvent::time, "the instant, an aware UTC datetime")
+        .def_readonly("jd_tt", &PyMoonEvent::jd_tt, "Julian day of Terrestrial Time")
+        .def_readonly("jd_ut", &PyMoonEvent::jd_ut, "Julian day of Universal Time (UT1)")
+        .def_readonly("jd_utc", &PyMoonEvent::jd_utc, "Julian day of UTC (UT before 1972)")
+        .def_readonly("azimuth_deg", &PyMoonEvent::azimuth_deg, "from north through east")
+        .def_readonly("altitude_deg", &PyMoonEvent::altitude_deg,
+                      "of the centre, geometric, topocentric")
+        .def_readonly("illuminated_fraction", &PyMoonEvent::illuminated_fraction, "0 to 1")
+        .def("__repr__", [](const PyMoonEvent& e) {
+            return "MoonEvent(kind='" + e.kind + "', time=" + py::repr(e.time).cast<std::string>() +
+                   ")";
+        });
+
+    m.def("moon_events", &moon_events, py::arg("start"), py::arg("end"), py::arg("place"),
+          R"doc(Every moonrise, transit and moonset at `place` (a lunari.Place) in
+[start, end), in time order, as MoonEvent objects: rise and set when the
+upper limb stands at -34' geometric, transit at the upper culmination.
+The window must lie three days inside the years -1000 to 3000 (ValueError).)doc");
     m.def("eclipses", &eclipses, py::arg("start"), py::arg("end"),
           py::arg("shadow_rule") = "danjon",
           R"doc(Every solar and lunar eclipse whose greatest eclipse falls in

@@ -13,7 +13,9 @@ of Terrestrial Time (jd_tt), UT1 (jd_ut) and UTC (jd_utc). The precise theory (E
 VSOP87) serves the years -1000 to 3000, which Python's datetime narrows to
 1 to 3000; the phases of 1900-2100 are right to a few hundredths of a
 second. lunari.eclipses lists the solar and lunar eclipses of a window, and
-phases(..., eclipses=True) marks the new and full moons that have one.
+phases(..., eclipses=True) marks the new and full moons that have one;
+lunari.moon_events gives the moonrises, transits and moonsets at a
+lunari.Place, and lunari.moon(at, place) the Moon in the place's sky.
 Every result pickles. A bad argument raises ValueError naming it ("month
 must be 1 to 12, not 13"). See lunari/__init__.pyi for every signature.
 """
@@ -26,14 +28,17 @@ _EPOCH = _datetime.datetime(1970, 1, 1, tzinfo=_datetime.timezone.utc)
 from lunari._lunari import (  # noqa: E402
     Eclipse,
     Moon,
+    MoonEvent,
     MonthPhase,
     Phase,
+    Place,
     __version__,
     calendar_svg,
     delta_t,
     eclipses,
     month,
     moon,
+    moon_events,
     moon_svg,
     next_phase,
     phases,
@@ -43,14 +48,17 @@ from lunari._lunari import (  # noqa: E402
 __all__ = [
     "Eclipse",
     "Moon",
+    "MoonEvent",
     "MonthPhase",
     "Phase",
+    "Place",
     "__version__",
     "calendar_svg",
     "delta_t",
     "eclipses",
     "month",
     "moon",
+    "moon_events",
     "moon_svg",
     "next_phase",
     "phases",

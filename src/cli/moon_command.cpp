@@ -302,6 +302,7 @@ bool write_the_moon(Output& out, const CommandLine& line, const ZoneRule* zone, 
         svg_options.place = place;
         svg_options.zone_label =
             line.zone != nullptr && std::strcmp(line.zone, "local") != 0 ? line.zone : nullptr;
+        svg_options.place = place;  // zenith up with a place
         const Result<std::string> svg = moon_svg(m.at, svg_options);
         put(out, svg.value.c_str());
         return true;
