@@ -150,7 +150,7 @@ bool number_like(const std::string& a) {
 bool option_like(const std::string& a) { return a.size() > 1 && a[0] == '-' && !number_like(a); }
 
 enum class Want { kError, kHelp, kVersion, kList };
-enum class Form { kClassic, kIso, kJson, kIcs };
+enum class Form { kClassic, kIso, kJson, kIcs, kSvg };
 
 struct Reading {
     Want want = Want::kList;
@@ -162,6 +162,7 @@ struct Reading {
     Form form = Form::kClassic;
     int eclipses = 0;          // 0 none, 1 -e, 2 -E
     bool observer = false;     // --rise-set or --place stood: judged by its own tests
+    bool svg = false;          // --picture=svg stood: judged by its own tests
     bool shadow_rule = false;  // --shadow-rule stood
     std::vector<std::string> operands;
 };
@@ -192,10 +193,10 @@ bool zone_exists(const std::string& name) {
 
 // A format name, or the start of exactly one.
 bool form_named(const std::string& name, Form* form) {
-    const char* const names[4] = {"classic", "iso", "json", "ics"};
-    const Form forms[4] = {Form::kClassic, Form::kIso, Form::kJson, Form::kIcs};
+    const char* const names[5] = {"classic", "iso", "json", "ics", "svg"};
+    const Form forms[5] = {Form::kClassic, Form::kIso, Form::kJson, Form::kIcs, Form::kSvg};
     int matches = 0;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 5; ++i) {
         if (!name.empty() && std::strncmp(names[i], name.c_str(), name.size()) == 0) {
             *form = forms[i];
             ++matches;
@@ -260,6 +261,9 @@ Reading read_options(const std::vector<std::string>& args) {
                     r.picture = 1;
                 } else if (a.substr(equals + 1) == "ascii") {
                     r.picture = 2;
+                } else if (a.substr(equals + 1) == "svg") {
+                    r.picture = 2;
+                    r.svg = true;
                 } else {
                     bad_value = true;  // judged with the other values, after --help
                 }
@@ -1035,9 +1039,9 @@ std::string eclipses_only_fault(const std::string& text, const Reading& r, int m
 void check_with_options(const std::vector<std::string>& args, const Run& got, bool tz_readable,
                         bool utf8) {
     Reading r = read_options(args);
-    // The observer's options are judged by tests/cli and tests/formats; here
-    // only a clean exit.
-    if (r.observer && r.want != Want::kError) {
+    // The observer's options and the SVG pictures are judged by tests/cli
+    // and tests/formats (an XML parser, a browser); here only a clean exit.
+    if ((r.observer || r.svg || r.form == Form::kSvg) && r.want != Want::kError) {
         if (got.status != 0 && got.status != 2) fail("observer status", got.err);
         return;
     }
@@ -1151,6 +1155,7 @@ void check_with_options(const std::vector<std::string>& args, const Run& got, bo
         case Form::kIcs:
             if (r.eclipses != 2) fault = ics_fault(out, count);
             break;
+        case Form::kSvg: break;  // judged by its own tests (see check_with_options)
     }
     if (!fault.empty()) fail(fault.c_str(), both);
 }
