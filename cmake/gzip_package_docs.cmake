@@ -5,9 +5,11 @@
 file(GLOB_RECURSE documents
      "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*/share/man/man?/*.[1-9]"
      "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*/share/doc/*/changelog"
+     "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*/share/doc/*/changelog.Debian"
      # one directory for each package when the packages are components
      "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*/*/share/man/man?/*.[1-9]"
-     "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*/*/share/doc/*/changelog")
+     "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*/*/share/doc/*/changelog"
+     "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*/*/share/doc/*/changelog.Debian")
 foreach(document IN LISTS documents)
   execute_process(COMMAND gzip -9nf "${document}" RESULT_VARIABLE failed)
   if(failed)

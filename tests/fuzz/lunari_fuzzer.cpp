@@ -150,7 +150,7 @@ bool number_like(const std::string& a) {
 bool option_like(const std::string& a) { return a.size() > 1 && a[0] == '-' && !number_like(a); }
 
 enum class Want { kError, kHelp, kVersion, kList };
-enum class Form { kClassic, kIso, kJson, kIcs, kSvg };
+enum class Form { kClassic, kIso, kJson, kIcs };
 
 struct Reading {
     Want want = Want::kList;
@@ -162,7 +162,7 @@ struct Reading {
     Form form = Form::kClassic;
     int eclipses = 0;          // 0 none, 1 -e, 2 -E
     bool observer = false;     // --rise-set or --place stood: judged by its own tests
-    bool svg = false;          // --picture=svg stood: judged by its own tests
+    bool pictures = false;     // --format=svg or --picture=svg: judged by its own tests
     bool shadow_rule = false;  // --shadow-rule stood
     std::vector<std::string> operands;
 };
@@ -192,13 +192,19 @@ bool zone_exists(const std::string& name) {
 }
 
 // A format name, or the start of exactly one.
-bool form_named(const std::string& name, Form* form) {
+// "svg" is a format too, judged by the pictures' own tests: it sets
+// *pictures and leaves *form alone.
+bool form_named(const std::string& name, Form* form, bool* pictures) {
     const char* const names[5] = {"classic", "iso", "json", "ics", "svg"};
-    const Form forms[5] = {Form::kClassic, Form::kIso, Form::kJson, Form::kIcs, Form::kSvg};
+    const Form forms[5] = {Form::kClassic, Form::kIso, Form::kJson, Form::kIcs, Form::kClassic};
     int matches = 0;
     for (int i = 0; i < 5; ++i) {
         if (!name.empty() && std::strncmp(names[i], name.c_str(), name.size()) == 0) {
-            *form = forms[i];
+            if (i == 4) {
+                *pictures = true;
+            } else {
+                *form = forms[i];
+            }
             ++matches;
         }
     }
@@ -262,8 +268,8 @@ Reading read_options(const std::vector<std::string>& args) {
                 } else if (a.substr(equals + 1) == "ascii") {
                     r.picture = 2;
                 } else if (a.substr(equals + 1) == "svg") {
-                    r.picture = 2;
-                    r.svg = true;
+                    r.picture = 1;
+                    r.pictures = true;
                 } else {
                     bad_value = true;  // judged with the other values, after --help
                 }
@@ -287,7 +293,7 @@ Reading read_options(const std::vector<std::string>& args) {
                 r.zoned = true;
                 r.zone = value;
             }
-            if (long_name == "format" && !form_named(value, &r.form)) bad_value = true;
+            if (long_name == "format" && !form_named(value, &r.form, &r.pictures)) bad_value = true;
             if (long_name == "help") help = true;
             if (long_name == "version") version = true;
             if (long_name == "now") r.now = true;
@@ -327,7 +333,7 @@ Reading read_options(const std::vector<std::string>& args) {
                 if (c == 'z') {
                     r.zoned = true;
                     r.zone = value;
-                } else if (!form_named(value, &r.form)) {
+                } else if (!form_named(value, &r.form, &r.pictures)) {
                     bad_value = true;
                 }
                 break;
@@ -1039,9 +1045,9 @@ std::string eclipses_only_fault(const std::string& text, const Reading& r, int m
 void check_with_options(const std::vector<std::string>& args, const Run& got, bool tz_readable,
                         bool utf8) {
     Reading r = read_options(args);
-    // The observer's options and the SVG pictures are judged by tests/cli
-    // and tests/formats (an XML parser, a browser); here only a clean exit.
-    if ((r.observer || r.svg || r.form == Form::kSvg) && r.want != Want::kError) {
+    // The observer's options and the pictures are judged by tests/cli,
+    // tests/formats and the browser; here only a clean exit.
+    if ((r.observer || r.pictures) && r.want != Want::kError) {
         if (got.status != 0 && got.status != 2) fail("observer status", got.err);
         return;
     }
@@ -1155,7 +1161,6 @@ void check_with_options(const std::vector<std::string>& args, const Run& got, bo
         case Form::kIcs:
             if (r.eclipses != 2) fault = ics_fault(out, count);
             break;
-        case Form::kSvg: break;  // judged by its own tests (see check_with_options)
     }
     if (!fault.empty()) fail(fault.c_str(), both);
 }

@@ -9,8 +9,12 @@
 # depending on liblunari2 of the same version; python3-lunari the Python
 # module, over liblunari2 (when the build made it). liblunari2 shares no
 # file with liblunari1, so the two install side by side, as Debian's policy
-# (8.1) wants of a new SONAME: neither conflicts with the other. lintian
-# finds no error in any of them.
+# (8.1) wants of a new SONAME: neither conflicts with the other. The
+# libraries lie in the multiarch directory. Each package carries the
+# upstream changelog as itself (changelog.gz) and its Debian changelog
+# (changelog.Debian.gz); no maintainer script calls ldconfig (the trigger
+# does); every lintian override has its reason written above it; lintian
+# finds no error and no warning in any of them.
 #   deb_test.sh BUILD_DIR CHANGELOG_MD
 set -euo pipefail
 build=$1 changelog=$2
@@ -116,16 +120,19 @@ holds() { # PACKAGE_FILE PATH...
 }
 runtime=$(package_of liblunari2)
 dev=$(package_of liblunari-dev)
+multiarch=$(cc -print-multiarch 2> /dev/null || true)
+[[ -n $multiarch ]] || { echo "the compiler names no multiarch triplet"; exit 77; }
+lib=usr/lib/$multiarch
 [[ -n $runtime && -n $dev ]] || { echo "no liblunari2 or liblunari-dev package"; ls "$out"; exit 1; }
-holds "$runtime" usr/lib/liblunari.so.2.0.0 usr/share/doc/liblunari2/copyright \
+holds "$runtime" $lib/liblunari.so.2.0.0 usr/share/doc/liblunari2/copyright \
   usr/share/doc/liblunari2/changelog.gz
-grep -q ' \./usr/lib/liblunari\.so\.2 -> liblunari\.so\.2\.0\.0$' <<< "$(dpkg-deb -c "$runtime")" ||
+grep -q " \./$lib/liblunari\.so\.2 -> liblunari\.so\.2\.0\.0$" <<< "$(dpkg-deb -c "$runtime")" ||
   { echo "liblunari2 has no link liblunari.so.2"; exit 1; }
 grep -q 'include/\|\.a$' <<< "$(dpkg-deb -c "$runtime")" && { echo "liblunari2 holds development files"; exit 1; }
-holds "$dev" usr/include/lunari/lunari.hpp usr/include/lunari/lunari.h usr/lib/liblunari.a \
-  usr/lib/cmake/lunari/lunariConfig.cmake usr/lib/cmake/lunari/lunariConfigVersion.cmake \
-  usr/lib/pkgconfig/lunari.pc usr/share/doc/liblunari-dev/copyright
-grep -q ' \./usr/lib/liblunari\.so -> liblunari\.so\.2$' <<< "$(dpkg-deb -c "$dev")" ||
+holds "$dev" usr/include/lunari/lunari.hpp usr/include/lunari/lunari.h $lib/liblunari.a \
+  $lib/cmake/lunari/lunariConfig.cmake $lib/cmake/lunari/lunariConfigVersion.cmake \
+  $lib/pkgconfig/lunari.pc usr/share/doc/liblunari-dev/copyright
+grep -q " \./$lib/liblunari\.so -> liblunari\.so\.2$" <<< "$(dpkg-deb -c "$dev")" ||
   { echo "liblunari-dev has no link name liblunari.so"; exit 1; }
 [[ "$(dpkg-deb -f "$runtime" Section)" == libs ]] || { echo "liblunari2 not in libs"; exit 1; }
 for field in Conflicts Replaces Breaks; do
@@ -144,6 +151,38 @@ dpkg-deb -e "$runtime" "$control"
 grep -qx "liblunari 2 liblunari2 (>= $version)" "$control/shlibs" ||
   { echo "liblunari2's shlibs:"; cat "$control/shlibs"; exit 1; }
 grep -qx 'activate-noawait ldconfig' "$control/triggers" || { echo "no ldconfig trigger"; exit 1; }
+
+# Every package: its changelogs, its maintainer scripts, its overrides.
+for file in "$out"/*.deb; do
+  package=$(dpkg-deb -f "$file" Package)
+  unpacked=$out/unpacked/$package
+  mkdir -p "$out/unpacked"
+  dpkg-deb -R "$file" "$unpacked"
+  docs=$unpacked/usr/share/doc/$package
+  cmp -s <(gzip -dc "$docs/changelog.gz") "$changelog" ||
+    { echo "$package: changelog.gz is not the upstream changelog"; exit 1; }
+  [[ "$(gzip -dc "$docs/changelog.Debian.gz" | head -n 1)" == \
+     "$package ($(dpkg-deb -f "$file" Version)) unstable; urgency=medium" ]] ||
+    { echo "$package: changelog.Debian.gz begins:"; gzip -dc "$docs/changelog.Debian.gz" | head -n 3; exit 1; }
+  [[ "$(dpkg-deb -f "$file" Maintainer)" == "$(dpkg-deb -f "$deb" Maintainer)" ]] ||
+    { echo "$package: another maintainer, $(dpkg-deb -f "$file" Maintainer)"; exit 1; }
+  for script in preinst postinst prerm postrm; do
+    if [[ -f $unpacked/DEBIAN/$script ]] && grep -v '^[[:space:]]*#' "$unpacked/DEBIAN/$script" |
+                                           grep -qw ldconfig; then
+      echo "$package: the $script calls ldconfig"; exit 1
+    fi
+  done
+  overrides=$unpacked/usr/share/lintian/overrides/$package
+  if [[ -f $overrides ]]; then
+    # An override line belongs to the comment above it, within its paragraph.
+    unexplained=$(awk '/^#/ { reason = 1; next } /^[ \t]*$/ { reason = 0; next }
+                       { if (!reason) print }' "$overrides")
+    [[ -z $unexplained ]] ||
+      { echo "$package: an override without its reason above it: $unexplained"; exit 1; }
+  fi
+done
+grep -q 'shared-library-lacks-prerequisites' "$out/unpacked/lunari/usr/share/lintian/overrides/lunari" ||
+  { echo "lunari: no override for its static command"; exit 1; }
 python=$(package_of python3-lunari)
 if [[ -n $python ]]; then
   listing=$(dpkg-deb -c "$python" | awk '{print $6}')
@@ -164,6 +203,6 @@ if ! command -v lintian > /dev/null; then
   echo "lintian is not installed: the packages were not linted"
   exit 77
 fi
-errors=$(lintian --tag-display-limit 0 "$out"/*.deb 2>&1 | grep '^E: ' || true)
-[[ -z $errors ]] || { echo "lintian errors:"; echo "$errors"; exit 1; }
-echo "lintian finds no errors"
+errors=$(lintian --tag-display-limit 0 "$out"/*.deb 2>&1 | grep '^[EW]: ' || true)
+[[ -z $errors ]] || { echo "lintian errors and warnings:"; echo "$errors"; exit 1; }
+echo "lintian finds no error and no warning"

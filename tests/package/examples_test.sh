@@ -2,8 +2,10 @@
 # SPDX-License-Identifier: MIT
 # The examples built against an installed tree alone: cmake --install into
 # a fresh prefix, then the C++ example through find_package, the C example
-# through pkg-config and the Python example through the installed module,
-# each run for 1 January 2025.
+# through pkg-config and through the CMake package's lunari::lunari_static
+# in a project of LANGUAGES C alone (the target brings the C++ runtime), and
+# the Python example through the installed module, each run for 1 January
+# 2025.
 #   examples_test.sh BUILD_DIR EXAMPLES_DIR CXX_COMPILER PYTHON_BUILT
 set -euo pipefail
 build=$1 examples=$2 cxx=$3 python_built=$4
@@ -39,6 +41,25 @@ export PKG_CONFIG_LIBDIR=$libdir/pkgconfig PKG_CONFIG_PATH=
 cp -r "$examples/c" "$work/c"
 make -s -C "$work/c" CC=cc > "$work/c.log" 2>&1 || { cat "$work/c.log"; exit 1; }
 check C "$(LD_LIBRARY_PATH=$libdir "$work/c/next_full_moon" 2025-01-01)"
+
+# C, in a CMake project that enables C alone, linked with the static
+# library: the C compiler links, and lunari::lunari_static names the C++
+# runtime and libm it needs.
+mkdir "$work/c_static"
+cp "$examples/c/next_full_moon.c" "$work/c_static/"
+cat > "$work/c_static/CMakeLists.txt" << 'CMAKE'
+cmake_minimum_required(VERSION 3.16)
+project(next_full_moon_static LANGUAGES C)
+find_package(lunari 2.0 CONFIG REQUIRED)
+add_executable(next_full_moon next_full_moon.c)
+target_link_libraries(next_full_moon PRIVATE lunari::lunari_static)
+CMAKE
+cmake -S "$work/c_static" -B "$work/c_static/build" -DCMAKE_PREFIX_PATH="$prefix" \
+      -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF -DCMAKE_FIND_USE_SYSTEM_PACKAGE_REGISTRY=OFF \
+      > "$work/c_static.log" 2>&1 || { cat "$work/c_static.log"; exit 1; }
+cmake --build "$work/c_static/build" >> "$work/c_static.log" 2>&1 ||
+  { cat "$work/c_static.log"; exit 1; }
+check "C (lunari::lunari_static, LANGUAGES C)" "$("$work/c_static/build/next_full_moon" 2025-01-01)"
 
 # Python, through the installed module.
 if [[ $python_built == 1 ]]; then
