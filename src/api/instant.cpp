@@ -63,14 +63,14 @@ Result<Instant> Instant::from_utc(double jd_utc) {
 }
 
 Result<Instant> Instant::from_utc_seconds(long long posix_seconds, bool in_leap_second) {
-    const double jd = kUnixEpochJd + static_cast<double>(posix_seconds) / kSecondsPerDay;
-    const Result<Instant> at = from_utc(jd);
+    const double day = kUnixEpochJd + static_cast<double>(posix_seconds) / kSecondsPerDay;
+    const Result<Instant> at = from_utc(day);
     if (!at || !in_leap_second) return at;
     // A leap second follows only where TT runs two seconds from this
     // second to the next day's 00:00:00.
     const Result<Instant> after =
         from_utc(kUnixEpochJd + static_cast<double>(posix_seconds + 1) / kSecondsPerDay);
-    if (!after || !tt_of_utc(jd).utc ||
+    if (!after || !tt_of_utc(day).utc ||
         (after.value.tt() - at.value.tt()) * kSecondsPerDay <= 1.5) {
         return {Status::kInvalidArgument, {}};
     }

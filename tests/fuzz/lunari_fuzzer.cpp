@@ -161,7 +161,8 @@ struct Reading {
     std::string zone;
     Form form = Form::kClassic;
     int eclipses = 0;          // 0 none, 1 -e, 2 -E
-    bool observer = false;     // --rise-set or --place stood: judged by its own tests
+    bool observer = false;     // --rise-set, --place or --visible stood: judged by its own tests
+    bool pictures = false;     // --format=svg or --picture=svg: judged by its own tests
     bool shadow_rule = false;  // --shadow-rule stood
     std::vector<std::string> operands;
 };
@@ -191,13 +192,19 @@ bool zone_exists(const std::string& name) {
 }
 
 // A format name, or the start of exactly one.
-bool form_named(const std::string& name, Form* form) {
-    const char* const names[4] = {"classic", "iso", "json", "ics"};
-    const Form forms[4] = {Form::kClassic, Form::kIso, Form::kJson, Form::kIcs};
+// "svg" is a format too, judged by the pictures' own tests: it sets
+// *pictures and leaves *form alone.
+bool form_named(const std::string& name, Form* form, bool* pictures) {
+    const char* const names[5] = {"classic", "iso", "json", "ics", "svg"};
+    const Form forms[5] = {Form::kClassic, Form::kIso, Form::kJson, Form::kIcs, Form::kClassic};
     int matches = 0;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 5; ++i) {
         if (!name.empty() && std::strncmp(names[i], name.c_str(), name.size()) == 0) {
-            *form = forms[i];
+            if (i == 4) {
+                *pictures = true;
+            } else {
+                *form = forms[i];
+            }
             ++matches;
         }
     }
@@ -205,9 +212,10 @@ bool form_named(const std::string& name, Form* form) {
 }
 
 // Long options may be abbreviated to any unambiguous prefix.
-const char* const kLongNames[] = {"precise",  "classic",       "tt",          "zone",     "format",
-                                  "help",     "version",       "now",         "at",       "picture",
-                                  "eclipses", "eclipses-only", "shadow-rule", "rise-set", "place"};
+const char* const kLongNames[] = {"precise",     "classic",  "tt",       "zone",
+                                  "format",      "help",     "version",  "now",
+                                  "at",          "picture",  "eclipses", "eclipses-only",
+                                  "shadow-rule", "rise-set", "place",    "visible"};
 
 Reading read_options(const std::vector<std::string>& args) {
     Reading r;
@@ -249,9 +257,9 @@ Reading read_options(const std::vector<std::string>& args) {
             const bool takes_value = long_name == "zone" || long_name == "format" ||
                                      long_name == "at" || long_name == "shadow-rule";
             std::string value;
-            if (long_name == "rise-set" || long_name == "place") {
+            if (long_name == "rise-set" || long_name == "place" || long_name == "visible") {
                 // --place takes its value only after '='.
-                if (long_name == "rise-set" && equals != std::string::npos) return error();
+                if (long_name != "place" && equals != std::string::npos) return error();
                 r.observer = true;
                 continue;
             }
@@ -260,6 +268,9 @@ Reading read_options(const std::vector<std::string>& args) {
                     r.picture = 1;
                 } else if (a.substr(equals + 1) == "ascii") {
                     r.picture = 2;
+                } else if (a.substr(equals + 1) == "svg") {
+                    r.picture = 1;
+                    r.pictures = true;
                 } else {
                     bad_value = true;  // judged with the other values, after --help
                 }
@@ -283,7 +294,7 @@ Reading read_options(const std::vector<std::string>& args) {
                 r.zoned = true;
                 r.zone = value;
             }
-            if (long_name == "format" && !form_named(value, &r.form)) bad_value = true;
+            if (long_name == "format" && !form_named(value, &r.form, &r.pictures)) bad_value = true;
             if (long_name == "help") help = true;
             if (long_name == "version") version = true;
             if (long_name == "now") r.now = true;
@@ -323,7 +334,7 @@ Reading read_options(const std::vector<std::string>& args) {
                 if (c == 'z') {
                     r.zoned = true;
                     r.zone = value;
-                } else if (!form_named(value, &r.form)) {
+                } else if (!form_named(value, &r.form, &r.pictures)) {
                     bad_value = true;
                 }
                 break;
@@ -1035,9 +1046,9 @@ std::string eclipses_only_fault(const std::string& text, const Reading& r, int m
 void check_with_options(const std::vector<std::string>& args, const Run& got, bool tz_readable,
                         bool utf8) {
     Reading r = read_options(args);
-    // The observer's options are judged by tests/cli and tests/formats; here
-    // only a clean exit.
-    if (r.observer && r.want != Want::kError) {
+    // The observer's options and the pictures are judged by tests/cli,
+    // tests/formats and the browser; here only a clean exit.
+    if ((r.observer || r.pictures) && r.want != Want::kError) {
         if (got.status != 0 && got.status != 2) fail("observer status", got.err);
         return;
     }
