@@ -215,7 +215,7 @@ test('moonSvg: the command\'s --picture=svg, byte for byte', () => {
   }
 });
 
-test('calendarSvg from a place: each day\'s disc turned, the days and phases kept', () => {
+test('calendarSvg from a place: the command\'s --format=svg --place, the days and phases kept', () => {
   const plain = lunari.calendarSvg(1, 2025, 1);
   for (const place of [PLACES[0], PLACES[1]]) {
     const placed = lunari.calendarSvg(1, 2025, 1, { place });
@@ -224,6 +224,10 @@ test('calendarSvg from a place: each day\'s disc turned, the days and phases kep
       .map((m) => `${m[1]} ${m[2] ?? ''}`);
     assert.deepEqual(days(placed), days(plain));
     assert.equal(placed.match(/<circle class="disc"/g).length, 31);
+    if (riseSet) {
+      const spec = `--place=${place.latitude},${place.longitude},${place.height ?? 0}`;
+      assert.equal(placed, run('--format=svg', spec, '1', '2025'), spec);
+    }
   }
 });
 
