@@ -9,7 +9,8 @@
 // the wall time and 1.0 million instructions, with the eclipses marked at
 // most 1.2 times the wall time and 10 % more instructions than without; a
 // century of eclipses alone in JSON at most 15 times the wall time; a
-// year's SVG calendar at most 3 times; the century-long calendars and the
+// year's SVG calendar at most 3 times; nine months of eclipses seen from
+// a place (--place) at most 1.5 times; the century-long calendars and the
 // Moon's pictures are reported only.
 //
 //   lunari_process_bench LUNARI [RUNS]
@@ -38,6 +39,7 @@ constexpr double kMaxSvgYearRatio = 3.0;  // a year's SVG calendar, its eclipses
 // A month of moonrises, transits and moonsets at a place, and a year.
 constexpr double kMaxRiseSetMonthRatio = 1.5;
 constexpr double kMaxRiseSetYearRatio = 5.0;
+constexpr double kMaxPlaceWallRatio = 1.5;  // nine months of eclipses seen from a place
 constexpr long long kMaxPreciseInstructions = 1000000;
 constexpr double kMaxEclipseMarksShare = 1.10;  // of the precise listing's instructions
 
@@ -140,6 +142,9 @@ int main(int argc, char* argv[]) {
         {{lunari, "--eclipses", "--precise", "12", "2024", "9"},
          kEclipseMarks,
          kMaxPreciseWallRatio},
+        {{lunari, "--eclipses", "--place=32.7767,-96.7970,131", "12", "2024", "9"},
+         kWall,
+         kMaxPlaceWallRatio},
         {{lunari, "--eclipses-only", "--format=json", "1", "2001", "1200"},
          kWall,
          kMaxCenturyOfEclipsesRatio},
@@ -201,11 +206,11 @@ int main(int argc, char* argv[]) {
     }
     std::printf(
         "targets: wall <= %.1fx (classic, zoned, --now), <= %.1fx (precise, eclipses of nine "
-        "months), <= %.0fx (a century of eclipses), <= %.0fx (a year's SVG calendar) of "
-        "/bin/true; instructions <= %.1fx "
+        "months), <= %.1fx (eclipses seen from a place), <= %.0fx (a century of eclipses), "
+        "<= %.0fx (a year's SVG calendar) of /bin/true; instructions <= %.1fx "
         "(classic) of /bin/true, <= %lld (precise), <= %.2fx of that (eclipses marked): %s\n",
-        kMaxWallRatio, kMaxPreciseWallRatio, kMaxCenturyOfEclipsesRatio, kMaxSvgYearRatio,
-        kMaxInstructionRatio, kMaxPreciseInstructions, kMaxEclipseMarksShare,
+        kMaxWallRatio, kMaxPreciseWallRatio, kMaxPlaceWallRatio, kMaxCenturyOfEclipsesRatio,
+        kMaxSvgYearRatio, kMaxInstructionRatio, kMaxPreciseInstructions, kMaxEclipseMarksShare,
         met ? "met" : "NOT met");
     return met ? 0 : 1;
 }

@@ -37,6 +37,9 @@ struct ListingRequest {
     ListingOptions options;
     EclipseMarks eclipses = EclipseMarks::kNone;
     ShadowRule shadow_rule = ShadowRule::kDanjon;
+    // Each eclipse also as this place sees it, in Eclipse::local (the
+    // command's --place).
+    std::optional<Place> place = std::nullopt;
 };
 
 // Room enough for the phases of `count` months.
@@ -51,7 +54,8 @@ inline constexpr int kMaxShortListing = 56;
 // Statuses as month_phases, except that only the first month's year must
 // lie within kListingFirstYear..kListingLastYear: as the command's `12 9999
 // 2`, a window of the classic series in TT may run on past it.
-// kInvalidArgument when capacity is below month_listing_capacity(count); with eclipses, kOutOfRange
+// kInvalidArgument when capacity is below month_listing_capacity(count) or for a place outside
+// valid_place; with eclipses, kOutOfRange
 // unless every month lies in kPreciseListingFirstYear..kPreciseListingLastYear. The instants are
 // those of month_phases bit for bit. Cost: the walk, about 2 microseconds a precise phase, 0.4 a
 // classic one; an eclipse adds a few tens of microseconds to the syzygies that may eclipse. May let

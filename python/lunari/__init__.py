@@ -12,7 +12,8 @@ table from 1972 on, UT before); every result also carries the Julian days
 of Terrestrial Time (jd_tt), UT1 (jd_ut) and UTC (jd_utc). The precise theory (ELP/MPP02 and
 VSOP87) serves the years -1000 to 3000, which Python's datetime narrows to
 1 to 3000; the phases of 1900-2100 are right to a few hundredths of a
-second. lunari.eclipses lists the solar and lunar eclipses of a window, and
+second. lunari.eclipses lists the solar and lunar eclipses of a window (with
+place=, each as the place sees it, in .local), and
 phases(..., eclipses=True) marks the new and full moons that have one;
 lunari.moon_events gives the moonrises, transits and moonsets at a
 lunari.Place, and lunari.moon(at, place) the Moon in the place's sky.
@@ -27,6 +28,8 @@ _EPOCH = _datetime.datetime(1970, 1, 1, tzinfo=_datetime.timezone.utc)
 
 from lunari._lunari import (  # noqa: E402
     Eclipse,
+    EclipseContact,
+    LocalEclipse,
     Moon,
     MoonEvent,
     MonthPhase,
@@ -47,6 +50,8 @@ from lunari._lunari import (  # noqa: E402
 
 __all__ = [
     "Eclipse",
+    "EclipseContact",
+    "LocalEclipse",
     "Moon",
     "MoonEvent",
     "MonthPhase",

@@ -9,6 +9,76 @@ __version__: str
 
 ShadowRule = Literal["danjon", "chauvenet"]
 
+class EclipseContact:
+    """An instant of an eclipse seen from a place, with the body's place in that
+    sky: the Sun's for a solar eclipse, the Moon's for a lunar one."""
+
+    @property
+    def time(self) -> datetime.datetime:
+        """In UTC, an aware datetime, to the microsecond."""
+    @property
+    def jd_tt(self) -> float: ...
+    @property
+    def altitude_deg(self) -> float:
+        """Geometric altitude of the body's centre, topocentric, degrees."""
+    @property
+    def azimuth_deg(self) -> float:
+        """Degrees from north through east."""
+
+class LocalEclipse:
+    """An eclipse as a place on the Earth sees it: the keys of the lunari
+    command's JSON "local" object; None where it has none."""
+
+    @property
+    def type(self) -> Literal["none", "partial", "annular", "total", "penumbral"]:
+        """Solar: none, partial, annular or total at the place; lunar: the eclipse's."""
+    @property
+    def magnitude(self) -> Optional[float]:
+        """Solar: the share of the Sun's diameter covered at maximum."""
+    @property
+    def obscuration(self) -> Optional[float]:
+        """Solar: the share of the Sun's disc covered at maximum."""
+    @property
+    def diameter_ratio(self) -> Optional[float]:
+        """Solar: the Moon's apparent diameter over the Sun's at maximum."""
+    @property
+    def c1(self) -> Optional[EclipseContact]: ...
+    @property
+    def c2(self) -> Optional[EclipseContact]:
+        """Only where the eclipse is central at the place."""
+    @property
+    def c3(self) -> Optional[EclipseContact]: ...
+    @property
+    def c4(self) -> Optional[EclipseContact]: ...
+    @property
+    def p1(self) -> Optional[EclipseContact]: ...
+    @property
+    def u1(self) -> Optional[EclipseContact]: ...
+    @property
+    def u2(self) -> Optional[EclipseContact]: ...
+    @property
+    def u3(self) -> Optional[EclipseContact]: ...
+    @property
+    def u4(self) -> Optional[EclipseContact]: ...
+    @property
+    def p4(self) -> Optional[EclipseContact]: ...
+    @property
+    def maximum(self) -> Optional[EclipseContact]: ...
+    @property
+    def visible(self) -> bool:
+        """The body up (upper limb above -34') at some instant of the eclipse."""
+    @property
+    def sunrise(self) -> Optional[datetime.datetime]: ...
+    @property
+    def sunset(self) -> Optional[datetime.datetime]: ...
+    @property
+    def moonrise(self) -> Optional[datetime.datetime]: ...
+    @property
+    def moonset(self) -> Optional[datetime.datetime]: ...
+    @property
+    def delta_t_uncertainty_s(self) -> Optional[float]:
+        """Delta T's standard error at greatest eclipse, before 1600."""
+
 class Eclipse:
     """A solar or lunar eclipse at its greatest, as the eclipse canons list it.
 
@@ -65,6 +135,9 @@ class Eclipse:
     @property
     def shadow_rule(self) -> Optional[ShadowRule]:
         """Lunar: the rule of Earth's shadow; None for solar."""
+    @property
+    def local(self) -> Optional[LocalEclipse]:
+        """With eclipses(..., place=...): the eclipse as the place sees it."""
 
 class Phase:
     """A principal phase of the moon."""
@@ -253,10 +326,14 @@ def moon_events(start: datetime.datetime, end: datetime.datetime, place: Place) 
     """Every moonrise, transit and moonset at `place` in [start, end), in time order."""
 
 def eclipses(
-    start: datetime.datetime, end: datetime.datetime, shadow_rule: ShadowRule = "danjon"
+    start: datetime.datetime,
+    end: datetime.datetime,
+    shadow_rule: ShadowRule = "danjon",
+    place: Optional[Place] = None,
 ) -> list[Eclipse]:
     """Every eclipse whose greatest eclipse falls in [start, end), in time order
-    (years -1000 to 3000)."""
+    (years -1000 to 3000); with place, each with .local, the eclipse as the place
+    sees it."""
 
 def month(
     month: int,

@@ -450,3 +450,45 @@ def test_moon_svg_is_the_commands():
 def test_calendar_svg_refuses_the_years_outside():
     with pytest.raises(ValueError):
         lunari.calendar_svg(1, 3001)
+
+
+def test_eclipses_from_a_place_are_the_commands():
+    """lunari.eclipses(..., place=...) gives each eclipse's .local as the
+    command's --place gives its JSON "local" object."""
+    dallas = lunari.Place(32.7767, -96.7970, 131)
+    printed = [
+        json.loads(line)["eclipse"]
+        for line in command("-E", "-f", "json", "--place=32.7767,-96.7970,131", "1", "2024", "12").splitlines()
+    ]
+    found = lunari.eclipses(utc(2024, 1, 1), utc(2025, 1, 1), place=dallas)
+    assert len(found) == len(printed) == 4
+    for eclipse, object_ in zip(found, printed):
+        local, expected = eclipse.local, object_["local"]
+        assert local.type == expected["type"]
+        assert local.visible == expected["visible"]
+        body = "sun" if eclipse.kind == "solar" else "moon"
+        for key in ["c1", "c2", "c3", "c4", "p1", "u1", "u2", "u3", "u4", "p4", "maximum"]:
+            contact = getattr(local, key)
+            assert (contact is None) == (key not in expected), key
+            if contact is not None:
+                assert contact.time.isoformat()[:19] == expected[key]["time"][:19]
+                assert round(contact.altitude_deg, 4) == expected[key][body + "_altitude_deg"]
+                assert round(contact.azimuth_deg, 4) == expected[key][body + "_azimuth_deg"]
+        if eclipse.kind == "solar" and local.type != "none":
+            assert round(local.magnitude, 4) == expected["magnitude"]
+            assert round(local.obscuration, 4) == expected["obscuration"]
+    assert found[1].local.type == "total"
+    assert found[1].local.c2.time.isoformat().startswith("2024-04-08T18:40:43")
+    assert found[3].local.type == "none"
+    assert lunari.eclipses(utc(2024, 1, 1), utc(2025, 1, 1))[0].local is None
+    import pickle
+
+    again = pickle.loads(pickle.dumps(found[1]))
+    assert again.local.c2.time == found[1].local.c2.time
+    assert again.local.obscuration == found[1].local.obscuration
+
+
+@pytest.mark.parametrize("place", [(32.7767, -96.7970), "32.7767,-96.7970", 1.0])
+def test_eclipses_take_a_place(place):
+    with pytest.raises(TypeError):
+        lunari.eclipses(utc(2024, 1, 1), utc(2025, 1, 1), place=place)

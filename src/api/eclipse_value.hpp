@@ -13,6 +13,10 @@ namespace lunari {
 // within the Instant range.
 Eclipse eclipse_value(const SyzygyEclipse& found, ShadowRule rule);
 
+// The eclipse `found` seen from `place`. Pure. Precondition: as
+// eclipse_value; valid_place(place).
+LocalEclipse local_eclipse_value(const SyzygyEclipse& found, const Place& place);
+
 }  // namespace lunari
 
 #endif

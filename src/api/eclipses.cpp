@@ -51,13 +51,16 @@ Eclipse eclipse_value(const SyzygyEclipse& found, ShadowRule rule) {
     return e;
 }
 
-Result<std::vector<Eclipse>> eclipses(const Instant& from, const Instant& to,
-                                      ShadowRule shadow_rule) {
+namespace {
+
+// Every eclipse with greatest eclipse in [from, to), in time order, each
+// passed to `take` with the search's own record of it.
+template <class Take>
+Status walk_eclipses(const Instant& from, const Instant& to, ShadowRule shadow_rule, Take take) {
     if (!window_served(from.tt(), to.tt(), kPreciseFirstJd, kPreciseEndJd)) {
-        return {Status::kOutOfRange, {}};
+        return Status::kOutOfRange;
     }
-    if (to < from) return {Status::kInvalidArgument, {}};
-    Result<std::vector<Eclipse>> result;
+    if (to < from) return Status::kInvalidArgument;
     // Syzygies as half lunations: k = half / 2 is exact. The quarter before
     // the mean phase lies a lunation before the window.
     long long half = static_cast<long long>(std::floor(mean_quarter_before(from.tt()) / 2.0));
@@ -69,10 +72,35 @@ Result<std::vector<Eclipse>> eclipses(const Instant& from, const Instant& to,
         if (series_tt - kSeriesMargin >= to.tt()) break;
         const SyzygyEclipse found = syzygy_eclipse(k, shadow_rule, std::nan(""));
         if (!found.found) continue;
-        const Eclipse e = eclipse_value(found, shadow_rule);
+        Eclipse e = eclipse_value(found, shadow_rule);
         if (e.greatest < from || !(e.greatest < to)) continue;
-        result.value.push_back(e);
+        take(found, e);
     }
+    return Status::kOk;
+}
+
+}  // namespace
+
+Result<std::vector<Eclipse>> eclipses(const Instant& from, const Instant& to,
+                                      ShadowRule shadow_rule) {
+    Result<std::vector<Eclipse>> result;
+    result.status = walk_eclipses(from, to, shadow_rule, [&](const SyzygyEclipse&, Eclipse& e) {
+        result.value.push_back(e);
+    });
+    if (!result.ok()) result.value.clear();
+    return result;
+}
+
+Result<std::vector<Eclipse>> eclipses(const Instant& from, const Instant& to, const Place& place,
+                                      ShadowRule shadow_rule) {
+    if (!valid_place(place)) return {Status::kInvalidArgument, {}};
+    Result<std::vector<Eclipse>> result;
+    result.status =
+        walk_eclipses(from, to, shadow_rule, [&](const SyzygyEclipse& found, Eclipse& e) {
+            e.local = local_eclipse_value(found, place);
+            result.value.push_back(e);
+        });
+    if (!result.ok()) result.value.clear();
     return result;
 }
 

@@ -128,7 +128,8 @@ Result<int> month_listing(int month, int year, int count, const ListingRequest& 
     const ListingOptions& options = request.options;
     const Status status = listing_status(month, year, count, options, Reach::kFirstMonth);
     if (status != Status::kOk) return {status, 0};
-    if (out == nullptr || capacity < month_listing_capacity(count)) {
+    if (out == nullptr || capacity < month_listing_capacity(count) ||
+        (request.place && !valid_place(*request.place))) {
         return {Status::kInvalidArgument, 0};
     }
     if (request.eclipses != EclipseMarks::kNone &&
@@ -153,7 +154,12 @@ Result<int> month_listing(int month, int year, int count, const ListingRequest& 
         listed = long_listing.get();
     }
     const int n = list_phases(month, year, count, rule, listed, room);
-    for (int i = 0; i < n; ++i) write_line(listed[i], rule, &out[i]);
+    for (int i = 0; i < n; ++i) {
+        write_line(listed[i], rule, &out[i]);
+        if (request.place && out[i].eclipsed) {
+            out[i].eclipse.local = local_eclipse_value(listed[i].eclipse.eclipse, *request.place);
+        }
+    }
     return {Status::kOk, n};
 }
 

@@ -37,6 +37,7 @@ enum LongOnly {
     kShadowRuleKey,
     kRiseSetKey,
     kPlaceKey,
+    kVisibleKey,
 };
 
 struct OptionRow {
@@ -61,6 +62,7 @@ constexpr OptionRow kOptionRows[] = {
     {"shadow-rule", required_argument, kShadowRuleKey},
     {"rise-set", no_argument, kRiseSetKey},
     {"place", optional_argument, kPlaceKey},
+    {"visible", no_argument, kVisibleKey},
 };
 constexpr int kOptionCount = static_cast<int>(sizeof kOptionRows / sizeof kOptionRows[0]);
 
@@ -152,6 +154,7 @@ bool apply_option(CommandLine& line, const GivenOption& given) {
         }
         case kNowKey: line.now = true; return true;
         case kRiseSetKey: line.rise_set = true; return true;
+        case kVisibleKey: line.visible = true; return true;
         case kPlaceKey:  // read with the other options of a place, by run_lunari
             line.place_given = true;
             line.place = given.value;

@@ -54,6 +54,7 @@ struct CommandLine {
     EclipseMarks eclipses;   // -e, -E
     ShadowRule shadow_rule;  // --shadow-rule
     bool shadow_rule_given;  // --shadow-rule stood: it needs -e or -E
+    bool visible;            // --visible: only the eclipses the place can see
     int month;
     int year;
     int month_count;

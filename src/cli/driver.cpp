@@ -65,7 +65,9 @@ const char kHelp[] =
     "      --place[=LAT,LON[,HEIGHT]]  where: decimal degrees north and east\n"
     "                       (52.52,13.40 or 52.52N,13.40E), metres; without a\n"
     "                       value LUNARI_PLACE; with --now or --at, the Moon in\n"
-    "                       the place's sky; with svg, the discs zenith up\n"
+    "                       the place's sky; with svg, the discs zenith up;\n"
+    "                       with -e or -E, each eclipse as the place sees it\n"
+    "      --visible        with --place: only the eclipses the place can see\n"
     "  -h, --help           display this help and exit\n"
     "      --version        output version information and exit\n"
     "\n"
@@ -121,6 +123,24 @@ bool read_epoch(const char* text, long long* seconds) {
     return true;
 }
 
+// --visible: the eclipses the place cannot see are dropped, their lines
+// with -E, their marks with -e. The number of lines left.
+int keep_visible(ListingPhase* phases, int count, EclipseMarks marks) {
+    int kept = 0;
+    for (int i = 0; i < count; ++i) {
+        ListingPhase& p = phases[i];
+        const bool unseen = p.eclipsed && p.eclipse.local && !p.eclipse.local->visible;
+        if (unseen) {
+            if (marks == EclipseMarks::kOnly) continue;
+            p.eclipsed = false;
+            p.eclipse = Eclipse{};
+        }
+        if (kept != i) phases[kept] = p;
+        ++kept;
+    }
+    return kept;
+}
+
 // The phases of the line's months through the library's month listing,
 // written in the line's format.
 int list(Output& out, std::FILE* err, const CommandLine& line, const ListingRequest& request,
@@ -132,14 +152,16 @@ int list(Output& out, std::FILE* err, const CommandLine& line, const ListingRequ
     const Result<int> count =
         month_listing(line.month, line.year, line.month_count, request, phases.get(), capacity);
     if (!count) return reject(err, status_message(count.status));  // judged before: not reached
+    const int listed =
+        line.visible ? keep_visible(phases.get(), count.value, line.eclipses) : count.value;
     switch (line.format) {
         case Format::kClassic:
             put(out, kBanner);
-            write_classic(out, phases.get(), count.value, context);
+            write_classic(out, phases.get(), listed, context);
             break;
-        case Format::kIso: write_iso(out, phases.get(), count.value, context); break;
-        case Format::kJson: write_json(out, phases.get(), count.value, context); break;
-        case Format::kIcs: write_ics(out, phases.get(), count.value, context); break;
+        case Format::kIso: write_iso(out, phases.get(), listed, context); break;
+        case Format::kJson: write_json(out, phases.get(), listed, context); break;
+        case Format::kIcs: write_ics(out, phases.get(), listed, context); break;
         case Format::kSvg: break;  // drawn by draw_calendar
     }
     return finish_with(out, err, kExitSuccess);
@@ -295,11 +317,14 @@ int run_lunari(int argc, const char* const argv[], std::FILE* out_stream, std::F
         return draw_calendar(out, err, line, zone, has_place ? &place : nullptr);
     }
 
-    const ListingRequest request{listing_options_of(line, zone), line.eclipses, line.shadow_rule};
+    ListingRequest request{listing_options_of(line, zone), line.eclipses, line.shadow_rule};
+    if (has_place) request.place = place;
     const ListingChoice choice = listing_choice(listing_flags_of(line));
-    const FormatContext context{choice.scale,    choice.unconverted,
-                                zone != nullptr, choice.model == Model::kPrecise,
-                                dtstamp,         LUNARI_VERSION};
+    FormatContext context{choice.scale,    choice.unconverted,
+                          zone != nullptr, choice.model == Model::kPrecise,
+                          dtstamp,         LUNARI_VERSION};
+    context.listing = &request.options;
+    if (request.place) context.place = &*request.place;
     return list(out, err, line, request, context);
 }
 

@@ -148,6 +148,7 @@ CommandLine check_moon_command(CommandLine line, int operand_count, const char* 
         {line.eclipses == EclipseMarks::kMark, "--eclipses"},
         {line.eclipses == EclipseMarks::kOnly, "--eclipses-only"},
         {line.shadow_rule_given, "--shadow-rule"},
+        {line.visible, "--visible"},
     };
     for (const auto& option : listing_only) {
         if (!option.given) continue;

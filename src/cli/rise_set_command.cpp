@@ -94,10 +94,21 @@ bool read_line_place(const CommandLine& line, const char* lunari_place, Place* p
 
 void check_place_options(CommandLine& line) {
     const bool instant = line.now || line.at != nullptr;
-    if (line.place_given && !line.rise_set && !instant && line.format != Format::kSvg) {
+    const bool eclipses = line.eclipses != EclipseMarks::kNone;
+    if (line.place_given && !line.rise_set && !instant && line.format != Format::kSvg &&
+        !eclipses) {
         (void)fail(line,
-                   "--place needs --rise-set, --now, --at or --format=svg: the phases are the "
-                   "same everywhere");
+                   "--place needs --rise-set, --now, --at, --format=svg, --eclipses or "
+                   "--eclipses-only: the phases are the same everywhere");
+        return;
+    }
+    if (line.visible && !line.place_given) {
+        (void)fail(line, "--visible needs --place: it keeps the eclipses the place can see");
+        return;
+    }
+    if (line.visible && line.format == Format::kSvg) {
+        (void)fail(line,
+                   "--visible has no effect on --format=svg: the calendar marks every eclipse");
         return;
     }
     if (!line.rise_set) return;

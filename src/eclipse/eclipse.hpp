@@ -27,6 +27,8 @@ struct LunarEclipse {
     double penumbral_duration_s;  // first to last contact with the penumbra
     double partial_duration_s;    // with the umbra; 0 for a penumbral eclipse
     double total_duration_s;      // the Moon wholly in the umbra; 0 unless total
+    double contact_tt[6];         // TT Julian days of P1, U1, U2, U3, U4 and P4; NaN for the
+                                  // contacts of a phase that does not occur
 };
 
 // The names of the bodies, types and rules: eclipse_body_name,

@@ -34,6 +34,7 @@ struct Shadow {
     double umbra;     // Ru, radians
     double moon;      // Sm, radians
     double parallax;  // Pm, radians
+    ShadowPlaces places;
 };
 
 Shadow shadow_at(double tt, ShadowRule rule, ShadowPlacesAt places) {
@@ -45,6 +46,7 @@ Shadow shadow_at(double tt, ShadowRule rule, ShadowPlacesAt places) {
     const double cm = std::cos(p.moon_declination), sm = std::sin(p.moon_declination);
     const double ca = std::cos(axis_dec), sa = std::sin(axis_dec);
     Shadow s{};
+    s.places = p;
     s.x = cm * std::sin(dra);
     s.y = sm * ca - cm * sa * std::cos(dra);
     const double z = sm * sa + cm * ca * std::cos(dra);
@@ -126,7 +128,7 @@ bool clear_of_penumbra(double sigma, const ShadowRadii& radii) {
 }
 
 bool lunar_eclipse_with(double full_moon_tt, ShadowRule rule, ShadowPlacesAt places,
-                        LunarEclipse* out) {
+                        LunarEclipse* out, LunarShadowSamples* samples) {
     const Shadow middle = shadow_at(full_moon_tt, rule, places);
     if (clear_of_penumbra(middle.sigma, ShadowRadii{middle.penumbra, middle.umbra, middle.moon,
                                                     middle.parallax})) {
@@ -172,17 +174,24 @@ bool lunar_eclipse_with(double full_moon_tt, ShadowRule rule, ShadowPlacesAt pla
         bool umbral;
         double moon_sign;
         double* duration;
+        int first_contact;  // its index in contact_tt; the last one is 5 - it
     };
-    const Phase phases[3] = {{false, 1, &e.penumbral_duration_s},
-                             {true, 1, &e.partial_duration_s},
-                             {true, -1, &e.total_duration_s}};
+    const Phase phases[3] = {{false, 1, &e.penumbral_duration_s, 0},
+                             {true, 1, &e.partial_duration_s, 1},
+                             {true, -1, &e.total_duration_s, 2}};
     for (const Phase& phase : phases) {
+        e.contact_tt[phase.first_contact] = std::nan("");
+        e.contact_tt[5 - phase.first_contact] = std::nan("");
         if (path.radius(g, phase.umbral, phase.moon_sign) <= sigma) continue;
         const double first = contact(path, g, -1, phase.umbral, phase.moon_sign);
         const double last = contact(path, g, 1, phase.umbral, phase.moon_sign);
         *phase.duration = (last - first) * kSecondsPerDay;
+        e.contact_tt[phase.first_contact] = full_moon_tt + first;
+        e.contact_tt[5 - phase.first_contact] = full_moon_tt + last;
     }
     *out = e;
+    if (samples != nullptr)
+        *samples = {full_moon_tt, h, {before.places, middle.places, after.places}};
     return true;
 }
 

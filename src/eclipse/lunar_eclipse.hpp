@@ -83,13 +83,20 @@ bool clear_of_penumbra(double sigma, const ShadowRadii& radii);
 // Where the places come from: a pure function of TT (Julian day).
 using ShadowPlacesAt = ShadowPlaces (*)(double tt);
 
+// The places an eclipse was computed from: at middle_tt + (i - 1) *
+// step_days, i = 0..2.
+struct LunarShadowSamples {
+    double middle_tt;
+    double step_days;
+    ShadowPlaces places[3];
+};
+
 // Whether the full moon at TT Julian day `full_moon_tt` is eclipsed; if so
-// fills *out. Places from `places`; a full moon whose Moon is plainly clear
-// of the penumbra costs one call of it, an eclipse about a dozen.
-// Pure when `places` is. Precondition: full_moon_tt within a few hours of a
-// true full moon.
+// fills *out, and *samples when not null. Places from `places`; a full moon whose Moon is plainly
+// clear of the penumbra costs one call of it, an eclipse about a dozen. Pure when `places` is.
+// Precondition: full_moon_tt within a few hours of a true full moon.
 bool lunar_eclipse_with(double full_moon_tt, ShadowRule rule, ShadowPlacesAt places,
-                        LunarEclipse* out);
+                        LunarEclipse* out, LunarShadowSamples* samples = nullptr);
 
 // The same from the apparent places of the lunar and solar theories
 // (ephemeris/apparent_place.hpp). A full moon whose Moon the leading terms
@@ -98,7 +105,8 @@ bool lunar_eclipse_with(double full_moon_tt, ShadowRule rule, ShadowPlacesAt pla
 // the same answer as the test on the places, for a hundredth of the work.
 // Pure. Precondition: full_moon_tt a true full moon (events/precise_phase)
 // in the years -1000..3000.
-bool lunar_eclipse_at(double full_moon_tt, ShadowRule rule, LunarEclipse* out);
+bool lunar_eclipse_at(double full_moon_tt, ShadowRule rule, LunarEclipse* out,
+                      LunarShadowSamples* samples = nullptr);
 
 }  // namespace lunari
 

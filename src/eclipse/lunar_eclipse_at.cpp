@@ -43,9 +43,10 @@ ShadowPlaces theory_places(double tt) {
 
 }  // namespace
 
-bool lunar_eclipse_at(double full_moon_tt, ShadowRule rule, LunarEclipse* out) {
+bool lunar_eclipse_at(double full_moon_tt, ShadowRule rule, LunarEclipse* out,
+                      LunarShadowSamples* samples) {
     if (surely_clear(full_moon_tt, rule)) return false;
-    return lunar_eclipse_with(full_moon_tt, rule, theory_places, out);
+    return lunar_eclipse_with(full_moon_tt, rule, theory_places, out, samples);
 }
 
 }  // namespace lunari

@@ -72,6 +72,11 @@ bool surely_clear(double new_moon_tt) {
 }  // namespace
 
 bool solar_eclipse_at(double new_moon_tt, double delta_t_s, SolarEclipse* out) {
+    return solar_eclipse_sampled(new_moon_tt, delta_t_s, out, nullptr);
+}
+
+bool solar_eclipse_sampled(double new_moon_tt, double delta_t_s, SolarEclipse* out,
+                           SolarShadowSamples* samples) {
     if (solar_eclipse_excluded(new_moon_tt) || surely_clear(new_moon_tt)) return false;
     SolarShadowSamples s{};
     s.middle_tt = new_moon_tt;
@@ -82,7 +87,9 @@ bool solar_eclipse_at(double new_moon_tt, double delta_t_s, SolarEclipse* out) {
     for (int node = 0; node < kShadowNodes; ++node) {
         if (node != kMiddleNode) sample(&s, node, delta_t_days);
     }
-    return solar_eclipse_from_samples(s, out);
+    if (!solar_eclipse_from_samples(s, out)) return false;
+    if (samples != nullptr) *samples = s;
+    return true;
 }
 
 }  // namespace lunari

@@ -40,11 +40,15 @@ struct SolarEclipse {
     double central_duration_s;  // duration of the central phase there; 0 when not central
 };
 
+struct SolarShadowSamples;  // solar_shadow.hpp
+
 // Whether the true new moon at TT Julian day `new_moon_tt` eclipses the Sun;
-// if so fills *out. delta_t_s = TT - UT1 in seconds at that instant (for
-// sidereal time and the place).
-// Pure. Precondition: new_moon_tt a true new moon (events/precise_phase) in
-// -1000..3000.
+// if so fills *out, and (solar_eclipse_sampled, when samples is not null)
+// *samples with the places the circumstances were computed from. delta_t_s = TT - UT1 in seconds at
+// that instant (for sidereal time and the place). Pure. Precondition: new_moon_tt a true new moon
+// (events/precise_phase) in -1000..3000.
+bool solar_eclipse_sampled(double new_moon_tt, double delta_t_s, SolarEclipse* out,
+                           SolarShadowSamples* samples);
 bool solar_eclipse_at(double new_moon_tt, double delta_t_s, SolarEclipse* out);
 
 }  // namespace lunari

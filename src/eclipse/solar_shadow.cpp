@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "astronomical_constants.hpp"
+#include "eclipse/quartic.hpp"
 #include "numerics_guard.hpp"
 
 namespace lunari {
@@ -44,26 +45,6 @@ Vec3 rotated_z(const Vec3& a, double angle) {
     const double c = std::cos(angle);
     const double s = std::sin(angle);
     return {c * a.x - s * a.y, s * a.x + c * a.y, a.z};
-}
-
-// Degree-four polynomial through five equally spaced values at
-// u = -2, -1, 0, 1, 2 (power basis in u).
-struct Quartic {
-    double c[5];
-};
-
-Quartic quartic_through(const double f[kShadowNodes]) {
-    Quartic q{};
-    q.c[0] = f[2];
-    q.c[1] = (f[0] - 8.0 * f[1] + 8.0 * f[3] - f[4]) / 12.0;
-    q.c[2] = (-f[0] + 16.0 * f[1] - 30.0 * f[2] + 16.0 * f[3] - f[4]) / 24.0;
-    q.c[3] = (-f[0] + 2.0 * f[1] - 2.0 * f[3] + f[4]) / 12.0;
-    q.c[4] = (f[0] - 4.0 * f[1] + 6.0 * f[2] - 4.0 * f[3] + f[4]) / 24.0;
-    return q;
-}
-
-double value(const Quartic& q, double u) {
-    return (((q.c[4] * u + q.c[3]) * u + q.c[2]) * u + q.c[1]) * u + q.c[0];
 }
 
 // The places as polynomials in u = (tt - middle_tt) / step_days; lengths

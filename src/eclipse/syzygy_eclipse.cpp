@@ -35,12 +35,12 @@ SyzygyEclipse syzygy_eclipse(double k, ShadowRule rule, double true_tt) {
     if (!may_eclipse(k)) return e;
     const double tt = std::isnan(true_tt) ? precise_phase_instant(k) : true_tt;
     if (k == std::floor(k)) {
-        if (!solar_eclipse_at(tt, delta_t_seconds(tt), &e.solar)) return e;
+        if (!solar_eclipse_sampled(tt, delta_t_seconds(tt), &e.solar, &e.solar_samples)) return e;
         e.found = true;
         e.body = EclipseBody::kSolar;
         e.greatest_tt = e.solar.greatest_tt;
     } else {
-        if (!lunar_eclipse_at(tt, rule, &e.lunar)) return e;
+        if (!lunar_eclipse_at(tt, rule, &e.lunar, &e.lunar_samples)) return e;
         e.found = true;
         e.body = EclipseBody::kLunar;
         e.greatest_tt = e.lunar.greatest_tt;

@@ -13,6 +13,8 @@
 #define LUNARI_ECLIPSE_SYZYGY_ECLIPSE_HPP
 
 #include "eclipse/eclipse.hpp"
+#include "eclipse/lunar_eclipse.hpp"
+#include "eclipse/solar_shadow.hpp"
 
 namespace lunari {
 
@@ -23,6 +25,10 @@ struct SyzygyEclipse {
     double greatest_tt;  // TT Julian day of greatest eclipse
     SolarEclipse solar;  // when body is kSolar
     LunarEclipse lunar;  // when body is kLunar
+    // The places the eclipse was computed from, for its local
+    // circumstances.
+    SolarShadowSamples solar_samples;
+    LunarShadowSamples lunar_samples;
 };
 
 // Whether the mean argument of latitude of the syzygy of lunation number k

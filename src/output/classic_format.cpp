@@ -61,6 +61,11 @@ void write_classic(Output& out, const ListingPhase* phases, int count,
             return;
         }
         put(out, line.c_str());
+        const Eclipse& e = phases[i].eclipse;
+        if (e.local && context.place != nullptr) {
+            put_classic_local(out, *e.local, e.body == EclipseBody::kSolar, *context.place,
+                              context);
+        }
     }
 }
 

@@ -26,6 +26,9 @@ struct FormatContext {
     bool precise;         // from the precise theory (for the JSON "model")
     long long dtstamp;    // iCalendar DTSTAMP, seconds since 1970-01-01 UTC
     const char* version;  // for the iCalendar PRODID
+    const ListingOptions* listing = nullptr;  // how the listing dates its instants, for the
+                                              // eclipses seen from a place
+    const Place* place = nullptr;             // that place; nullptr without --place
 };
 
 // "New moon", "First quarter", "Full moon", "Third quarter".
@@ -51,6 +54,16 @@ int format_iso_instant(const MonthPhase& phase, const FormatContext& context, ch
 // Writes one content line of an iCalendar file: CRLF ended, folded so that
 // no line exceeds 75 octets (a fold never splits a UTF-8 sequence).
 void put_ics_line(Output& out, const char* line);
+
+// The eclipse seen from context.place: JSON's ,"local":{...}; the classic
+// listing's indented lines; the DESCRIPTION's words (UTC), written to
+// text[0..size), their length returned.
+void put_json_local(Output& out, const LocalEclipse& local, bool solar,
+                    const FormatContext& context);
+void put_classic_local(Output& out, const LocalEclipse& local, bool solar, const Place& place,
+                       const FormatContext& context);
+int format_ics_local(const LocalEclipse& local, bool solar, const Place& place, char* text,
+                     std::size_t size);
 
 // The first lines of an iCalendar file: BEGIN, VERSION, PRODID (with
 // context.version), CALSCALE and METHOD.

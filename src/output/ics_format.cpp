@@ -74,9 +74,9 @@ namespace {
 
 // The eclipse's magnitude, gamma, greatest instant (UTC) and saros; the
 // commas escaped as RFC 5545, 3.3.11 asks.
-void put_ics_description(Output& out, const ListingPhase& listed) {
+void put_ics_description(Output& out, const ListingPhase& listed, const FormatContext& context) {
     const Eclipse& e = listed.eclipse;
-    TextLine<256> line;
+    TextLine<1400> line;
     if (e.body == EclipseBody::kSolar) {
         line.put("DESCRIPTION:Magnitude ");
         line.put_fixed(e.magnitude, 4);
@@ -92,6 +92,12 @@ void put_ics_description(Output& out, const ListingPhase& listed) {
     put_utc(line, utc_time_of(listed.greatest_jd, listed.greatest_when), true);
     line.put("\\, saros ");
     line.put(e.saros, 0, ' ');
+    if (e.local && context.place != nullptr) {
+        char local[1024];
+        format_ics_local(*e.local, e.body == EclipseBody::kSolar, *context.place, local,
+                         sizeof local);
+        line.put(local);
+    }
     put_ics_line(out, line.c_str());
 }
 
@@ -139,7 +145,7 @@ void write_ics(Output& out, const ListingPhase* phases, int count, const FormatC
             summary.put(eclipse);
         }
         put_ics_line(out, summary.c_str());
-        if (*eclipse != '\0') put_ics_description(out, phases[i]);
+        if (*eclipse != '\0') put_ics_description(out, phases[i], context);
         put_ics_line(out, "TRANSP:TRANSPARENT");
         put_ics_line(out, "END:VEVENT");
     }

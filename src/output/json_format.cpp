@@ -11,8 +11,19 @@ namespace {
 // The eclipse object: the keys of its kind, in a fixed order; the figures
 // as "%.4f" (gamma, magnitudes), "%.2f" (the place) and "%.0f" (the
 // durations) print them.
+// The eclipse seen from the place, when there is one: the line so far
+// written out first.
 template <std::size_t N>
-void put_json_eclipse(TextLine<N>& line, const ListingPhase& listed, const FormatContext& context) {
+void put_local(Output& out, TextLine<N>& line, const Eclipse& e, const FormatContext& context) {
+    if (!e.local) return;
+    put(out, line.c_str());
+    line.length = 0;
+    put_json_local(out, *e.local, e.body == EclipseBody::kSolar, context);
+}
+
+template <std::size_t N>
+void put_json_eclipse(Output& out, TextLine<N>& line, const ListingPhase& listed,
+                      const FormatContext& context) {
     const Eclipse& e = listed.eclipse;
     MonthPhase greatest = listed.phase;
     greatest.when = listed.greatest_when;
@@ -53,6 +64,7 @@ void put_json_eclipse(TextLine<N>& line, const ListingPhase& listed, const Forma
             line.put(",\"central_duration_s\":");
             line.put_fixed(e.central_duration_s, 0);
         }
+        put_local(out, line, e, context);
         line.put('}');
         return;
     }
@@ -64,7 +76,9 @@ void put_json_eclipse(TextLine<N>& line, const ListingPhase& listed, const Forma
     line.put_fixed(e.total_duration_s, 0);
     line.put(",\"shadow_rule\":\"");
     line.put(shadow_rule_name(e.shadow_rule));
-    line.put("\"}");
+    line.put('"');
+    put_local(out, line, e, context);
+    line.put('}');
 }
 
 }  // namespace
@@ -102,7 +116,7 @@ void write_json(Output& out, const ListingPhase* phases, int count, const Format
             line.put(phase.utc_offset, 0, ' ');
         }
         if (phases[i].eclipsed) {
-            put_json_eclipse(line, phases[i], context);
+            put_json_eclipse(out, line, phases[i], context);
         }
         line.put("}\n");
         put(out, line.c_str());

@@ -360,3 +360,81 @@ TEST(Eclipses, TheCInterface) {
 }
 
 }  // namespace
+
+namespace {
+
+// 2024 from Dallas: the penumbral lunar eclipse of March 25 up from P1 to
+// P4, the total solar eclipse of April 8 (totality from 18:40:43 UTC),
+// the partial lunar eclipse of September 18 up throughout, and the
+// annular eclipse of October 2, which Dallas does not see at all. The
+// global figures are those of eclipses() without a place, bit for bit.
+TEST(EclipsesAtAPlace, DallasIn2024) {
+    const lunari::Place dallas{32.7767, -96.7970, 131};
+    const Instant from = utc(julian_day(2024, 1, 1)), to = utc(julian_day(2025, 1, 1));
+    const auto global = lunari::eclipses(from, to);
+    const auto seen = lunari::eclipses(from, to, dallas);
+    ASSERT_TRUE(seen.ok());
+    ASSERT_EQ(seen.value.size(), 4u);
+    ASSERT_EQ(global.value.size(), 4u);
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_FALSE(global.value[i].local);
+        EXPECT_EQ(seen.value[i].greatest, global.value[i].greatest);
+        EXPECT_EQ(seen.value[i].magnitude, global.value[i].magnitude);
+    }
+    ASSERT_TRUE(seen.value[0].local);
+    const lunari::LocalEclipse& march = *seen.value[0].local;
+    EXPECT_TRUE(march.eclipsed);
+    EXPECT_EQ(march.type, lunari::EclipseType::kPenumbral);
+    EXPECT_TRUE(march.p1 && march.p4 && march.maximum);
+    EXPECT_FALSE(march.u1 || march.u2 || march.u3 || march.u4);
+    EXPECT_FALSE(march.c1 || march.c4);
+    EXPECT_TRUE(march.visible);
+    EXPECT_EQ(march.maximum->time, global.value[0].greatest);
+
+    ASSERT_TRUE(seen.value[1].local);
+    const lunari::LocalEclipse& april = *seen.value[1].local;
+    EXPECT_TRUE(april.eclipsed);
+    EXPECT_EQ(april.type, lunari::EclipseType::kTotal);
+    ASSERT_TRUE(april.c1 && april.c2 && april.c3 && april.c4 && april.maximum);
+    EXPECT_EQ(april.c2->time.iso8601(), "2024-04-08T18:40:43Z");
+    EXPECT_GT(april.magnitude, 1.0);
+    EXPECT_EQ(april.obscuration, 1.0);
+    EXPECT_TRUE(april.visible);
+    EXPECT_GT(april.maximum->altitude_deg, 60.0);
+    EXPECT_FALSE(april.sunrise || april.sunset);
+    EXPECT_FALSE(april.delta_t_uncertainty_s);
+
+    ASSERT_TRUE(seen.value[2].local);
+    const lunari::LocalEclipse& september = *seen.value[2].local;
+    EXPECT_EQ(september.type, lunari::EclipseType::kPartial);
+    EXPECT_TRUE(september.u1 && september.u4);
+    EXPECT_FALSE(september.u2 || september.u3);
+    EXPECT_TRUE(september.visible);
+
+    ASSERT_TRUE(seen.value[3].local);
+    const lunari::LocalEclipse& october = *seen.value[3].local;
+    EXPECT_FALSE(october.eclipsed);
+    EXPECT_FALSE(october.visible);
+    EXPECT_FALSE(october.c1 || october.maximum);
+}
+
+TEST(EclipsesAtAPlace, StatusesAndTheUncertaintyOfDeltaT) {
+    const Instant from = utc(julian_day(2024, 1, 1)), to = utc(julian_day(2025, 1, 1));
+    for (const lunari::Place& bad :
+         {lunari::Place{90.0, 0.0, 0.0}, lunari::Place{0.0, 180.5, 0.0},
+          lunari::Place{0.0, 0.0, 9001.0}, lunari::Place{std::nan(""), 0.0, 0.0}}) {
+        EXPECT_EQ(lunari::eclipses(from, to, bad).status, Status::kInvalidArgument);
+    }
+    EXPECT_EQ(lunari::eclipses(to, from, lunari::Place{}).status, Status::kInvalidArgument);
+    // 1000: Delta T known to about a minute.
+    const auto old = lunari::eclipses(tt(julian_day(1000, 1, 1)), tt(julian_day(1001, 1, 1)),
+                                      lunari::Place{40.0, 20.0, 0.0});
+    ASSERT_TRUE(old.ok());
+    ASSERT_FALSE(old.value.empty());
+    for (const auto& e : old.value) {
+        ASSERT_TRUE(e.local && e.local->delta_t_uncertainty_s);
+        EXPECT_NEAR(*e.local->delta_t_uncertainty_s, 53.0, 2.0);
+    }
+}
+
+}  // namespace

@@ -161,7 +161,7 @@ struct Reading {
     std::string zone;
     Form form = Form::kClassic;
     int eclipses = 0;          // 0 none, 1 -e, 2 -E
-    bool observer = false;     // --rise-set or --place stood: judged by its own tests
+    bool observer = false;     // --rise-set, --place or --visible stood: judged by its own tests
     bool pictures = false;     // --format=svg or --picture=svg: judged by its own tests
     bool shadow_rule = false;  // --shadow-rule stood
     std::vector<std::string> operands;
@@ -212,9 +212,10 @@ bool form_named(const std::string& name, Form* form, bool* pictures) {
 }
 
 // Long options may be abbreviated to any unambiguous prefix.
-const char* const kLongNames[] = {"precise",  "classic",       "tt",          "zone",     "format",
-                                  "help",     "version",       "now",         "at",       "picture",
-                                  "eclipses", "eclipses-only", "shadow-rule", "rise-set", "place"};
+const char* const kLongNames[] = {"precise",     "classic",  "tt",       "zone",
+                                  "format",      "help",     "version",  "now",
+                                  "at",          "picture",  "eclipses", "eclipses-only",
+                                  "shadow-rule", "rise-set", "place",    "visible"};
 
 Reading read_options(const std::vector<std::string>& args) {
     Reading r;
@@ -256,9 +257,9 @@ Reading read_options(const std::vector<std::string>& args) {
             const bool takes_value = long_name == "zone" || long_name == "format" ||
                                      long_name == "at" || long_name == "shadow-rule";
             std::string value;
-            if (long_name == "rise-set" || long_name == "place") {
+            if (long_name == "rise-set" || long_name == "place" || long_name == "visible") {
                 // --place takes its value only after '='.
-                if (long_name == "rise-set" && equals != std::string::npos) return error();
+                if (long_name != "place" && equals != std::string::npos) return error();
                 r.observer = true;
                 continue;
             }
