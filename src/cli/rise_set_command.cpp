@@ -94,9 +94,9 @@ bool read_line_place(const CommandLine& line, const char* lunari_place, Place* p
 
 void check_place_options(CommandLine& line) {
     const bool instant = line.now || line.at != nullptr;
-    const bool eclipses = line.eclipses != EclipseMarks::kNone;
+    const bool marks_eclipses = line.eclipses != EclipseMarks::kNone;
     if (line.place_given && !line.rise_set && !instant && line.format != Format::kSvg &&
-        !eclipses) {
+        !marks_eclipses) {
         (void)fail(line,
                    "--place needs --rise-set, --now, --at, --format=svg, --eclipses or "
                    "--eclipses-only: the phases are the same everywhere");
