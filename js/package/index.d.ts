@@ -19,6 +19,48 @@ export type MoonPhaseName =
 
 export type ShadowRule = 'danjon' | 'chauvenet';
 
+/** An instant of an eclipse seen from a place. */
+export interface EclipseInstant {
+  time: Date;
+  jdTT: number;
+  jdUT: number;
+  jdUTC: number;
+}
+
+/** A contact, with the Sun's (solar) or the Moon's (lunar) place in that sky. */
+export interface EclipseContact extends EclipseInstant {
+  sunAltitudeDeg?: number;
+  sunAzimuthDeg?: number;
+  moonAltitudeDeg?: number;
+  moonAzimuthDeg?: number;
+}
+
+/** An eclipse as a place sees it, named as the JSON's local object. */
+export interface LocalEclipse {
+  /** Solar: 'none' where the discs do not meet there. */
+  type: 'none' | 'partial' | 'annular' | 'total' | 'penumbral';
+  magnitude?: number;
+  obscuration?: number;
+  diameterRatio?: number;
+  c1?: EclipseContact;
+  c2?: EclipseContact;
+  c3?: EclipseContact;
+  c4?: EclipseContact;
+  p1?: EclipseContact;
+  u1?: EclipseContact;
+  u2?: EclipseContact;
+  u3?: EclipseContact;
+  u4?: EclipseContact;
+  p4?: EclipseContact;
+  maximum?: EclipseContact;
+  visible: boolean;
+  sunrise?: EclipseInstant;
+  sunset?: EclipseInstant;
+  moonrise?: EclipseInstant;
+  moonset?: EclipseInstant;
+  deltaTUncertaintyS?: number;
+}
+
 /** An eclipse at its greatest, with the figures of the eclipse canons. */
 export interface Eclipse {
   kind: 'solar' | 'lunar';
@@ -47,6 +89,8 @@ export interface Eclipse {
   partialDurationS?: number;
   totalDurationS?: number;
   shadowRule?: ShadowRule;
+  /** With options.place: the eclipse as the place sees it. */
+  local?: LocalEclipse;
 }
 
 /** A principal phase. */
@@ -74,6 +118,8 @@ export interface PhaseOptions {
 
 export interface EclipseOptions {
   shadowRule?: ShadowRule;
+  /** Each eclipse also as this place sees it, in `local`. */
+  place?: Place;
 }
 
 /** The Moon from the Earth's centre at an instant. */

@@ -65,6 +65,39 @@ function eventAt(r, i) {
   return e;
 }
 
+const LOCAL_FIELDS = 8 + 11 * 7 + 4 * 5;
+const CONTACTS = ['c1', 'c2', 'c3', 'c4', 'p1', 'u1', 'u2', 'u3', 'u4', 'p4', 'maximum'];
+const RISINGS = ['sunrise', 'sunset', 'moonrise', 'moonset'];
+
+function instantAt(r, i) {
+  return { time: new Date(r[i + 1]), jdTT: r[i + 2], jdUT: r[i + 3], jdUTC: r[i + 4] };
+}
+
+// The place's view of an eclipse, named as the JSON's local object.
+function localAt(r, i, solar) {
+  const body = solar ? 'sun' : 'moon';
+  const local = { type: r[i] === 1 ? ECLIPSE_TYPES[r[i + 1]] : 'none' };
+  if (solar) {
+    local.magnitude = r[i + 2];
+    local.obscuration = r[i + 3];
+    local.diameterRatio = r[i + 4];
+  }
+  CONTACTS.forEach((name, n) => {
+    const at = i + 8 + 7 * n;
+    if (r[at] !== 1) return;
+    local[name] = instantAt(r, at);
+    local[name][`${body}AltitudeDeg`] = r[at + 5];
+    local[name][`${body}AzimuthDeg`] = r[at + 6];
+  });
+  local.visible = r[i + 5] === 1;
+  RISINGS.forEach((name, n) => {
+    const at = i + 8 + 77 + 5 * n;
+    if (r[at] === 1) local[name] = instantAt(r, at);
+  });
+  if (r[i + 6] === 1) local.deltaTUncertaintyS = r[i + 7];
+  return local;
+}
+
 // The statuses of lunari.h.
 const STATUS_RANGE = 1;
 
@@ -301,15 +334,30 @@ export function moonEvents(start, end, place) {
 
 // Every eclipse, solar and lunar, whose greatest falls in [start, end).
 // options.shadowRule: 'danjon' (the default) or 'chauvenet', for the
-// lunar ones.
+// lunar ones; options.place {latitude, longitude, height}: each eclipse
+// also as the place sees it, in `local` (the JSON's local object).
 export function eclipses(start, end, options) {
   const [from, to] = windowOf(start, end);
   const o = optionsOf(options, 'options');
-  check(wasm._lunari_js_eclipses(from, to, shadowRuleOf(o, 'options')), 'start or end',
+  const rule = shadowRuleOf(o, 'options');
+  if (o.place === undefined) {
+    check(wasm._lunari_js_eclipses(from, to, rule), 'start or end', '-1000 to 3000');
+    const r = rows();
+    const out = new Array(r.length / ECLIPSE_FIELDS);
+    for (let n = 0, i = 0; i < r.length; ++n, i += ECLIPSE_FIELDS) out[n] = eclipseAt(r, i);
+    return out;
+  }
+  const where = placeOf(o.place, 'options.place');
+  check(wasm._lunari_js_local_eclipses(from, to, rule, ...where), 'start or end',
     '-1000 to 3000');
   const r = rows();
-  const out = new Array(r.length / ECLIPSE_FIELDS);
-  for (let n = 0, i = 0; i < r.length; ++n, i += ECLIPSE_FIELDS) out[n] = eclipseAt(r, i);
+  const width = ECLIPSE_FIELDS + LOCAL_FIELDS;
+  const out = new Array(r.length / width);
+  for (let n = 0, i = 0; i < r.length; ++n, i += width) {
+    const e = eclipseAt(r, i);
+    e.local = localAt(r, i + ECLIPSE_FIELDS, e.kind === 'solar');
+    out[n] = e;
+  }
   return out;
 }
 

@@ -344,6 +344,50 @@ test('moon with a place: the sky and the local day\'s events (TZ=UTC: the UTC da
     polar.set.length > 0);
 });
 
+test('eclipses from a place: the command\'s local objects (-E --place)', () => {
+  for (const place of PLACES.slice(0, 3)) {
+    const spec = `--place=${place.latitude},${place.longitude},${place.height ?? 0}`;
+    const listed = jsonLines('-E', spec, '--format=json', '1', '2024', '36')
+      .map((line) => line.eclipse);
+    const from = yearStart(2024);
+    const to = yearStart(2027);
+    const inside = listed.filter((c) => {
+      const ms = (c.greatest_jd - 2440587.5) * 86400000;
+      return ms >= from.getTime() && ms < to.getTime();
+    });
+    const found = lunari.eclipses(from, to, { place });
+    assert.equal(found.length, inside.length, spec);
+    found.forEach((e, i) => {
+      const c = inside[i];
+      const where = `${spec} ${c.greatest}`;
+      assertEclipse(e, c, where);
+      const l = e.local;
+      assert.equal(l.type, c.local.type, where);
+      assert.equal(l.visible, c.local.visible, where);
+      for (const key of ['magnitude', 'obscuration']) {
+        if (key in c.local) assert.ok(Math.abs(l[key] - c.local[key]) <= 0.00005, where);
+      }
+      if ('diameter_ratio' in c.local) {
+        assert.ok(Math.abs(l.diameterRatio - c.local.diameter_ratio) <= 0.00005, where);
+      }
+      const body = e.kind === 'solar' ? 'sun' : 'moon';
+      for (const name of ['c1', 'c2', 'c3', 'c4', 'p1', 'u1', 'u2', 'u3', 'u4', 'p4', 'maximum',
+        'sunrise', 'sunset', 'moonrise', 'moonset']) {
+        assert.equal(name in l, name in c.local, `${where}: ${name}`);
+        if (!(name in l)) continue;
+        assert.ok(Math.abs(l[name].jdUTC - c.local[name].jd) <= DAY_TOLERANCE, `${where}: ${name}`);
+        const alt = `${body}_altitude_deg`;
+        if (alt in c.local[name]) {
+          assert.ok(Math.abs(l[name][`${body}AltitudeDeg`] - c.local[name][alt]) <= 0.00005,
+            `${where}: ${name} altitude`);
+          assert.ok(Math.abs(l[name][`${body}AzimuthDeg`] -
+            c.local[name][`${body}_azimuth_deg`]) <= 0.00005, `${where}: ${name} azimuth`);
+        }
+      }
+    });
+  }
+});
+
 test('bad input: a TypeError or RangeError that names the argument', () => {
   const a = new Date('2025-01-01T00:00:00Z');
   const b = new Date('2025-02-01T00:00:00Z');
@@ -396,6 +440,8 @@ test('bad input: a TypeError or RangeError that names the argument', () => {
     [() => lunari.moonEvents(yearStart(-1001), yearStart(-1000), PLACES[0]), RangeError,
       /outside the years/],
     [() => lunari.moon(a, null), TypeError, /place must be an object/],
+    [() => lunari.eclipses(a, b, { place: { latitude: NaN, longitude: 0 } }), RangeError,
+      /options\.place\.latitude/],
     [() => lunari.moon(a, { latitude: 0, longitude: Infinity }), RangeError,
       /place\.longitude is not finite/],
   ];

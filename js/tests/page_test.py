@@ -93,15 +93,21 @@ def lan_address():
 def chromium_dom(browser, url, profile, net_log):
     flags = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
              "--disable-background-networking", "--disable-component-update", "--disable-sync",
-             f"--user-data-dir={profile}", f"--log-net-log={net_log}",
-             "--virtual-time-budget=20000", "--dump-dom"]
+             f"--log-net-log={net_log}", "--virtual-time-budget=20000", "--dump-dom"]
     if os.geteuid() == 0:
         flags.append("--no-sandbox")
     env = dict(os.environ, TZ="UTC", LANG="en_US.UTF-8")
-    done = subprocess.run([browser, *flags, url], capture_output=True, text=True, env=env,
-                          timeout=120, check=False)
-    if done.returncode != 0:
-        sys.exit(f"chromium failed ({done.returncode}): {done.stderr[-2000:]}")
+    # A loaded machine may dump the DOM before the module has run: the page
+    # marks its body data-ready when it has drawn everything; try again
+    # (with a fresh profile) until it has.
+    for attempt in range(4):
+        done = subprocess.run([browser, *flags, f"--user-data-dir={profile}.{attempt}", url],
+                              capture_output=True, text=True, env=env, timeout=120, check=False)
+        if done.returncode != 0:
+            sys.exit(f"chromium failed ({done.returncode}): {done.stderr[-2000:]}")
+        if 'data-ready="true"' in done.stdout:
+            break
+        print(f"(the page was not ready when its DOM was dumped: attempt {attempt + 1})")
     return done.stdout
 
 
