@@ -9,6 +9,7 @@
 
 #include "lunari/lunari.h"
 #include "lunari/lunari.hpp"
+#include "lunari/observer.h"
 #include "numerics_guard.hpp"
 
 #ifndef LUNARI_LIBRARY_VERSION
@@ -173,6 +174,83 @@ int lunari_eclipses_with_rule(double from_jd_ut, double to_jd_ut, int shadow_rul
         *count = found.value.size();
         for (size_t i = 0; i < found.value.size() && i < capacity; ++i) {
             out[i] = copy_out(found.value[i]);
+        }
+        return found.value.size() > capacity ? LUNARI_ESPACE : LUNARI_OK;
+    } catch (const std::bad_alloc&) {
+        return LUNARI_ENOMEM;
+    }
+}
+
+namespace {
+
+lunari_eclipse_contact contact_out(const std::optional<lunari::EclipseContact>& c) {
+    if (!c) return lunari_eclipse_contact{0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    return lunari_eclipse_contact{
+        1, c->time.tt(), c->time.ut(), c->time.utc(), c->altitude_deg, c->azimuth_deg};
+}
+
+lunari_eclipse_contact instant_out(const std::optional<Instant>& t) {
+    if (!t) return lunari_eclipse_contact{0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    return lunari_eclipse_contact{1, t->tt(), t->ut(), t->utc(), 0.0, 0.0};
+}
+
+lunari_local_eclipse local_out(const Eclipse& e) {
+    lunari_local_eclipse out{};
+    out.eclipse = copy_out(e);
+    const lunari::LocalEclipse& l = *e.local;
+    out.eclipsed = l.eclipsed ? 1 : 0;
+    out.type = static_cast<int>(l.type);
+    out.magnitude = l.magnitude;
+    out.obscuration = l.obscuration;
+    out.diameter_ratio = l.diameter_ratio;
+    out.c1 = contact_out(l.c1);
+    out.c2 = contact_out(l.c2);
+    out.c3 = contact_out(l.c3);
+    out.c4 = contact_out(l.c4);
+    out.p1 = contact_out(l.p1);
+    out.u1 = contact_out(l.u1);
+    out.u2 = contact_out(l.u2);
+    out.u3 = contact_out(l.u3);
+    out.u4 = contact_out(l.u4);
+    out.p4 = contact_out(l.p4);
+    out.maximum = contact_out(l.maximum);
+    out.visible = l.visible ? 1 : 0;
+    out.sunrise = instant_out(l.sunrise);
+    out.sunset = instant_out(l.sunset);
+    out.moonrise = instant_out(l.moonrise);
+    out.moonset = instant_out(l.moonset);
+    out.delta_t_uncertainty_s = l.delta_t_uncertainty_s ? *l.delta_t_uncertainty_s : std::nan("");
+    return out;
+}
+
+}  // namespace
+
+int lunari_eclipses_at_place(double from_jd_ut, double to_jd_ut, const lunari_place* place,
+                             int shadow_rule, lunari_local_eclipse* out, size_t capacity,
+                             size_t* count) {
+    if (count == nullptr || (out == nullptr && capacity > 0) || place == nullptr) {
+        return LUNARI_EINVAL;
+    }
+    *count = 0;
+    if (shadow_rule != LUNARI_SHADOW_DANJON && shadow_rule != LUNARI_SHADOW_CHAUVENET) {
+        return LUNARI_EINVAL;
+    }
+    const lunari::Place where{place->latitude_deg, place->longitude_deg, place->height_m};
+    if (!valid_place(where)) return LUNARI_EINVAL;
+    if (!std::isfinite(from_jd_ut) || !std::isfinite(to_jd_ut)) return LUNARI_ERANGE;
+    const Result<Instant> from = Instant::from_ut(from_jd_ut);
+    const Result<Instant> to = Instant::from_ut(to_jd_ut);
+    if (!from) return code(from.status);
+    if (!to) return code(to.status);
+    const auto rule =
+        shadow_rule == LUNARI_SHADOW_CHAUVENET ? ShadowRule::kChauvenet : ShadowRule::kDanjon;
+    try {
+        const Result<std::vector<Eclipse>> found =
+            lunari::eclipses(from.value, to.value, where, rule);
+        if (!found) return code(found.status);
+        *count = found.value.size();
+        for (size_t i = 0; i < found.value.size() && i < capacity; ++i) {
+            out[i] = local_out(found.value[i]);
         }
         return found.value.size() > capacity ? LUNARI_ESPACE : LUNARI_OK;
     } catch (const std::bad_alloc&) {

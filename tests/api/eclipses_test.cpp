@@ -14,6 +14,7 @@
 
 #include "lunari/lunari.h"
 #include "lunari/lunari.hpp"
+#include "lunari/observer.h"
 
 namespace {
 
@@ -435,6 +436,47 @@ TEST(EclipsesAtAPlace, StatusesAndTheUncertaintyOfDeltaT) {
         ASSERT_TRUE(e.local && e.local->delta_t_uncertainty_s);
         EXPECT_NEAR(*e.local->delta_t_uncertainty_s, 53.0, 2.0);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The C copy: the same eclipses and circumstances; the statuses.
+TEST(EclipsesAtAPlace, TheCInterface) {
+    const lunari_place dallas{32.7767, -96.7970, 131};
+    const double from = utc(julian_day(2024, 1, 1)).ut(), to = utc(julian_day(2025, 1, 1)).ut();
+    lunari_local_eclipse out[4];
+    size_t count = 0;
+    ASSERT_EQ(lunari_eclipses_at_place(from, to, &dallas, LUNARI_SHADOW_DANJON, out, 4, &count),
+              LUNARI_OK);
+    ASSERT_EQ(count, 4u);
+    const auto seen = lunari::eclipses(Instant::from_ut(from).value, Instant::from_ut(to).value,
+                                       lunari::Place{32.7767, -96.7970, 131});
+    ASSERT_TRUE(seen.ok());
+    for (size_t i = 0; i < 4; ++i) {
+        const lunari::LocalEclipse& l = *seen.value[i].local;
+        EXPECT_EQ(out[i].eclipse.saros, seen.value[i].saros);
+        EXPECT_EQ(out[i].eclipsed, l.eclipsed ? 1 : 0);
+        EXPECT_EQ(out[i].visible, l.visible ? 1 : 0);
+        EXPECT_EQ(out[i].maximum.present, l.maximum ? 1 : 0);
+        if (l.maximum) {
+            EXPECT_EQ(out[i].maximum.jd_tt, l.maximum->time.tt());
+        }
+        EXPECT_TRUE(std::isnan(out[i].delta_t_uncertainty_s));
+    }
+    EXPECT_EQ(out[1].type, LUNARI_ECLIPSE_TOTAL);
+    EXPECT_EQ(out[1].c2.present, 1);
+    EXPECT_EQ(out[3].eclipsed, 0);
+    EXPECT_EQ(lunari_eclipses_at_place(from, to, &dallas, LUNARI_SHADOW_DANJON, out, 1, &count),
+              LUNARI_ESPACE);
+    EXPECT_EQ(count, 4u);
+    EXPECT_EQ(lunari_eclipses_at_place(from, to, nullptr, LUNARI_SHADOW_DANJON, out, 4, &count),
+              LUNARI_EINVAL);
+    const lunari_place pole{90.0, 0.0, 0.0};
+    EXPECT_EQ(lunari_eclipses_at_place(from, to, &pole, LUNARI_SHADOW_DANJON, out, 4, &count),
+              LUNARI_EINVAL);
+    EXPECT_EQ(lunari_eclipses_at_place(from, to, &dallas, 7, out, 4, &count), LUNARI_EINVAL);
 }
 
 }  // namespace
