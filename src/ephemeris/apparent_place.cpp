@@ -50,6 +50,18 @@ ApparentPlace sun_apparent_place(double tt) {
     return apparent(sun.j2000, sun.distance_km, frame_of(tt));
 }
 
+PlaceAndNutation moon_apparent_place_and_nutation(double tt) {
+    const Frame f = frame_of(tt);
+    const MoonPosition moon = moon_position(tt);
+    return PlaceAndNutation{apparent(moon.j2000, moon.distance_km, f), f.nutation_longitude};
+}
+
+PlaceAndNutation sun_apparent_place_and_nutation(double tt) {
+    const Frame f = frame_of(tt);
+    const SunPosition sun = sun_position(tt);
+    return PlaceAndNutation{apparent(sun.j2000, sun.distance_km, f), f.nutation_longitude};
+}
+
 ApparentPlaces moon_and_sun_apparent_places(double tt) {
     const Frame f = frame_of(tt);
     const MoonPosition moon = moon_position(tt);

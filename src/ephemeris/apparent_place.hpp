@@ -65,6 +65,20 @@ struct ApparentPlaces {
 // Pure. Precondition: as moon_apparent_place.
 ApparentPlaces moon_and_sun_apparent_places(double tt);
 
+// One body's place with the nutation in longitude it used: the same bits
+// as moon_apparent_place (or sun_apparent_place) and nutation(t).longitude,
+// with the nutation computed once, for the sidereal time beside the place.
+struct PlaceAndNutation {
+    ApparentPlace place;
+    double nutation_longitude;  // delta psi at tt, radians
+};
+
+// Pure. Precondition: as moon_apparent_place.
+PlaceAndNutation moon_apparent_place_and_nutation(double tt);
+
+// Pure. Precondition: as moon_apparent_place.
+PlaceAndNutation sun_apparent_place_and_nutation(double tt);
+
 // The place of a body at true ecliptic longitude and latitude of date
 // (radians), its equatorial coordinates by the true obliquity eps given by
 // its cosine and sine. Pure.

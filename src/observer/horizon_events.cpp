@@ -99,18 +99,20 @@ double bracketed_root(const G& g, double a, double fa, double b, double fb, doub
 // its start.
 void culminations_of_day(const SkyTrack& track, double day, std::vector<Culmination>& found) {
     const double rate = track.hour_angle_rate();
+    // The iterations need the hour angle alone; the whole state is made
+    // only at the culmination found.
     double t = day;
-    HorizonState s = track.horizon_state(t);
+    double hour_angle = SkyTrack::hour_angle(track.meridian(t));
     for (;;) {
-        const bool upper = s.hour_angle < 0.0;
+        const bool upper = hour_angle < 0.0;
         const double target = upper ? 0.0 : kPi;
         // The crossing ahead: the hour angle's distance to the target.
-        double r0 = std::remainder(s.hour_angle - target, kTwoPi);
+        double r0 = std::remainder(hour_angle - target, kTwoPi);
         if (r0 > 0) r0 -= kTwoPi;
         double t0 = t;
         double t1 = t0 - r0 / rate;
-        HorizonState s1 = track.horizon_state(t1);
-        double r1 = std::remainder(s1.hour_angle - target, kTwoPi);
+        MeridianVector m1 = track.meridian(t1);
+        double r1 = std::remainder(SkyTrack::hour_angle(m1) - target, kTwoPi);
         for (int step = 0; step < kMaxSteps && std::fabs(r1) > kHourAngleTolerance; ++step) {
             const double slope = (r1 - r0) / (t1 - t0);
             const double next = t1 - r1 / (slope > 0.5 * rate && slope < 2 * rate ? slope : rate);
@@ -118,14 +120,14 @@ void culminations_of_day(const SkyTrack& track, double day, std::vector<Culminat
             t0 = t1;
             r0 = r1;
             t1 = next;
-            s1 = track.horizon_state(t1);
-            r1 = std::remainder(s1.hour_angle - target, kTwoPi);
+            m1 = track.meridian(t1);
+            r1 = std::remainder(SkyTrack::hour_angle(m1) - target, kTwoPi);
         }
         if (t1 >= day + 1.0) break;
-        found.push_back(Culmination{t1, upper, s1});
+        found.push_back(Culmination{t1, upper, track.horizon_state(m1)});
         // Past the crossing, to a hundredth of a turn on.
         t = t1 + 0.01 * kTwoPi / rate;
-        s = track.horizon_state(t);
+        hour_angle = SkyTrack::hour_angle(track.meridian(t));
     }
 }
 
@@ -179,7 +181,7 @@ HorizonEvents horizon_events(SkyBody body, double tt_from, double tt_to,
 }
 
 HorizonEvents horizon_events(const SkyTrack& track, double tt_from, double tt_to) {
-    const auto f = [&](double t) { return track.horizon_state(t).limb_height; };
+    const auto f = [&](double t) { return track.limb_height(track.meridian(t)).height; };
     const auto slope = [&](double t) {
         return f(t + kDerivativeStepDays) - f(t - kDerivativeStepDays);
     };
@@ -221,8 +223,8 @@ HorizonEvents horizon_events(const SkyTrack& track, double tt_from, double tt_to
     std::vector<HorizonEvent> crossings;
     crossings.reserve(transits.size() * 2 + 2);
     const auto g = [&](double t) {
-        const HorizonState s = track.horizon_state(t);
-        return ValueAndSlope{s.limb_height, s.diurnal_rate};
+        const LimbHeight s = track.limb_height(track.meridian(t));
+        return ValueAndSlope{s.height, s.diurnal_rate};
     };
     for (std::size_t k = 0; k + 1 < points.size(); ++k) {
         const Point& p = points[k];

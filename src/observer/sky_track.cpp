@@ -50,13 +50,15 @@ SkyTrack::SkyTrack(SkyBody body, double tt_from, double tt_to, const ObserverFra
     nodes_.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         const double tt = first_tt_ + i * step_;
-        const ApparentPlace p =
-            body == SkyBody::kMoon ? moon_apparent_place(tt) : sun_apparent_place(tt);
+        const PlaceAndNutation pn = body == SkyBody::kMoon ? moon_apparent_place_and_nutation(tt)
+                                                           : sun_apparent_place_and_nutation(tt);
+        const ApparentPlace& p = pn.place;
         const double c = p.distance_km * std::cos(p.declination);
-        nodes_.push_back(Node{c * std::cos(p.right_ascension), c * std::sin(p.right_ascension),
-                              p.distance_km * std::sin(p.declination),
-                              equation_of_the_equinoxes((tt - kJ2000) / kDaysPerJulianCentury),
-                              delta_t_seconds(tt) / kSecondsPerDay});
+        nodes_.push_back(Node{
+            c * std::cos(p.right_ascension), c * std::sin(p.right_ascension),
+            p.distance_km * std::sin(p.declination),
+            equation_of_the_equinoxes((tt - kJ2000) / kDaysPerJulianCentury, pn.nutation_longitude),
+            delta_t_seconds(tt) / kSecondsPerDay});
     }
 }
 
@@ -105,35 +107,60 @@ double SkyTrack::hour_angle_rate() const {
     return body_ == SkyBody::kMoon ? kTwoPi * (1.00273781191135448 - 1.0 / 27.321582) : kTwoPi;
 }
 
-HorizonState SkyTrack::horizon_state(double tt) const {
+MeridianVector SkyTrack::meridian(double tt) const {
     const Node n = interpolated(tt);
     const double ut = tt - n.delta_t_days;
     const double lst =
         greenwich_mean_sidereal_time(ut, tt) + n.equation_of_equinoxes + observer_.longitude;
     const double cl = std::cos(lst);
     const double sl = std::sin(lst);
-    // On the meridian's frame (x towards hour angle 0, y towards 6h west),
-    // less the observer, who stands at hour angle 0.
-    const double x = n.x * cl + n.y * sl - observer_.axis_distance_km;
-    const double y = n.x * sl - n.y * cl;
-    const double z = n.z - observer_.equator_distance_km;
-    const double xy = std::sqrt(x * x + y * y);
-    const double d = std::sqrt(xy * xy + z * z);
-    HorizonState h{};
-    h.hour_angle = std::atan2(y, x);
-    h.sin_declination = z / d;
-    h.cos_declination = xy / d;
-    const double sp = observer_.sin_latitude;
-    const double cp = observer_.cos_latitude;
-    const double up = h.sin_declination * sp + (x / d) * cp;
-    const double level = std::sqrt(std::fmax(0.0, 1.0 - up * up));
-    const double altitude = std::atan2(up, level);
-    h.semidiameter = semidiameter(body_radius_km(body_), d);
-    h.limb_height = altitude + h.semidiameter - kHorizonAltitude;
+    // Less the observer, who stands at hour angle 0.
+    return MeridianVector{n.x * cl + n.y * sl - observer_.axis_distance_km, n.x * sl - n.y * cl,
+                          n.z - observer_.equator_distance_km};
+}
+
+double SkyTrack::hour_angle(const MeridianVector& m) { return std::atan2(m.y, m.x); }
+
+namespace {
+
+// What the limb's height and the whole state share: the distance, the
+// declination's cosine and the altitude's sine and cosine.
+struct LimbParts {
+    double xy, d, up, level;
+};
+
+LimbParts limb_parts(const MeridianVector& m, const ObserverFrame& o) {
+    const double xy = std::sqrt(m.x * m.x + m.y * m.y);
+    const double d = std::sqrt(xy * xy + m.z * m.z);
+    const double up = (m.z / d) * o.sin_latitude + (m.x / d) * o.cos_latitude;
+    return LimbParts{xy, d, up, std::sqrt(std::fmax(0.0, 1.0 - up * up))};
+}
+
+}  // namespace
+
+LimbHeight SkyTrack::limb_height(const MeridianVector& m) const {
+    const LimbParts p = limb_parts(m, observer_);
+    const double altitude = std::atan2(p.up, p.level);
     // d(sin alt)/dH = -cos phi cos delta sin H.
-    h.diurnal_rate = level > 0.0 ? -cp * (y / d) * hour_angle_rate() / level : 0.0;
+    return LimbHeight{
+        altitude + semidiameter(body_radius_km(body_), p.d) - kHorizonAltitude,
+        p.level > 0.0 ? -observer_.cos_latitude * (m.y / p.d) * hour_angle_rate() / p.level : 0.0};
+}
+
+HorizonState SkyTrack::horizon_state(const MeridianVector& m) const {
+    const LimbParts p = limb_parts(m, observer_);
+    HorizonState h{};
+    h.hour_angle = hour_angle(m);
+    h.sin_declination = m.z / p.d;
+    h.cos_declination = p.xy / p.d;
+    const LimbHeight limb = limb_height(m);
+    h.semidiameter = semidiameter(body_radius_km(body_), p.d);
+    h.limb_height = limb.height;
+    h.diurnal_rate = limb.diurnal_rate;
     return h;
 }
+
+HorizonState SkyTrack::horizon_state(double tt) const { return horizon_state(meridian(tt)); }
 
 SkyPlace SkyTrack::at(double tt) const {
     const Node n = interpolated(tt);

@@ -61,6 +61,19 @@ struct HorizonState {
     double diurnal_rate;  // d limb_height / dt from the turning of the sky alone, radians a day
 };
 
+// The body's topocentric place as a vector on the meridian's frame, km:
+// x towards hour angle 0 on the equator, y towards 6h west, z towards the
+// north pole. Every horizon quantity follows from it.
+struct MeridianVector {
+    double x, y, z;
+};
+
+// The limb's height and its diurnal rate alone, as HorizonState has them.
+struct LimbHeight {
+    double height;        // radians, as HorizonState::limb_height
+    double diurnal_rate;  // radians a day, as HorizonState::diurnal_rate
+};
+
 class SkyTrack {
    public:
     // Nodes covering [tt_from, tt_to] (TT Julian days) with room for the
@@ -72,6 +85,14 @@ class SkyTrack {
     SkyPlace at(double tt) const;
     // The same, only what the search needs (about a third of the cost).
     HorizonState horizon_state(double tt) const;
+    // Its parts, to the same bits, for searches that need only some of
+    // them: the vector they all come from, then the whole state, the
+    // topocentric hour angle alone (radians in (-pi, pi]), or the limb
+    // alone.
+    MeridianVector meridian(double tt) const;
+    HorizonState horizon_state(const MeridianVector& m) const;
+    static double hour_angle(const MeridianVector& m);
+    LimbHeight limb_height(const MeridianVector& m) const;
     // The interpolated geocentric place.
     GeocentricVector geocentric(double tt) const;
     // The same instant in UT1, from the interpolated Delta T.
