@@ -128,7 +128,10 @@ void day_cell(std::string& out, const SvgDay& d, int x, int y) {
     out.append("</g>\n");
 }
 
-void legend(std::string& out, int y, const char* clock, const char* view, bool eclipses) {
+// A calendar of one column is too narrow for the key's sentence on one
+// line: it then takes three, and the eclipse's key moves down by two.
+void legend(std::string& out, int y, const char* clock, const char* view, bool eclipses,
+            bool narrow) {
     out.append("<g class=\"legend\" transform=\"translate(");
     integer(out, kMargin + 14);
     out.push_back(' ');
@@ -136,16 +139,27 @@ void legend(std::string& out, int y, const char* clock, const char* view, bool e
     out.append(
         ")\"><circle class=\"key-dark\" r=\"9\"/>"
         "<path class=\"key-lit\" d=\"M0,-9A9,9 0 0 0 0,9Z\"/>"
-        "<text class=\"k\" x=\"16\" y=\"3\">The Moon at noon of each day, ");
+        "<text class=\"k\" x=\"16\" y=\"");
+    out.append(narrow ? "-6" : "3");
+    out.append("\">The Moon at noon of each day, ");
+    if (narrow) out.append("</text><text class=\"k\" x=\"16\" y=\"3\">");
     svg_escaped(out, view);
-    out.append("; the times of the principal phases in ");
+    out.append(";");
+    if (narrow) {
+        out.append("</text><text class=\"k\" x=\"16\" y=\"12\">");
+    } else {
+        out.push_back(' ');
+    }
+    out.append("the times of the principal phases in ");
     svg_escaped(out, clock);
     out.append(".</text>");
     if (eclipses) {
+        out.append(narrow ? "<circle class=\"ring\" r=\"9\" cy=\"31\"/>"
+                            "<text class=\"k\" x=\"16\" y=\"34\">"
+                          : "<circle class=\"ring\" r=\"9\" cy=\"22\"/>"
+                            "<text class=\"k\" x=\"16\" y=\"25\">");
         out.append(
-            "<circle class=\"ring\" r=\"9\" cy=\"22\"/>"
-            "<text class=\"k\" x=\"16\" y=\"25\">An eclipse: a new moon that eclipses "
-            "the Sun, a full moon that is eclipsed.</text>");
+            "An eclipse: a new moon that eclipses the Sun, a full moon that is eclipsed.</text>");
     }
     out.append("</g>\n");
 }
@@ -158,7 +172,9 @@ std::string svg_calendar(const SvgWindow& window, const std::vector<SvgDay>& day
         window.count < kMaxColumns ? (window.count > 0 ? window.count : 1) : kMaxColumns;
     const int rows = (window.count + columns - 1) / columns;
     const int width = 2 * kMargin + columns * kMonthWidth;
-    const int height = kHeaderHeight + rows * kMonthHeight + kLegendHeight + kMargin;
+    const bool narrow = columns == 1;
+    const int height =
+        kHeaderHeight + rows * kMonthHeight + kLegendHeight + (narrow ? 9 : 0) + kMargin;
     std::string out;
     out.reserve(static_cast<std::size_t>(days.size() * 420 + 4096));
     out.append(
@@ -231,7 +247,7 @@ std::string svg_calendar(const SvgWindow& window, const std::vector<SvgDay>& day
         }
         out.append("</g>\n");
     }
-    legend(out, kHeaderHeight + rows * kMonthHeight, clock, view, eclipses);
+    legend(out, kHeaderHeight + rows * kMonthHeight, clock, view, eclipses, narrow);
     out.append("</svg>\n");
     return out;
 }

@@ -61,6 +61,13 @@ function load(markup) {
 }
 (async () => {
   const results = {discs: [], lit_luminance: [], dark_luminance: []};
+  // Every text lies inside the picture: none runs past its edges.
+  const box = root.getBoundingClientRect();
+  results.overflow = [...root.querySelectorAll('text')].filter(t => {
+    const b = t.getBoundingClientRect();
+    return b.left < box.left - 0.5 || b.right > box.right + 0.5 || b.top < box.top - 0.5
+        || b.bottom > box.bottom + 0.5;
+  }).map(t => t.textContent.slice(0, 80));
   const groups = root.querySelectorAll('circle.disc');
   for (const disc of groups) {
     const g = disc.parentNode;
@@ -130,7 +137,9 @@ def measure(browser, svg_text, workdir, label):
     match = re.search(r'<pre id="out">(.*?)</pre>', done.stdout, re.S)
     if not match or not match.group(1).startswith("{"):
         return None, done
-    return json.loads(match.group(1).replace("&amp;", "&").replace("&lt;", "<")), done
+    result = json.loads(match.group(1).replace("&amp;", "&").replace("&lt;", "<"))
+    check(not result["overflow"], f"{label}: text past the picture's edge: {result['overflow']}")
+    return result, done
 
 
 def expected_moon(lunari, instant, place=None):
