@@ -206,12 +206,12 @@ test('moonSvg: the command\'s --picture=svg, byte for byte', () => {
   // picture is drawn from the place.
   for (const place of [PLACES[0], PLACES[1]]) {
     const at = '2025-01-03T18:00:00Z';
-    const spec = `--place=${place.latitude},${place.longitude},${place.height ?? 0}`;
+    const placeOption = `--place=${place.latitude},${place.longitude},${place.height ?? 0}`;
     const drawn = lunari.moonSvg(new Date(at), { place });
     assert.match(drawn, /the zenith up/);
     assert.notEqual(drawn, lunari.moonSvg(new Date(at)));
-    const command = riseSet ? run(`--at=${at}`, spec, '--picture=svg') : '';
-    if (/the zenith up/.test(command)) assert.equal(drawn, command, spec);
+    const command = riseSet ? run(`--at=${at}`, placeOption, '--picture=svg') : '';
+    if (/the zenith up/.test(command)) assert.equal(drawn, command, placeOption);
   }
 });
 
@@ -225,8 +225,8 @@ test('calendarSvg from a place: the command\'s --format=svg --place, the days an
     assert.deepEqual(days(placed), days(plain));
     assert.equal(placed.match(/<circle class="disc"/g).length, 31);
     if (riseSet) {
-      const spec = `--place=${place.latitude},${place.longitude},${place.height ?? 0}`;
-      assert.equal(placed, run('--format=svg', spec, '1', '2025'), spec);
+      const placeOption = `--place=${place.latitude},${place.longitude},${place.height ?? 0}`;
+      assert.equal(placed, run('--format=svg', placeOption, '1', '2025'), placeOption);
     }
   }
 });
@@ -278,18 +278,18 @@ test('moonEvents: every rise, transit and set in order, each as defined', () => 
 test('moonEvents: the command\'s --rise-set --format=json', { skip: !riseSet &&
   'this command has no --rise-set' }, () => {
   for (const place of PLACES.slice(0, 3)) {
-    const spec = `--place=${place.latitude},${place.longitude},${place.height ?? 0}`;
-    const listed = jsonLines('--rise-set', spec, '--format=json', '1', '2025', '2')
+    const placeOption = `--place=${place.latitude},${place.longitude},${place.height ?? 0}`;
+    const listed = jsonLines('--rise-set', placeOption, '--format=json', '1', '2025', '2')
       .filter((line) => line.jd !== undefined);
     const found = lunari.moonEvents(new Date('2025-01-01T00:00:00Z'),
       new Date('2025-03-01T00:00:00Z'), place);
-    assert.equal(found.length, listed.length, spec);
+    assert.equal(found.length, listed.length, placeOption);
     found.forEach((e, i) => {
-      assert.equal(e.kind, listed[i].event, `${spec} ${listed[i].time}`);
-      assert.ok(Math.abs(e.jdUTC - listed[i].jd) <= DAY_TOLERANCE, `${spec} ${listed[i].time}`);
+      assert.equal(e.kind, listed[i].event, `${placeOption} ${listed[i].time}`);
+      assert.ok(Math.abs(e.jdUTC - listed[i].jd) <= DAY_TOLERANCE, `${placeOption} ${listed[i].time}`);
       const angle = e.kind === 'transit' ? ['altitudeDeg', 'altitude_deg']
         : ['azimuthDeg', 'azimuth_deg'];
-      assert.ok(Math.abs(e[angle[0]] - listed[i][angle[1]]) <= 1e-4, `${spec} ${listed[i].time}`);
+      assert.ok(Math.abs(e[angle[0]] - listed[i][angle[1]]) <= 1e-4, `${placeOption} ${listed[i].time}`);
     });
   }
 });
@@ -298,10 +298,10 @@ test('moon with a place: the command\'s --at with --place', { skip: !riseSet &&
   'this command has no --place' }, () => {
   for (const at of ['2025-01-03T18:00:00Z', '2024-06-21T03:00:00Z', '1987-11-02T23:59:59Z']) {
     for (const place of PLACES) {
-      const spec = `--place=${place.latitude},${place.longitude},${place.height ?? 0}`;
-      const [c] = jsonLines(`--at=${at}`, spec, '--format=json');
+      const placeOption = `--place=${place.latitude},${place.longitude},${place.height ?? 0}`;
+      const [c] = jsonLines(`--at=${at}`, placeOption, '--format=json');
       const m = lunari.moon(new Date(at), place);
-      const where = `${at} ${spec}`;
+      const where = `${at} ${placeOption}`;
       for (const [js, json] of [['altitudeDeg', 'altitude_deg'],
         ['apparentAltitudeDeg', 'apparent_altitude_deg'], ['azimuthDeg', 'azimuth_deg'],
         ['topocentricDistanceKm', 'topocentric_distance_km'],
@@ -350,8 +350,8 @@ test('moon with a place: the sky and the local day\'s events (TZ=UTC: the UTC da
 
 test('eclipses from a place: the command\'s local objects (-E --place)', () => {
   for (const place of PLACES.slice(0, 3)) {
-    const spec = `--place=${place.latitude},${place.longitude},${place.height ?? 0}`;
-    const listed = jsonLines('-E', spec, '--format=json', '1', '2024', '36')
+    const placeOption = `--place=${place.latitude},${place.longitude},${place.height ?? 0}`;
+    const listed = jsonLines('-E', placeOption, '--format=json', '1', '2024', '36')
       .map((line) => line.eclipse);
     const from = yearStart(2024);
     const to = yearStart(2027);
@@ -360,10 +360,10 @@ test('eclipses from a place: the command\'s local objects (-E --place)', () => {
       return ms >= from.getTime() && ms < to.getTime();
     });
     const found = lunari.eclipses(from, to, { place });
-    assert.equal(found.length, inside.length, spec);
+    assert.equal(found.length, inside.length, placeOption);
     found.forEach((e, i) => {
       const c = inside[i];
-      const where = `${spec} ${c.greatest}`;
+      const where = `${placeOption} ${c.greatest}`;
       assertEclipse(e, c, where);
       const l = e.local;
       assert.equal(l.type, c.local.type, where);
