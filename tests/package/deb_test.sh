@@ -203,6 +203,13 @@ if ! command -v lintian > /dev/null; then
   echo "lintian is not installed: the packages were not linted"
   exit 77
 fi
+# The packages are linted as released: with the static command. A build
+# that links it dynamically (the sanitizers' builds, LUNARI_STATIC=OFF)
+# makes packages that are checked above but not linted.
+if readelf -d "$out/unpacked/lunari/usr/bin/lunari" | grep -q '(NEEDED)'; then
+  echo "the command is linked dynamically in this build: the packages were not linted"
+  exit 0
+fi
 errors=$(lintian --tag-display-limit 0 "$out"/*.deb 2>&1 | grep '^[EW]: ' || true)
 [[ -z $errors ]] || { echo "lintian errors and warnings:"; echo "$errors"; exit 1; }
 echo "lintian finds no error and no warning"
