@@ -77,6 +77,36 @@ lunari_eclipse copy_out(const Eclipse& e) {
 
 using Neighbour = Result<Phase> (*)(const Instant&, std::optional<Phase::Kind>, lunari::Model);
 
+// A window [from, to) given in Julian days of UT, made into instants.
+int ut_window(double from_jd_ut, double to_jd_ut, Instant* from, Instant* to) {
+    if (!std::isfinite(from_jd_ut) || !std::isfinite(to_jd_ut)) return LUNARI_ERANGE;
+    const Result<Instant> first = Instant::from_ut(from_jd_ut);
+    const Result<Instant> end = Instant::from_ut(to_jd_ut);
+    if (!first) return code(first.status);
+    if (!end) return code(end.status);
+    *from = first.value;
+    *to = end.value;
+    return LUNARI_OK;
+}
+
+// The shadow rule a C caller names by its number; false for any other.
+bool shadow_rule_named(int number, ShadowRule* rule) {
+    if (number != LUNARI_SHADOW_DANJON && number != LUNARI_SHADOW_CHAUVENET) return false;
+    *rule = number == LUNARI_SHADOW_CHAUVENET ? ShadowRule::kChauvenet : ShadowRule::kDanjon;
+    return true;
+}
+
+// The array protocol: as many of `found` as the caller's array holds,
+// each through `copy`; *count is how many there are, and LUNARI_ESPACE
+// says the array was too small.
+template <class Found, class Out, class Copy>
+int copy_found(const std::vector<Found>& found, Out* out, size_t capacity, size_t* count,
+               Copy copy) {
+    *count = found.size();
+    for (size_t i = 0; i < found.size() && i < capacity; ++i) out[i] = copy(found[i]);
+    return found.size() > capacity ? LUNARI_ESPACE : LUNARI_OK;
+}
+
 int neighbour_phase(Neighbour find, double jd_ut, int kind, lunari_phase* out) {
     std::optional<Phase::Kind> wanted;
     if (out == nullptr || !read_kind(kind, &wanted)) return LUNARI_EINVAL;
@@ -119,21 +149,17 @@ int lunari_phases(double from_jd_ut, double to_jd_ut, int precise, lunari_phase*
                   size_t capacity, size_t* count) {
     if (count == nullptr || (out == nullptr && capacity > 0)) return LUNARI_EINVAL;
     *count = 0;
-    if (!std::isfinite(from_jd_ut) || !std::isfinite(to_jd_ut)) return LUNARI_ERANGE;
-    const Result<Instant> from = Instant::from_ut(from_jd_ut);
-    const Result<Instant> to = Instant::from_ut(to_jd_ut);
-    if (!from) return code(from.status);
-    if (!to) return code(to.status);
+    Instant from, to;
+    const int window = ut_window(from_jd_ut, to_jd_ut, &from, &to);
+    if (window != LUNARI_OK) return window;
     lunari::PhaseOptions options;
     options.model = precise != 0 ? lunari::Model::kPrecise : lunari::Model::kClassic;
     options.scale = lunari::Scale::kUniversal;  // the window is given in UT
     try {
-        const Result<std::vector<Phase>> found = lunari::phases(from.value, to.value, options);
+        const Result<std::vector<Phase>> found = lunari::phases(from, to, options);
         if (!found) return code(found.status);
-        const std::vector<Phase>& list = found.value;
-        *count = list.size();
-        for (size_t i = 0; i < list.size() && i < capacity; ++i) out[i] = copy_out(list[i]);
-        return list.size() > capacity ? LUNARI_ESPACE : LUNARI_OK;
+        return copy_found(found.value, out, capacity, count,
+                          [](const Phase& p) { return copy_out(p); });
     } catch (const std::bad_alloc&) {
         return LUNARI_ENOMEM;
     }
@@ -158,24 +184,16 @@ int lunari_eclipses_with_rule(double from_jd_ut, double to_jd_ut, int shadow_rul
                               lunari_eclipse* out, size_t capacity, size_t* count) {
     if (count == nullptr || (out == nullptr && capacity > 0)) return LUNARI_EINVAL;
     *count = 0;
-    if (shadow_rule != LUNARI_SHADOW_DANJON && shadow_rule != LUNARI_SHADOW_CHAUVENET) {
-        return LUNARI_EINVAL;
-    }
-    if (!std::isfinite(from_jd_ut) || !std::isfinite(to_jd_ut)) return LUNARI_ERANGE;
-    const Result<Instant> from = Instant::from_ut(from_jd_ut);
-    const Result<Instant> to = Instant::from_ut(to_jd_ut);
-    if (!from) return code(from.status);
-    if (!to) return code(to.status);
-    const auto rule =
-        shadow_rule == LUNARI_SHADOW_CHAUVENET ? ShadowRule::kChauvenet : ShadowRule::kDanjon;
+    ShadowRule rule = ShadowRule::kDanjon;
+    if (!shadow_rule_named(shadow_rule, &rule)) return LUNARI_EINVAL;
+    Instant from, to;
+    const int window = ut_window(from_jd_ut, to_jd_ut, &from, &to);
+    if (window != LUNARI_OK) return window;
     try {
-        const Result<std::vector<Eclipse>> found = lunari::eclipses(from.value, to.value, rule);
+        const Result<std::vector<Eclipse>> found = lunari::eclipses(from, to, rule);
         if (!found) return code(found.status);
-        *count = found.value.size();
-        for (size_t i = 0; i < found.value.size() && i < capacity; ++i) {
-            out[i] = copy_out(found.value[i]);
-        }
-        return found.value.size() > capacity ? LUNARI_ESPACE : LUNARI_OK;
+        return copy_found(found.value, out, capacity, count,
+                          [](const Eclipse& e) { return copy_out(e); });
     } catch (const std::bad_alloc&) {
         return LUNARI_ENOMEM;
     }
@@ -232,27 +250,17 @@ int lunari_eclipses_at_place(double from_jd_ut, double to_jd_ut, const lunari_pl
         return LUNARI_EINVAL;
     }
     *count = 0;
-    if (shadow_rule != LUNARI_SHADOW_DANJON && shadow_rule != LUNARI_SHADOW_CHAUVENET) {
-        return LUNARI_EINVAL;
-    }
+    ShadowRule rule = ShadowRule::kDanjon;
+    if (!shadow_rule_named(shadow_rule, &rule)) return LUNARI_EINVAL;
     const lunari::Place where{place->latitude_deg, place->longitude_deg, place->height_m};
     if (!valid_place(where)) return LUNARI_EINVAL;
-    if (!std::isfinite(from_jd_ut) || !std::isfinite(to_jd_ut)) return LUNARI_ERANGE;
-    const Result<Instant> from = Instant::from_ut(from_jd_ut);
-    const Result<Instant> to = Instant::from_ut(to_jd_ut);
-    if (!from) return code(from.status);
-    if (!to) return code(to.status);
-    const auto rule =
-        shadow_rule == LUNARI_SHADOW_CHAUVENET ? ShadowRule::kChauvenet : ShadowRule::kDanjon;
+    Instant from, to;
+    const int window = ut_window(from_jd_ut, to_jd_ut, &from, &to);
+    if (window != LUNARI_OK) return window;
     try {
-        const Result<std::vector<Eclipse>> found =
-            lunari::eclipses(from.value, to.value, where, rule);
+        const Result<std::vector<Eclipse>> found = lunari::eclipses(from, to, where, rule);
         if (!found) return code(found.status);
-        *count = found.value.size();
-        for (size_t i = 0; i < found.value.size() && i < capacity; ++i) {
-            out[i] = local_out(found.value[i]);
-        }
-        return found.value.size() > capacity ? LUNARI_ESPACE : LUNARI_OK;
+        return copy_found(found.value, out, capacity, count, local_out);
     } catch (const std::bad_alloc&) {
         return LUNARI_ENOMEM;
     }
