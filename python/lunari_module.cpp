@@ -1023,30 +1023,51 @@ unknown shadow rule.)doc");
              })
         .def(py::pickle(
             [](const PyMoon& s) {
-                return py::make_tuple(s.time, s.jd_tt, s.jd_ut, s.jd_utc, s.phase,
-                                      s.illuminated_fraction, s.phase_angle_deg, s.elongation_deg,
-                                      s.longitude_difference_deg, s.age_days, s.distance_km,
-                                      s.diameter_arcmin, s.bright_limb_deg, s.waxing, s.previous,
-                                      s.next);
+                return py::make_tuple(
+                    s.time, s.jd_tt, s.jd_ut, s.jd_utc, s.phase, s.illuminated_fraction,
+                    s.phase_angle_deg, s.elongation_deg, s.longitude_difference_deg, s.age_days,
+                    s.distance_km, s.diameter_arcmin, s.bright_limb_deg, s.waxing, s.previous,
+                    s.next, s.place, s.altitude_deg, s.apparent_altitude_deg, s.azimuth_deg,
+                    s.topocentric_distance_km, s.parallactic_angle_deg, s.bright_limb_zenith_deg,
+                    s.above_horizon, s.rise, s.transit, s.set, s.always);
             },
+            // 16 items: the state without a place's fields (release 2.0.0).
             [](const py::tuple& t) {
-                if (t.size() != 16) throw py::value_error("not the state of a Moon");
-                return PyMoon{t[0],
-                              t[1].cast<double>(),
-                              t[2].cast<double>(),
-                              t[3].cast<double>(),
-                              t[4].cast<std::string>(),
-                              t[5].cast<double>(),
-                              t[6].cast<double>(),
-                              t[7].cast<double>(),
-                              t[8].cast<double>(),
-                              t[9].cast<double>(),
-                              t[10].cast<double>(),
-                              t[11].cast<double>(),
-                              t[12].cast<double>(),
-                              t[13].cast<bool>(),
-                              t[14].cast<PyPhase>(),
-                              t[15].cast<PyPhase>()};
+                if (t.size() != 16 && t.size() != 28) {
+                    throw py::value_error("not the state of a Moon");
+                }
+                PyMoon moon{t[0],
+                            t[1].cast<double>(),
+                            t[2].cast<double>(),
+                            t[3].cast<double>(),
+                            t[4].cast<std::string>(),
+                            t[5].cast<double>(),
+                            t[6].cast<double>(),
+                            t[7].cast<double>(),
+                            t[8].cast<double>(),
+                            t[9].cast<double>(),
+                            t[10].cast<double>(),
+                            t[11].cast<double>(),
+                            t[12].cast<double>(),
+                            t[13].cast<bool>(),
+                            t[14].cast<PyPhase>(),
+                            t[15].cast<PyPhase>()};
+                if (t.size() == 28) {
+                    py::object* const sky[] = {&moon.place,
+                                               &moon.altitude_deg,
+                                               &moon.apparent_altitude_deg,
+                                               &moon.azimuth_deg,
+                                               &moon.topocentric_distance_km,
+                                               &moon.parallactic_angle_deg,
+                                               &moon.bright_limb_zenith_deg,
+                                               &moon.above_horizon,
+                                               &moon.rise,
+                                               &moon.transit,
+                                               &moon.set,
+                                               &moon.always};
+                    for (std::size_t i = 0; i < 12; ++i) *sky[i] = t[16 + i];
+                }
+                return moon;
             }));
 
     m.def("moon", &moon_seen, py::arg("at"), py::arg("place") = py::none(),
@@ -1079,11 +1100,23 @@ MoonEvent) and always ('up', 'down' or None).)doc");
         .def_readonly("latitude", &lunari::Place::latitude_deg, "degrees, north positive")
         .def_readonly("longitude", &lunari::Place::longitude_deg, "degrees, east positive")
         .def_readonly("height", &lunari::Place::height_m, "metres above sea level")
-        .def("__repr__", [](const lunari::Place& p) {
-            return "Place(" + py::repr(py::float_(p.latitude_deg)).cast<std::string>() + ", " +
-                   py::repr(py::float_(p.longitude_deg)).cast<std::string>() + ", " +
-                   py::repr(py::float_(p.height_m)).cast<std::string>() + ")";
-        });
+        .def("__repr__",
+             [](const lunari::Place& p) {
+                 return "Place(" + py::repr(py::float_(p.latitude_deg)).cast<std::string>() + ", " +
+                        py::repr(py::float_(p.longitude_deg)).cast<std::string>() + ", " +
+                        py::repr(py::float_(p.height_m)).cast<std::string>() + ")";
+             })
+        .def(py::pickle(
+            [](const lunari::Place& p) {
+                return py::make_tuple(p.latitude_deg, p.longitude_deg, p.height_m);
+            },
+            [](const py::tuple& t) {
+                if (t.size() != 3) throw py::value_error("not the state of a Place");
+                const lunari::Place p{t[0].cast<double>(), t[1].cast<double>(),
+                                      t[2].cast<double>()};
+                if (!lunari::valid_place(p)) throw py::value_error("not the state of a Place");
+                return p;
+            }));
 
     py::class_<PyMoonEvent>(m, "MoonEvent", "A moonrise, transit or moonset.")
         .def_readonly("kind", &PyMoonEvent::kind, "'rise', 'transit' or 'set'")
@@ -1095,10 +1128,23 @@ MoonEvent) and always ('up', 'down' or None).)doc");
         .def_readonly("altitude_deg", &PyMoonEvent::altitude_deg,
                       "of the centre, geometric, topocentric")
         .def_readonly("illuminated_fraction", &PyMoonEvent::illuminated_fraction, "0 to 1")
-        .def("__repr__", [](const PyMoonEvent& e) {
-            return "MoonEvent(kind='" + e.kind + "', time=" + py::repr(e.time).cast<std::string>() +
-                   ")";
-        });
+        .def("__repr__",
+             [](const PyMoonEvent& e) {
+                 return "MoonEvent(kind='" + e.kind +
+                        "', time=" + py::repr(e.time).cast<std::string>() + ")";
+             })
+        .def(py::pickle(
+            [](const PyMoonEvent& e) {
+                return py::make_tuple(e.kind, e.time, e.jd_tt, e.jd_ut, e.jd_utc, e.azimuth_deg,
+                                      e.altitude_deg, e.illuminated_fraction);
+            },
+            [](const py::tuple& t) {
+                if (t.size() != 8) throw py::value_error("not the state of a MoonEvent");
+                return PyMoonEvent{t[0].cast<std::string>(), t[1],
+                                   t[2].cast<double>(),      t[3].cast<double>(),
+                                   t[4].cast<double>(),      t[5].cast<double>(),
+                                   t[6].cast<double>(),      t[7].cast<double>()};
+            }));
 
     m.def("moon_events", &moon_events, py::arg("start"), py::arg("end"), py::arg("place"),
           R"doc(Every moonrise, transit and moonset at `place` (a lunari.Place) in

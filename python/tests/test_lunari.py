@@ -394,6 +394,7 @@ def test_results_pickle():
         *lunari.eclipses(utc(2025, 1, 1), utc(2026, 1, 1)),
         *lunari.month(3, 2025, 2, precise=True, zone="Europe/Berlin"),
         lunari.moon(utc(2025, 3, 14, 6, 58)),
+        lunari.moon(utc(2025, 1, 3, 18), lunari.Place(52.52, 13.405, 34)),
     ]
     assert any(p.eclipse is not None for p in phases)
     for result in results:
