@@ -629,10 +629,13 @@ std::optional<std::string> zone_label_of(const py::object& zone) {
 }
 
 std::string calendar_svg(int month_number, int year, int count, const py::object& zone,
-                         bool eclipses, const std::string& shadow_rule) {
+                         bool eclipses, const std::string& shadow_rule, const py::object& place) {
     PyZone py_zone;
     lunari::ZoneRule rule{};
     lunari::CalendarSvgOptions options;
+    const std::optional<lunari::Place> where =
+        place.is_none() ? std::nullopt : std::optional<lunari::Place>(place_of(place));
+    if (where) options.place = &*where;
     options.zone = picture_zone(zone, &py_zone, &rule);
     const std::optional<std::string> label = zone_label_of(zone);
     if (label) options.zone_label = label->c_str();
@@ -645,10 +648,13 @@ std::string calendar_svg(int month_number, int year, int count, const py::object
     return svg;
 }
 
-std::string moon_svg(const py::object& at, const py::object& zone) {
+std::string moon_svg(const py::object& at, const py::object& zone, const py::object& place) {
     PyZone py_zone;
     lunari::ZoneRule rule{};
     lunari::MoonSvgOptions options;
+    const std::optional<lunari::Place> where =
+        place.is_none() ? std::nullopt : std::optional<lunari::Place>(place_of(place));
+    if (where) options.place = &*where;
     options.zone = picture_zone(zone, &py_zone, &rule);
     const std::optional<std::string> label = zone_label_of(zone);
     if (label) options.zone_label = label->c_str();
@@ -1164,17 +1170,21 @@ Years -1000 to 3000; ValueError outside them, for a naive datetime, an
 unknown rule; TypeError for a place that is not a lunari.Place.)doc");
     m.def("calendar_svg", &calendar_svg, py::arg("month"), py::arg("year"), py::arg("count") = 1,
           py::arg("zone") = py::none(), py::arg("eclipses") = false,
-          py::arg("shadow_rule") = "danjon",
+          py::arg("shadow_rule") = "danjon", py::arg("place") = py::none(),
           R"doc(The SVG calendar of `count` months from month/year on, as
 `lunari --format=svg` draws it: one disc a day, the Moon at local noon in
 `zone` (a zoneinfo.ZoneInfo, any tzinfo, or a zone name; None: UTC), the
 principal phases named with their local times, and with eclipses=True the
-eclipses ringed (shadow_rule 'danjon' or 'chauvenet'). A str. Years -1000
-to 3000; ValueError outside them.)doc");
+eclipses ringed (shadow_rule 'danjon' or 'chauvenet'). With a place (a
+lunari.Place), each disc is turned as the place sees it, the zenith up, as
+--place draws it. A str. Years -1000 to 3000; ValueError outside them;
+TypeError for a place that is not a lunari.Place.)doc");
     m.def("moon_svg", &moon_svg, py::arg("at"), py::arg("zone") = py::none(),
+          py::arg("place") = py::none(),
           R"doc(The Moon at `at` as one SVG document, as `lunari --picture=svg`
 draws it: the disc, its name, the illuminated fraction and the instant (in
-`zone`'s civil time when one is given). A str.)doc");
+`zone`'s civil time when one is given); with a place (a lunari.Place), the
+zenith up as the place sees it. A str.)doc");
     m.def("month", &month, py::arg("month"), py::arg("year"), py::arg("count") = 1,
           py::arg("precise") = false, py::arg("tt") = false, py::arg("zone") = py::none(),
           py::arg("proleptic") = false,
