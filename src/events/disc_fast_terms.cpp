@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "events/disc_fast_terms.hpp"
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -22,20 +23,9 @@ constexpr double kPoissonCenturies = 30.0;
 // Terms in the layout of sine_series: amplitude and argument coefficients,
 // padded to a multiple of 8 with terms of amplitude 0.
 struct Terms {
-    std::vector<double> a, c[5];
+    std::vector<double> a;
+    std::array<std::vector<double>, 5> c;
 
-    Terms() = default;
-    Terms(const double* amplitude, const double* const coefficients[5], const int* chosen,
-          int count) {
-        const std::size_t size = static_cast<std::size_t>((count + 7) / 8 * 8);
-        a = std::vector<double>(size, 0.0);
-        for (std::vector<double>& v : c) v = std::vector<double>(size, 0.0);
-        for (int j = 0; j < count; ++j) {
-            const std::size_t at = static_cast<std::size_t>(j);
-            a[at] = amplitude[chosen[j]];
-            for (int k = 0; k < 5; ++k) c[k][at] = coefficients[k][chosen[j]];
-        }
-    }
     double sum(double t, bool large) const {
         if (a.empty()) return 0.0;
         const double* const cs[5] = {c[0].data(), c[1].data(), c[2].data(), c[3].data(),
@@ -46,14 +36,31 @@ struct Terms {
     }
 };
 
+// The terms chosen[0..count) of a table.
+Terms terms_of(const double* amplitude, const double* const coefficients[5], const int* chosen,
+               int count) {
+    const std::size_t size = (static_cast<std::size_t>(count) + 7) / 8 * 8;
+    Terms out;
+    out.a = std::vector<double>(size, 0.0);
+    for (std::vector<double>& v : out.c) v = std::vector<double>(size, 0.0);
+    for (int j = 0; j < count; ++j) {
+        const std::size_t at = static_cast<std::size_t>(j);
+        out.a[at] = amplitude[chosen[j]];
+        for (std::size_t k = 0; k < 5; ++k) out.c[k][at] = coefficients[k][chosen[j]];
+    }
+    return out;
+}
+
 // One coordinate's fast terms: the t^0 terms in two parts (the longer and
 // the shorter sine), and the Poisson blocks of t^1..t^3.
 struct Coordinate {
-    Terms large, small, poisson[4];
+    Terms large, small;
+    std::array<Terms, 4> poisson;  // [0] unused
 
     double sum(double t) const {
         double p = 0.0;
-        for (int n = 3; n >= 1; --n) p = (p + poisson[n].sum(t, false)) * t;
+        for (int n = 3; n >= 1; --n)
+            p = (p + poisson[static_cast<std::size_t>(n)].sum(t, false)) * t;
         return large.sum(t, true) + small.sum(t, false) + p;
     }
 };
@@ -66,7 +73,7 @@ struct Bounds {
     double remainder, most;
 };
 Bounds bounds() {
-    const double x = kDiscNodeCount / 2 - 0.5;
+    const double x = (kDiscNodeCount - 1) / 2.0;
     Bounds b{1.0, 1.0};
     for (int j = 0; j < kDiscNodeCount; ++j) {
         b.remainder *= std::fabs(x - j) / (j + 1);
@@ -84,7 +91,7 @@ Coordinate fast_terms_of(const int* begin, const double* amplitude,
     Coordinate out;
     const Bounds b = bounds();
     double scale = 1.0;
-    for (int n = 0; n < 4; ++n, scale *= kPoissonCenturies) {
+    for (int n = 0; n < 4; ++n) {
         // The chosen terms of the block: the large ones from the front of
         // `chosen`, the others from its back.
         std::vector<int> chosen(static_cast<std::size_t>(begin[n + 1] - begin[n]));
@@ -105,11 +112,13 @@ Coordinate fast_terms_of(const int* begin, const double* amplitude,
         const int* const data = chosen.data();
         const int small_count = static_cast<int>(chosen.size()) - small;
         if (n == 0) {
-            out.large = Terms(amplitude, coefficients, data, large);
-            out.small = Terms(amplitude, coefficients, data + small, small_count);
+            out.large = terms_of(amplitude, coefficients, data, large);
+            out.small = terms_of(amplitude, coefficients, data + small, small_count);
         } else {
-            out.poisson[n] = Terms(amplitude, coefficients, data + small, small_count);
+            out.poisson[static_cast<std::size_t>(n)] =
+                terms_of(amplitude, coefficients, data + small, small_count);
         }
+        scale *= kPoissonCenturies;
     }
     return out;
 }
@@ -118,7 +127,7 @@ struct FastTerms {
     Coordinate longitude, latitude, distance;
 };
 
-FastTerms chosen() {
+FastTerms all_fast_terms() {
     using namespace elp;
     const double* const v[5] = {kLongitudeC0, kLongitudeC1, kLongitudeC2, kLongitudeC3,
                                 kLongitudeC4};
@@ -132,7 +141,7 @@ FastTerms chosen() {
 }  // namespace
 
 FastTermsSum disc_fast_terms(double tt) {
-    static const FastTerms terms = chosen();
+    static const FastTerms terms = all_fast_terms();
     const double t = (tt - kJ2000) / kDaysPerJulianCentury;
     return FastTermsSum{terms.longitude.sum(t) * kArcsecond, terms.latitude.sum(t) * kArcsecond,
                         terms.distance.sum(t)};
