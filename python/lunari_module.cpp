@@ -629,10 +629,13 @@ std::optional<std::string> zone_label_of(const py::object& zone) {
 }
 
 std::string calendar_svg(int month_number, int year, int count, const py::object& zone,
-                         bool eclipses, const std::string& shadow_rule) {
+                         bool eclipses, const std::string& shadow_rule, const py::object& place) {
     PyZone py_zone;
     lunari::ZoneRule rule{};
     lunari::CalendarSvgOptions options;
+    const std::optional<lunari::Place> where =
+        place.is_none() ? std::nullopt : std::optional<lunari::Place>(place_of(place));
+    if (where) options.place = &*where;
     options.zone = picture_zone(zone, &py_zone, &rule);
     const std::optional<std::string> label = zone_label_of(zone);
     if (label) options.zone_label = label->c_str();
@@ -645,10 +648,13 @@ std::string calendar_svg(int month_number, int year, int count, const py::object
     return svg;
 }
 
-std::string moon_svg(const py::object& at, const py::object& zone) {
+std::string moon_svg(const py::object& at, const py::object& zone, const py::object& place) {
     PyZone py_zone;
     lunari::ZoneRule rule{};
     lunari::MoonSvgOptions options;
+    const std::optional<lunari::Place> where =
+        place.is_none() ? std::nullopt : std::optional<lunari::Place>(place_of(place));
+    if (where) options.place = &*where;
     options.zone = picture_zone(zone, &py_zone, &rule);
     const std::optional<std::string> label = zone_label_of(zone);
     if (label) options.zone_label = label->c_str();
@@ -1023,30 +1029,51 @@ unknown shadow rule.)doc");
              })
         .def(py::pickle(
             [](const PyMoon& s) {
-                return py::make_tuple(s.time, s.jd_tt, s.jd_ut, s.jd_utc, s.phase,
-                                      s.illuminated_fraction, s.phase_angle_deg, s.elongation_deg,
-                                      s.longitude_difference_deg, s.age_days, s.distance_km,
-                                      s.diameter_arcmin, s.bright_limb_deg, s.waxing, s.previous,
-                                      s.next);
+                return py::make_tuple(
+                    s.time, s.jd_tt, s.jd_ut, s.jd_utc, s.phase, s.illuminated_fraction,
+                    s.phase_angle_deg, s.elongation_deg, s.longitude_difference_deg, s.age_days,
+                    s.distance_km, s.diameter_arcmin, s.bright_limb_deg, s.waxing, s.previous,
+                    s.next, s.place, s.altitude_deg, s.apparent_altitude_deg, s.azimuth_deg,
+                    s.topocentric_distance_km, s.parallactic_angle_deg, s.bright_limb_zenith_deg,
+                    s.above_horizon, s.rise, s.transit, s.set, s.always);
             },
+            // 16 items: the state without a place's fields (release 2.0.0).
             [](const py::tuple& t) {
-                if (t.size() != 16) throw py::value_error("not the state of a Moon");
-                return PyMoon{t[0],
-                              t[1].cast<double>(),
-                              t[2].cast<double>(),
-                              t[3].cast<double>(),
-                              t[4].cast<std::string>(),
-                              t[5].cast<double>(),
-                              t[6].cast<double>(),
-                              t[7].cast<double>(),
-                              t[8].cast<double>(),
-                              t[9].cast<double>(),
-                              t[10].cast<double>(),
-                              t[11].cast<double>(),
-                              t[12].cast<double>(),
-                              t[13].cast<bool>(),
-                              t[14].cast<PyPhase>(),
-                              t[15].cast<PyPhase>()};
+                if (t.size() != 16 && t.size() != 28) {
+                    throw py::value_error("not the state of a Moon");
+                }
+                PyMoon moon{t[0],
+                            t[1].cast<double>(),
+                            t[2].cast<double>(),
+                            t[3].cast<double>(),
+                            t[4].cast<std::string>(),
+                            t[5].cast<double>(),
+                            t[6].cast<double>(),
+                            t[7].cast<double>(),
+                            t[8].cast<double>(),
+                            t[9].cast<double>(),
+                            t[10].cast<double>(),
+                            t[11].cast<double>(),
+                            t[12].cast<double>(),
+                            t[13].cast<bool>(),
+                            t[14].cast<PyPhase>(),
+                            t[15].cast<PyPhase>()};
+                if (t.size() == 28) {
+                    py::object* const sky[] = {&moon.place,
+                                               &moon.altitude_deg,
+                                               &moon.apparent_altitude_deg,
+                                               &moon.azimuth_deg,
+                                               &moon.topocentric_distance_km,
+                                               &moon.parallactic_angle_deg,
+                                               &moon.bright_limb_zenith_deg,
+                                               &moon.above_horizon,
+                                               &moon.rise,
+                                               &moon.transit,
+                                               &moon.set,
+                                               &moon.always};
+                    for (std::size_t i = 0; i < 12; ++i) *sky[i] = t[16 + i];
+                }
+                return moon;
             }));
 
     m.def("moon", &moon_seen, py::arg("at"), py::arg("place") = py::none(),
@@ -1079,11 +1106,23 @@ MoonEvent) and always ('up', 'down' or None).)doc");
         .def_readonly("latitude", &lunari::Place::latitude_deg, "degrees, north positive")
         .def_readonly("longitude", &lunari::Place::longitude_deg, "degrees, east positive")
         .def_readonly("height", &lunari::Place::height_m, "metres above sea level")
-        .def("__repr__", [](const lunari::Place& p) {
-            return "Place(" + py::repr(py::float_(p.latitude_deg)).cast<std::string>() + ", " +
-                   py::repr(py::float_(p.longitude_deg)).cast<std::string>() + ", " +
-                   py::repr(py::float_(p.height_m)).cast<std::string>() + ")";
-        });
+        .def("__repr__",
+             [](const lunari::Place& p) {
+                 return "Place(" + py::repr(py::float_(p.latitude_deg)).cast<std::string>() + ", " +
+                        py::repr(py::float_(p.longitude_deg)).cast<std::string>() + ", " +
+                        py::repr(py::float_(p.height_m)).cast<std::string>() + ")";
+             })
+        .def(py::pickle(
+            [](const lunari::Place& p) {
+                return py::make_tuple(p.latitude_deg, p.longitude_deg, p.height_m);
+            },
+            [](const py::tuple& t) {
+                if (t.size() != 3) throw py::value_error("not the state of a Place");
+                const lunari::Place p{t[0].cast<double>(), t[1].cast<double>(),
+                                      t[2].cast<double>()};
+                if (!lunari::valid_place(p)) throw py::value_error("not the state of a Place");
+                return p;
+            }));
 
     py::class_<PyMoonEvent>(m, "MoonEvent", "A moonrise, transit or moonset.")
         .def_readonly("kind", &PyMoonEvent::kind, "'rise', 'transit' or 'set'")
@@ -1095,10 +1134,23 @@ MoonEvent) and always ('up', 'down' or None).)doc");
         .def_readonly("altitude_deg", &PyMoonEvent::altitude_deg,
                       "of the centre, geometric, topocentric")
         .def_readonly("illuminated_fraction", &PyMoonEvent::illuminated_fraction, "0 to 1")
-        .def("__repr__", [](const PyMoonEvent& e) {
-            return "MoonEvent(kind='" + e.kind + "', time=" + py::repr(e.time).cast<std::string>() +
-                   ")";
-        });
+        .def("__repr__",
+             [](const PyMoonEvent& e) {
+                 return "MoonEvent(kind='" + e.kind +
+                        "', time=" + py::repr(e.time).cast<std::string>() + ")";
+             })
+        .def(py::pickle(
+            [](const PyMoonEvent& e) {
+                return py::make_tuple(e.kind, e.time, e.jd_tt, e.jd_ut, e.jd_utc, e.azimuth_deg,
+                                      e.altitude_deg, e.illuminated_fraction);
+            },
+            [](const py::tuple& t) {
+                if (t.size() != 8) throw py::value_error("not the state of a MoonEvent");
+                return PyMoonEvent{t[0].cast<std::string>(), t[1],
+                                   t[2].cast<double>(),      t[3].cast<double>(),
+                                   t[4].cast<double>(),      t[5].cast<double>(),
+                                   t[6].cast<double>(),      t[7].cast<double>()};
+            }));
 
     m.def("moon_events", &moon_events, py::arg("start"), py::arg("end"), py::arg("place"),
           R"doc(Every moonrise, transit and moonset at `place` (a lunari.Place) in
@@ -1118,17 +1170,21 @@ Years -1000 to 3000; ValueError outside them, for a naive datetime, an
 unknown rule; TypeError for a place that is not a lunari.Place.)doc");
     m.def("calendar_svg", &calendar_svg, py::arg("month"), py::arg("year"), py::arg("count") = 1,
           py::arg("zone") = py::none(), py::arg("eclipses") = false,
-          py::arg("shadow_rule") = "danjon",
+          py::arg("shadow_rule") = "danjon", py::arg("place") = py::none(),
           R"doc(The SVG calendar of `count` months from month/year on, as
 `lunari --format=svg` draws it: one disc a day, the Moon at local noon in
 `zone` (a zoneinfo.ZoneInfo, any tzinfo, or a zone name; None: UTC), the
 principal phases named with their local times, and with eclipses=True the
-eclipses ringed (shadow_rule 'danjon' or 'chauvenet'). A str. Years -1000
-to 3000; ValueError outside them.)doc");
+eclipses ringed (shadow_rule 'danjon' or 'chauvenet'). With a place (a
+lunari.Place), each disc is turned as the place sees it, the zenith up, as
+--place draws it. A str. Years -1000 to 3000; ValueError outside them;
+TypeError for a place that is not a lunari.Place.)doc");
     m.def("moon_svg", &moon_svg, py::arg("at"), py::arg("zone") = py::none(),
+          py::arg("place") = py::none(),
           R"doc(The Moon at `at` as one SVG document, as `lunari --picture=svg`
 draws it: the disc, its name, the illuminated fraction and the instant (in
-`zone`'s civil time when one is given). A str.)doc");
+`zone`'s civil time when one is given); with a place (a lunari.Place), the
+zenith up as the place sees it. A str.)doc");
     m.def("month", &month, py::arg("month"), py::arg("year"), py::arg("count") = 1,
           py::arg("precise") = false, py::arg("tt") = false, py::arg("zone") = py::none(),
           py::arg("proleptic") = false,

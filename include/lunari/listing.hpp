@@ -73,10 +73,21 @@ LUNARI_API Result<int> month_listing(int month, int year, int count, const Listi
 // Precondition: |day| below 1e9.
 LUNARI_API CivilTime date_of_day_number(long long day, Calendar calendar);
 
-// The other way: the day number of a date of the proleptic Gregorian
-// calendar (astronomical years; month 1 to 12; a day past the month's end
-// counts on into the next). Pure. Precondition: |year| below 1e6.
-LUNARI_API long long day_number_of_date(int year, int month, int day);
+// The other way: the day number of a date in the calendar (astronomical
+// years; month 1 to 12; a day past the month's end counts on into the
+// next). In the Julian and Gregorian calendar a date before 15 October 1582
+// is a Julian date, the ten dates the reform skipped among them. Pure.
+// Precondition: |year| below 1e6.
+LUNARI_API long long day_number_of_date(int year, int month, int day,
+                                        Calendar calendar = Calendar::kProlepticGregorian);
+
+// The UTC second (seconds since 1970-01-01T00:00Z, leap seconds not
+// counted) at which the zone's clock reads `clock` (seconds since 1970 as
+// the zone's clock counts them). Of two such seconds (the clock set back)
+// the earlier; a reading the zone skips (the clock set forward) is read
+// with the offset in force before the change. Pure but for the zone's
+// rule.
+LUNARI_API long long utc_of_clock(long long clock, const ZoneRule& zone);
 
 // The clock time `when` of day number `day` moved by `seconds` (either
 // sign), the clock carried into the date, written in the calendar. Pure.

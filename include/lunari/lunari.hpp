@@ -282,7 +282,7 @@ struct Eclipse {
 
 // A principal phase.
 struct Phase {
-    enum class Kind { kNewMoon = 0, kFirstQuarter = 1, kFullMoon = 2, kThirdQuarter = 3 };
+    using Kind = PhaseKind;
     Kind kind;
     Instant time;
     int lunation;  // Brown's lunation number: 1 began with the new moon of 1923 January 17

@@ -32,7 +32,7 @@ namespace lunari {
 
 // A moonrise, an upper transit or a moonset.
 struct MoonEvent {
-    enum class Kind { kRise, kTransit, kSet };
+    using Kind = HorizonEventKind;
     Kind kind = Kind::kRise;
     Instant time;
     double azimuth_deg = 0;           // from north through east, [0, 360)

@@ -45,6 +45,13 @@ enum class EclipseMarks {
     kOnly,  // only the eclipsed new and full moons, marked
 };
 
+// A principal phase of the Moon, in a lunation's order.
+enum class PhaseKind { kNewMoon = 0, kFirstQuarter = 1, kFullMoon = 2, kThirdQuarter = 3 };
+
+// A body's crossing of the horizon upwards, its upper transit, its
+// crossing downwards.
+enum class HorizonEventKind { kRise, kTransit, kSet };
+
 // The lunar phase by name. A principal name holds within 12 hours of its
 // phase's instant; between them, the name of the interval.
 enum class MoonName {

@@ -353,8 +353,13 @@ def calendar_svg(
     zone: Union[None, str, datetime.tzinfo] = None,
     eclipses: bool = False,
     shadow_rule: str = "danjon",
+    place: Optional[Place] = None,
 ) -> str:
     """The SVG calendar of the months, as lunari --format=svg draws it."""
 
-def moon_svg(at: datetime.datetime, zone: Union[None, str, datetime.tzinfo] = None) -> str:
+def moon_svg(
+    at: datetime.datetime,
+    zone: Union[None, str, datetime.tzinfo] = None,
+    place: Optional[Place] = None,
+) -> str:
     """The Moon at `at` as one SVG document, as lunari --picture=svg draws it."""

@@ -394,6 +394,7 @@ def test_results_pickle():
         *lunari.eclipses(utc(2025, 1, 1), utc(2026, 1, 1)),
         *lunari.month(3, 2025, 2, precise=True, zone="Europe/Berlin"),
         lunari.moon(utc(2025, 3, 14, 6, 58)),
+        lunari.moon(utc(2025, 1, 3, 18), lunari.Place(52.52, 13.405, 34)),
     ]
     assert any(p.eclipse is not None for p in phases)
     for result in results:
@@ -432,6 +433,8 @@ def test_month_phase_time_is_the_true_instant():
         ({"count": 2, "zone": "Europe/Berlin", "eclipses": True, "shadow_rule": "chauvenet"},
          ["--zone=Europe/Berlin", "-e", "--shadow-rule=chauvenet", "3", "2025", "2"]),
         ({"zone": "Pacific/Apia"}, ["--zone=Pacific/Apia", "12", "2011"]),
+        ({"zone": "Europe/Berlin", "place": lunari.Place(52.52, 13.405, 34)},
+         ["--zone=Europe/Berlin", "--place=52.52,13.405,34", "1", "2025"]),
     ],
 )
 def test_calendar_svg_is_the_commands(kwargs, args):
@@ -445,6 +448,10 @@ def test_moon_svg_is_the_commands():
     assert lunari.moon_svg(at) == command("--picture=svg", "--at=2025-03-18T06:00Z")
     assert lunari.moon_svg(at, zone="Asia/Tokyo") == command(
         "--picture=svg", "--zone=Asia/Tokyo", "--at=2025-03-18T06:00Z")
+    assert lunari.moon_svg(at, place=lunari.Place(-33.87, 151.21)) == command(
+        "--picture=svg", "--place=-33.87,151.21", "--at=2025-03-18T06:00Z")
+    with pytest.raises(TypeError):
+        lunari.calendar_svg(1, 2025, place=(52.52, 13.405))
 
 
 def test_calendar_svg_refuses_the_years_outside():

@@ -34,11 +34,7 @@ int last_year_of(int month, int year, int count) {
 }
 
 MonthPhase month_phase(const ListedPhase& p, Scale scale) {
-    MonthPhase m{p.when, static_cast<Phase::Kind>(p.kind),
-                 p.k,    brown_lunation_of(p.k),
-                 p.jd,   scale,
-                 p.utc,  p.utc_offset,
-                 ""};
+    MonthPhase m{p.when, p.kind, p.k, brown_lunation_of(p.k), p.jd, scale, p.utc, p.utc_offset, ""};
     std::memcpy(m.zone_abbreviation, p.zone_abbreviation, sizeof m.zone_abbreviation);
     return m;
 }

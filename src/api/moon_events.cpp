@@ -50,7 +50,7 @@ MoonEvents observer_moon_events(double tt_from, double tt_to, const ObserverFram
         const double mv[3] = {m.x, m.y, m.z};
         const double sv[3] = {s.x, s.y, s.z};
         MoonEvent event;
-        event.kind = static_cast<MoonEvent::Kind>(static_cast<int>(e.kind));
+        event.kind = e.kind;
         event.time = Instant::from_tt(e.tt).value;
         event.azimuth_deg = e.azimuth * kDegreesPerRadian;
         event.altitude_deg = e.altitude * kDegreesPerRadian;

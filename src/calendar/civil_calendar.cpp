@@ -3,15 +3,12 @@
 
 #include <cmath>
 
+#include "calendar/floor_div.hpp"
 #include "numerics_guard.hpp"
 
 namespace lunari {
 
 namespace {
-
-constexpr long long floor_div(long long a, long long b) {
-    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
-}
 
 // Day number of 1 March of year 0 in each calendar.
 constexpr long long kGregorianMarchZero = 1721120;  // 1 March of year 0 (Gregorian)
@@ -54,6 +51,24 @@ long long gregorian_day_number(long long year, int month, int day_of_month) {
     const long long doy = (153 * mp + 2) / 5 + day_of_month - 1;  // [0, 365]
     const long long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;  // [0, 146096]
     return kGregorianMarchZero + era * 146097 + doe;
+}
+
+long long julian_day_number(long long year, int month, int day_of_month) {
+    const long long y = month <= 2 ? year - 1 : year;
+    const long long era = floor_div(y, 4);
+    const long long yoe = y - era * 4;                            // [0, 3]
+    const long long mp = month > 2 ? month - 3 : month + 9;       // [0, 11]
+    const long long doy = (153 * mp + 2) / 5 + day_of_month - 1;  // [0, 365]
+    return kJulianMarchZero + era * 1461 + yoe * 365 + doy;
+}
+
+long long day_of_date(long long year, int month, int day_of_month, Calendar calendar) {
+    const long long gregorian = gregorian_day_number(year, month, day_of_month);
+    if (calendar == Calendar::kProlepticGregorian ||
+        gregorian >= static_cast<long long>(kGregorianFirstDay)) {
+        return gregorian;
+    }
+    return julian_day_number(year, month, day_of_month);
 }
 
 long long day_number_of(double jd) { return static_cast<long long>(std::floor(jd + 0.5)); }

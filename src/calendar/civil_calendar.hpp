@@ -21,6 +21,17 @@ long long day_number_of(double jd);
 // day_of_month 1..31.
 long long gregorian_day_number(long long year, int month, int day_of_month);
 
+// Day number of a date of the Julian calendar, the inverse of date_of_day's
+// Julian dates. Pure. Precondition as gregorian_day_number.
+long long julian_day_number(long long year, int month, int day_of_month);
+
+// Day number of a date in `calendar`, the inverse of date_of_day: a date
+// whose Gregorian day number comes before kGregorianFirstDay is read in the
+// Julian calendar unless the calendar is proleptic Gregorian (so the ten
+// dates the reform skipped are read as Julian dates). Pure. Precondition as
+// gregorian_day_number.
+long long day_of_date(long long year, int month, int day_of_month, Calendar calendar);
+
 // Year, month and day of a day number. Pure. Precondition: |day| < 1e9.
 void date_of_day(long long day, Calendar calendar, int* year, int* month, int* day_of_month);
 

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "cli/instant_argument.hpp"
 
+#include "cli/floor_div.hpp"
 #include "lunari/listing.hpp"
 
 namespace lunari {
+
+using cli::floor_div;
 
 namespace {
 
@@ -12,10 +15,6 @@ constexpr long long kUnixEpochDay = 2440588;  // day number of 1970-01-01
 constexpr int kMaxEpochDigits = 13;           // about 300,000 years either side of 1970
 
 constexpr bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
-constexpr long long floor_div(long long a, long long b) {
-    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
-}
 
 // A cursor over the text: each reader takes exactly what it names or
 // leaves the cursor where it was and says no.

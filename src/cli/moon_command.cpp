@@ -7,8 +7,10 @@
 #include <cstring>
 #include <iterator>
 
+#include "cli/floor_div.hpp"
 #include "cli/instant_argument.hpp"
 #include "cli/rise_set_command.hpp"
+#include "lunari/listing.hpp"
 #include "lunari/lunari.hpp"
 #include "lunari/svg.hpp"
 #include "numerics_guard.hpp"
@@ -18,6 +20,8 @@
 
 namespace lunari {
 
+using cli::floor_div;
+
 namespace {
 
 constexpr auto kDay = static_cast<long long>(kSecondsPerDay);
@@ -26,10 +30,6 @@ constexpr double kUnixEpochJd = 2440587.5;    // 1970-01-01T00:00
 constexpr double kFirstUtcJd = 2441317.5;     // 1972-01-01T00:00Z: UTC from here, UT before
 // Room for the quoted argument: a message stays within kCommandLineErrorSize.
 constexpr int kQuotedSize = 128;
-
-constexpr long long floor_div(long long a, long long b) {
-    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
-}
 
 CommandLine& fail(CommandLine& line, const char* message) {
     line.action = Action::kError;
@@ -95,21 +95,6 @@ MonthPhase shown_instant(const ShownClock& shown_clock, const ZoneRule* zone, Ca
 }
 
 }  // namespace
-
-long long utc_of_clock(long long clock, const ZoneRule& zone) {
-    const long long probes[3] = {clock - kDay, clock, clock + kDay};
-    long long best = 0;
-    bool found = false;
-    for (const long long probe : probes) {
-        const long offset = zone.offset_at(probe, zone.context).seconds;
-        const long long candidate = clock - offset;
-        if (zone.offset_at(candidate, zone.context).seconds != offset) continue;
-        if (!found || candidate < best) best = candidate;
-        found = true;
-    }
-    if (found) return best;
-    return clock - zone.offset_at(probes[0], zone.context).seconds;
-}
 
 bool asks_for_the_moon(const CommandLine& line) {
     return line.now || line.at != nullptr || line.picture != PictureRequest::kNone;
@@ -273,7 +258,7 @@ bool write_the_moon(Output& out, const CommandLine& line, const ZoneRule* zone, 
     MoonSkyReport sky_report{};
     if (place != nullptr) {
         const CivilTime& w = report.instant.when;
-        const long long day = day_number_of(w.year, w.month, w.day, options.calendar);
+        const long long day = day_number_of_date(w.year, w.month, w.day, options.calendar);
         const Result<MoonSky> sky =
             moon_sky(m.at, *place, day_start_instant(day, zone, line.terrestrial),
                      day_start_instant(day + 1, zone, line.terrestrial));

@@ -24,13 +24,6 @@
 
 namespace lunari {
 
-// The UT second at which a zone's clock reads `clock` (seconds since
-// 1970 counted as if the clock were UT). Of two such seconds (the clock
-// set back) the earlier; a reading the zone skips (the clock set forward)
-// is read with the offset in force before the change. Pure but for the
-// zone's rule.
-long long utc_of_clock(long long clock, const ZoneRule& zone);
-
 // Whether the command line asks for the Moon at an instant (--now, --at or
 // --picture). Pure.
 bool asks_for_the_moon(const CommandLine& line);

@@ -6,25 +6,21 @@
 #include <vector>
 
 #include "cli/arguments.hpp"
+#include "cli/floor_div.hpp"
 #include "cli/moon_command.hpp"
 #include "cli/place_argument.hpp"
+#include "lunari/listing.hpp"
 #include "output/rise_set_format.hpp"
 
 namespace lunari {
+
+using cli::floor_div;
 
 namespace {
 
 constexpr long long kUnixEpochDay = 2440588;  // day number of 1970-01-01
 constexpr double kUnixEpochJd = 2440587.5;
 constexpr auto kDay = static_cast<long long>(kSecondsPerDay);
-// The first day number of the Gregorian calendar in the listing's
-// calendar: 1582 October 15.
-constexpr long long kFirstGregorianDay = 2299161;
-
-long long floor_div(long long a, long long b) {
-    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
-}
-
 bool fail(CommandLine& line, const char* message) {
     line.action = Action::kError;
     (void)std::snprintf(line.error, sizeof line.error, "%s", message);
@@ -47,20 +43,6 @@ MonthPhase shown_event(const Instant& t, const ListingOptions& options) {
     Phase phase{};
     phase.time = t;
     return listed_phase(phase, options).value;
-}
-
-long long day_number_of(int year, int month, int day, Calendar calendar) {
-    // Fliegel and Van Flandern's day numbers (Comm. ACM 11, 657, 1968),
-    // with floor division for the years before 0.
-    const long long a = floor_div(14 - month, 12);
-    const long long y = static_cast<long long>(year) + 4800 - a;
-    const long long m = month + 12 * a - 3;
-    const long long gregorian = day + floor_div(153 * m + 2, 5) + 365 * y + floor_div(y, 4) -
-                                floor_div(y, 100) + floor_div(y, 400) - 32045;
-    if (calendar == Calendar::kProlepticGregorian || gregorian >= kFirstGregorianDay) {
-        return gregorian;
-    }
-    return day + floor_div(153 * m + 2, 5) + 365 * y + floor_div(y, 4) - 32083;
 }
 
 bool read_line_place(const CommandLine& line, const char* lunari_place, Place* place,
@@ -143,8 +125,8 @@ bool write_rise_set(Output& out, const CommandLine& line, const Place& place, co
     const long month_index = line.year * 12L + (line.month - 1);
     const auto first_of = [&](long index) {
         const long y = index >= 0 ? index / 12 : -((-index + 11) / 12);
-        return day_number_of(static_cast<int>(y), static_cast<int>(index - y * 12) + 1, 1,
-                             calendar);
+        return day_number_of_date(static_cast<int>(y), static_cast<int>(index - y * 12) + 1, 1,
+                                  calendar);
     };
     const long long first_day = first_of(month_index);
     const long long end_day = first_of(month_index + line.month_count);

@@ -48,9 +48,6 @@ Instant day_start_instant(long long day, const ZoneRule* zone, bool terrestrial)
 // (its kind, k and lunation mean nothing). Pure but for the zone's rule.
 MonthPhase shown_event(const Instant& t, const ListingOptions& options);
 
-// The day number of a date (year, month, day) in the calendar. Pure.
-long long day_number_of(int year, int month, int day, Calendar calendar);
-
 }  // namespace lunari
 
 #endif

@@ -105,13 +105,18 @@ DatedPhase date_phase(double k, const ListingRule& rule) {
 
 namespace {
 
+// The kind of the phase of lunation number k.
+PhaseKind listed_kind_of(double k) { return static_cast<PhaseKind>(phase_kind_of(k)); }
+
 // The eclipse of the phase of lunation number k, looked for at new and
 // full moons when the rule asks for eclipses; `dated` is the phase as the
 // rule dates it (its instant is the true syzygy under the precise model).
-EclipseMark eclipse_mark(double k, int kind, const DatedPhase& dated, const ListingRule& rule) {
+EclipseMark eclipse_mark(double k, PhaseKind kind, const DatedPhase& dated,
+                         const ListingRule& rule) {
     EclipseMark mark{};
     mark.eclipse.found = false;
-    if (rule.eclipses == EclipseMarks::kNone || (kind != kNewMoon && kind != kFullMoon)) {
+    if (rule.eclipses == EclipseMarks::kNone ||
+        (kind != PhaseKind::kNewMoon && kind != PhaseKind::kFullMoon)) {
         return mark;
     }
     mark.eclipse = syzygy_eclipse(k, rule.shadow_rule,
@@ -183,8 +188,9 @@ int list_phases(int month, int year, int month_count, const ListingRule& rule, L
         // at the first syzygy that may eclipse past the window, or at its
         // bound of steps.
         if (rule.eclipses == EclipseMarks::kOnly) {
-            const int kind = phase_kind_of(k);
-            if ((kind != kNewMoon && kind != kFullMoon) || !may_eclipse(k)) continue;
+            const PhaseKind kind = listed_kind_of(k);
+            if ((kind != PhaseKind::kNewMoon && kind != PhaseKind::kFullMoon) || !may_eclipse(k))
+                continue;
         }
         // Under the precise model the series instant tells first whether
         // the phase can fall in the window at all: the phases before it and
@@ -210,7 +216,7 @@ int list_phases(int month, int year, int month_count, const ListingRule& rule, L
         last_index = index;
         if (index >= end) break;
         if (index >= first && count < capacity) {
-            const int kind = phase_kind_of(k);
+            const PhaseKind kind = listed_kind_of(k);
             const EclipseMark mark = eclipse_mark(k, kind, dated, rule);
             if (rule.eclipses == EclipseMarks::kOnly && !mark.eclipse.found) {
                 continue;
@@ -234,7 +240,7 @@ ListedPhase dated_phase(double k, const ListingRule& rule) {
     const DatedPhase dated = date_phase(k, rule);
     ListedPhase listed{};
     listed.when = dated.when;
-    listed.kind = phase_kind_of(k);
+    listed.kind = listed_kind_of(k);
     listed.k = k;
     listed.jd = dated.jd;
     listed.utc = dated.utc;

@@ -40,8 +40,6 @@ inline constexpr int kMaxListedPhases = 56;
 // few more), for sizing the buffer list_phases fills.
 constexpr int listed_phase_capacity(int month_count) { return 5 * month_count + 8; }
 
-enum PhaseKind { kNewMoon = 0, kFirstQuarter = 1, kFullMoon = 2, kThirdQuarter = 3 };
-
 // Names by PhaseKind.
 extern const char* const kPhaseNames[4];
 
@@ -70,8 +68,8 @@ struct EclipseMark {
 };
 
 struct ListedPhase {
-    CivilTime when;   // the date and time printed: in the rule's zone and calendar
-    int kind;         // PhaseKind
+    CivilTime when;  // the date and time printed: in the rule's zone and calendar
+    PhaseKind kind;
     bool utc;         // jd is UTC (a kUtc rule, from 1972); else the rule's scale, or UT
     double k;         // lunation number
     double jd;        // Julian day of the instant in the rule's time scale, before any zone

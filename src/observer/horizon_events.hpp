@@ -37,12 +37,13 @@
 
 #include <vector>
 
+#include "lunari/vocabulary.hpp"
 #include "observer/sky_track.hpp"
 
 namespace lunari {
 
 struct HorizonEvent {
-    enum class Kind { kRise, kTransit, kSet };
+    using Kind = HorizonEventKind;
     Kind kind;
     double tt;        // Julian day, TT
     double altitude;  // geometric altitude of the centre, radians

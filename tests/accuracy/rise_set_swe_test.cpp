@@ -117,6 +117,25 @@ struct Tally {
     double worst_azimuth = 0, worst_transit_altitude = 0, worst_instant = 0;
     double worst_skimming_azimuth = 0;  // where the tolerance in time is widened
     std::vector<double> errors_s;
+
+    // Adds a judged place's figures.
+    void add(const Tally& o) {
+        events += o.events;
+        within_1s += o.within_1s;
+        beyond_goal += o.beyond_goal;
+        missing += o.missing;
+        extra += o.extra;
+        high_events += o.high_events;
+        high_missing += o.high_missing;
+        high_extra += o.high_extra;
+        worst_s = std::max(worst_s, o.worst_s);
+        worst_scaled = std::max(worst_scaled, o.worst_scaled);
+        worst_azimuth = std::max(worst_azimuth, o.worst_azimuth);
+        worst_transit_altitude = std::max(worst_transit_altitude, o.worst_transit_altitude);
+        worst_instant = std::max(worst_instant, o.worst_instant);
+        worst_skimming_azimuth = std::max(worst_skimming_azimuth, o.worst_skimming_azimuth);
+        errors_s.insert(errors_s.end(), o.errors_s.begin(), o.errors_s.end());
+    }
 };
 
 double angle_difference(double a, double b) { return std::fabs(std::remainder(a - b, 360.0)); }
@@ -244,17 +263,32 @@ void measure(lunari::SkyBody body, const PlaceCase& pc, Tally& t) {
 
 int main(int argc, char* argv[]) {
     swe_set_ephe_path(argc > 1 ? argv[1] : "/usr/share/libswe/ephe");
+    // Each place is judged alone: one during which the Swiss Ephemeris
+    // fell back is skipped and named, so that it cannot hide the others.
     Tally t;
+    int judged = 0;
+    const auto judge = [&](lunari::SkyBody body, const PlaceCase& pc) {
+        const int before = g_fallbacks;
+        Tally place;
+        measure(body, pc, place);
+        if (g_fallbacks > before) {
+            std::printf("skipped: %s: %d results did not come from the ephemeris files\n", pc.name,
+                        g_fallbacks - before);
+            return;
+        }
+        t.add(place);
+        ++judged;
+    };
     std::printf("The Moon\n");
-    for (const PlaceCase& pc : places()) measure(lunari::SkyBody::kMoon, pc, t);
+    for (const PlaceCase& pc : places()) judge(lunari::SkyBody::kMoon, pc);
     // The Sun, the same search: three places, a season each.
     std::printf("The Sun\n");
     const std::vector<PlaceCase> all = places();
-    for (std::size_t k : {0u, 1u, 5u}) measure(lunari::SkyBody::kSun, all[k], t);
+    for (std::size_t k : {0u, 1u, 5u}) judge(lunari::SkyBody::kSun, all[k]);
     swe_set_delta_t_userdef(SE_DELTAT_AUTOMATIC);
     swe_close();
-    if (g_fallbacks > 0) {
-        std::printf("skipped: %d results did not come from the ephemeris files\n", g_fallbacks);
+    if (judged == 0) {
+        std::printf("skipped: no place could be judged\n");
         return 77;
     }
     std::sort(t.errors_s.begin(), t.errors_s.end());

@@ -59,7 +59,8 @@ Share measure(lunari::Model model, lunari::Scale scale) {
     Share share;
     for (int i = 0; i < count; ++i) {
         const lunari::ListedPhase& p = phases[static_cast<std::size_t>(i)];
-        const double tt = swe_truth::true_phase(lunari::phase_instant(p.k), 90.0 * p.kind);
+        const double tt =
+            swe_truth::true_phase(lunari::phase_instant(p.k), 90.0 * static_cast<int>(p.kind));
         int year = 0, month = 0, day = 0, hour = 0, minute = 0;
         double second = 0;
         swe_jdet_to_utc(tt, SE_GREG_CAL, &year, &month, &day, &hour, &minute, &second);

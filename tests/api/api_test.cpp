@@ -583,6 +583,46 @@ TEST(Calendar, DayNumberOfDateIsTheInverse) {
             lunari::date_of_day_number(day, lunari::Calendar::kProlepticGregorian);
         ASSERT_EQ(lunari::day_number_of_date(date.year, date.month, date.day), day);
     }
+    // Julian dates before the reform: 4 October 1582 was followed by 15
+    // October; the skipped dates count as Julian ones.
+    const lunari::Calendar both = lunari::Calendar::kJulianGregorian;
+    EXPECT_EQ(lunari::day_number_of_date(1582, 10, 4, both), 2299160);
+    EXPECT_EQ(lunari::day_number_of_date(1582, 10, 15, both), 2299161);
+    EXPECT_EQ(lunari::day_number_of_date(1582, 10, 10, both), 2299166);
+    EXPECT_EQ(lunari::day_number_of_date(-4712, 1, 1, both), 0);
+    EXPECT_EQ(lunari::day_number_of_date(-4713, 11, 24), 0);
+    EXPECT_EQ(lunari::day_number_of_date(1, 1, 1, both), 1721424);
+    for (long long day = -400000; day < 3000000; day += 41) {
+        const lunari::CivilTime date = lunari::date_of_day_number(day, both);
+        ASSERT_EQ(lunari::day_number_of_date(date.year, date.month, date.day, both), day);
+    }
+}
+
+// The UTC second a zone's clock names: the earlier of two when the clock is
+// set back, the offset before the change when the reading is skipped.
+TEST(Calendar, UtcOfClock) {
+    struct Change {
+        long long at;  // UTC second of the change
+        long before, after;
+    };
+    static const Change kBack{1000000, 7200, 3600};     // the clock set back an hour
+    static const Change kForward{2000000, 3600, 7200};  // and forward
+    const auto rule = [](const Change* c) {
+        return lunari::ZoneRule{
+            [](long long utc, const void* context) {
+                const Change* change = static_cast<const Change*>(context);
+                return lunari::UtcOffset{utc < change->at ? change->before : change->after, {}};
+            },
+            c};
+    };
+    const lunari::ZoneRule back = rule(&kBack), forward = rule(&kForward);
+    // Read twice: 00:30 after the change is also 01:30 before it.
+    EXPECT_EQ(lunari::utc_of_clock(kBack.at + 3600 + 1800, back), kBack.at - 1800);
+    EXPECT_EQ(lunari::utc_of_clock(kBack.at + 7200 + 600, back), kBack.at + 600 + 3600);
+    EXPECT_EQ(lunari::utc_of_clock(kBack.at - 86400, back), kBack.at - 86400 - 7200);
+    // Skipped: read with the offset before the change.
+    EXPECT_EQ(lunari::utc_of_clock(kForward.at + 3600 + 1800, forward), kForward.at + 1800);
+    EXPECT_EQ(lunari::utc_of_clock(kForward.at + 86400, forward), kForward.at + 86400 - 7200);
 }
 
 // One range check, half-open: a window may end where the years end, and

@@ -22,7 +22,7 @@ using lunari::PhaseListing;
 std::vector<checks::Line> lines_of(const PhaseListing& listing) {
     std::vector<checks::Line> lines;
     for (int i = 0; i < listing.count; ++i) {
-        lines.push_back({listing.phases[i].when, listing.phases[i].kind});
+        lines.push_back({listing.phases[i].when, static_cast<int>(listing.phases[i].kind)});
     }
     return lines;
 }
@@ -86,14 +86,14 @@ TEST(PhaseListing, MendedEdges) {
     // 3/2942: the third quarter of 3/01 comes first.
     const PhaseListing march_2942 = list_phases(3, 2942, 1);
     ASSERT_GE(march_2942.count, 2);
-    EXPECT_EQ(march_2942.phases[0].kind, lunari::kThirdQuarter);
+    EXPECT_EQ(march_2942.phases[0].kind, lunari::PhaseKind::kThirdQuarter);
     EXPECT_EQ(march_2942.phases[0].when.day, 1);
-    EXPECT_EQ(march_2942.phases[1].kind, lunari::kNewMoon);
+    EXPECT_EQ(march_2942.phases[1].kind, lunari::PhaseKind::kNewMoon);
     EXPECT_EQ(march_2942.phases[1].when.day, 8);
     // 1/9999: four phases, from the third quarter of 1/03.
     const PhaseListing january_9999 = list_phases(1, 9999, 1);
     ASSERT_EQ(january_9999.count, 4);
-    EXPECT_EQ(january_9999.phases[0].kind, lunari::kThirdQuarter);
+    EXPECT_EQ(january_9999.phases[0].kind, lunari::PhaseKind::kThirdQuarter);
     EXPECT_EQ(january_9999.phases[0].when.day, 3);
 }
 

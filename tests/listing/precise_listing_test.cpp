@@ -66,7 +66,8 @@ std::string edge_fault(int month, int year, int count, const ListingRule& rule) 
     // The shared check, which dates the neighbours itself.
     std::vector<checks::Line> lines;
     for (int i = 0; i < n; ++i) {
-        lines.push_back({inside[static_cast<size_t>(i)].when, inside[static_cast<size_t>(i)].kind});
+        lines.push_back({inside[static_cast<size_t>(i)].when,
+                         static_cast<int>(inside[static_cast<size_t>(i)].kind)});
     }
     return checks::listing_fault(lines, month, year, count, rule);
 }

@@ -41,7 +41,7 @@ inline constexpr double kClassicSynodicMonthDays = 29.53058868;
 double phase_instant(double k);
 
 // The phase a lunation number names: 0 new moon, 1 first quarter, 2 full
-// moon, 3 third quarter (PhaseKind of phase_listing.hpp), by the convention
+// moon, 3 third quarter (PhaseKind, lunari/vocabulary.hpp), by the convention
 // above. Pure. Precondition: k is a multiple of 0.25.
 int phase_kind_of(double k);
 
