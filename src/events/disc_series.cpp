@@ -5,6 +5,7 @@
 
 #include "astronomical_constants.hpp"
 #include "ephemeris/apparent_place.hpp"
+#include "events/disc_fast_terms.hpp"
 #include "numerics_guard.hpp"
 
 namespace lunari {
@@ -15,6 +16,21 @@ constexpr int kHalfNodes = kDiscNodeCount / 2;
 
 // a moved by whole turns to within pi of `near`.
 double unwrapped(double a, double near) { return a + kTwoPi * std::nearbyint((near - a) / kTwoPi); }
+
+// 1 / prod over j != k of (k - j): the Lagrange weights' denominators.
+struct Denominators {
+    double inverse[kDiscNodeCount];
+    constexpr Denominators() : inverse{} {
+        for (int k = 0; k < kDiscNodeCount; ++k) {
+            double p = 1.0;
+            for (int j = 0; j < kDiscNodeCount; ++j) {
+                if (j != k) p *= k - j;
+            }
+            inverse[k] = 1.0 / p;
+        }
+    }
+};
+constexpr Denominators kDenominators;
 
 }  // namespace
 
@@ -27,8 +43,13 @@ DiscSeries disc_series(double first_tt, double last_tt) {
     for (int j = 0; j < count; ++j) {
         const double tt = series.first_tt + j * kDiscNodeSpacingDays;
         const ApparentPlaces places = moon_and_sun_apparent_places(tt);
-        DiscNode node{places.moon.longitude, places.moon.latitude, places.moon.distance_km,
-                      places.sun.longitude,  places.sun.latitude,  places.sun.distance_km,
+        const FastTermsSum fast = disc_fast_terms(tt);
+        DiscNode node{places.moon.longitude - fast.longitude,
+                      places.moon.latitude - fast.latitude,
+                      places.moon.distance_km - fast.distance_km,
+                      places.sun.longitude,
+                      places.sun.latitude,
+                      places.sun.distance_km,
                       places.obliquity};
         if (!series.nodes.empty()) {
             node.moon_longitude =
@@ -46,14 +67,18 @@ DiscPlaces disc_places_at(const DiscSeries& series, double tt) {
     int start = static_cast<int>(std::floor(s)) - (kHalfNodes - 1);
     start = start < 0 ? 0 : start > last_start ? last_start : start;
     const double x = s - start;
-    // The Lagrange weights of the nodes start..start + kDiscNodeCount - 1 at x.
+    // The Lagrange weights of the nodes start..start + kDiscNodeCount - 1 at
+    // x: the products of x - j over j < k and over j > k, by the denominator.
     double weights[kDiscNodeCount];
+    double before = 1.0;
     for (int k = 0; k < kDiscNodeCount; ++k) {
-        double w = 1.0;
-        for (int j = 0; j < kDiscNodeCount; ++j) {
-            if (j != k) w *= (x - j) / (k - j);
-        }
-        weights[k] = w;
+        weights[k] = before * kDenominators.inverse[k];
+        before *= x - k;
+    }
+    double after = 1.0;
+    for (int k = kDiscNodeCount - 1; k >= 0; --k) {
+        weights[k] *= after;
+        after *= x - k;
     }
     DiscNode v{0, 0, 0, 0, 0, 0, 0};
     for (int k = 0; k < kDiscNodeCount; ++k) {
@@ -68,6 +93,10 @@ DiscPlaces disc_places_at(const DiscSeries& series, double tt) {
         v.sun_distance_km += w * n.sun_distance_km;
         v.obliquity += w * n.obliquity;
     }
+    const FastTermsSum fast = disc_fast_terms(tt);
+    v.moon_longitude += fast.longitude;
+    v.moon_latitude += fast.latitude;
+    v.moon_distance_km += fast.distance_km;
     const double cos_eps = std::cos(v.obliquity), sin_eps = std::sin(v.obliquity);
     const ApparentPlace moon =
         place_on_equator(v.moon_longitude, v.moon_latitude, v.moon_distance_km, cos_eps, sin_eps);

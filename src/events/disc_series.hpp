@@ -5,21 +5,23 @@
 // The full apparent places (ELP/MPP02 and VSOP87, about 2.7 microseconds
 // the pair) are computed at nodes kDiscNodeSpacingDays apart; between them
 // each coordinate is interpolated by the Lagrange polynomial through the
-// kDiscNodeCount nodes around the instant: the Moon's and the Sun's
+// kDiscNodeCount nodes about the instant: the Moon's and the Sun's
 // apparent ecliptic longitudes (unwrapped), latitudes and distances, and the
 // true obliquity, from which the right ascensions and declinations follow
 // as apparent_place makes them. Spherical coordinates are interpolated
 // rather than rectangular ones: their spectrum holds only the lunar
-// inequalities, not the sidereal motion beside them.
+// inequalities, not the sidereal motion beside them. The Moon's terms too
+// fast for the polynomial (disc_fast_terms) are taken out of its
+// coordinates at the nodes and added back at the instant.
 //
-// Nodes 1.5 days apart, 12 of them about each instant: about 20 nodes a
-// lunation, 255 pairs of places for a year's 365 days. Wider spacings need
-// many more nodes as the lunar inequalities (the variation, 2D, above all)
-// outrun the polynomial: 2 days and 18 nodes give 8.7e-7, 2.5 days and 20
-// nodes 7e-6. Error against disc_geometry of the full places, measured over
-// -1000..3000 (tests/disc_series_test.cpp, 32,500 instants): the
-// illuminated fraction within 1.4e-7, the bright limb within 7e-4 degrees
-// where the elongation exceeds one degree.
+// Nodes 3 days apart, 12 of them about each instant: 135 pairs of places
+// for a year's 365 days. Without the fast terms, nodes 1.5 days apart were
+// needed for the same (12 of them: 1.4e-7 in the fraction, 7e-4 degrees in
+// the bright limb; 2 days and 18 nodes gave 8.7e-7). Error against
+// disc_geometry of the full places, measured over -1000..3000
+// (tests/events/disc_series_test.cpp, 32,500 instants): the illuminated
+// fraction within 1.8e-7, the bright limb within 4e-4 degrees where the
+// elongation exceeds one degree.
 #ifndef LUNARI_EVENTS_DISC_SERIES_HPP
 #define LUNARI_EVENTS_DISC_SERIES_HPP
 
@@ -29,7 +31,7 @@
 
 namespace lunari {
 
-inline constexpr double kDiscNodeSpacingDays = 1.5;
+inline constexpr double kDiscNodeSpacingDays = 3.0;
 inline constexpr int kDiscNodeCount = 12;  // even: as many nodes each side of the instant
 
 struct DiscNode {

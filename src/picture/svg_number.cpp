@@ -23,15 +23,18 @@ long long scaled(double value, int decimals, bool* negative) {
     return units < 0 ? -units : units;
 }
 
+// value's decimal digits, at least `width` of them (zeros in front),
+// written from the end of a buffer and appended at once.
 void digits(std::string& out, long long value, int width) {
     char text[24];
-    int n = 0;
+    char* end = text + sizeof text;
+    char* p = end;
     do {
-        text[n++] = static_cast<char>('0' + value % 10);
+        *--p = static_cast<char>('0' + value % 10);
         value /= 10;
     } while (value > 0);
-    while (n < width) text[n++] = '0';
-    while (n > 0) out.push_back(text[--n]);
+    while (end - p < width) *--p = '0';
+    out.append(p, static_cast<std::size_t>(end - p));
 }
 
 void write_units(std::string& out, long long units, bool negative, int decimals, bool trim) {
