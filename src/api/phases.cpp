@@ -70,6 +70,7 @@ Result<std::vector<Phase>> phases(const Instant& from, const Instant& to,
     long long quarter = first_quarter_before(from.tt());
     while (phase_instant(k_of(quarter + 1)) + kSeriesMargin < from.tt()) ++quarter;
     const long long most = static_cast<long long>((to.tt() - from.tt()) / 5.5) + 8;
+    result.value.reserve(static_cast<std::size_t>(most));
     for (long long step = 0; step < most; ++step, ++quarter) {
         const double k = k_of(quarter);
         const double tt = phase_tt(k, options.model);

@@ -165,6 +165,32 @@ TEST(SineSeries, MatchesLibrarySine) {
     EXPECT_LT(worst_coarse, 4 * 3.6e-6 + 4 * 2.5e-16 * 3.0e5);
 }
 
+// A sum is, bit for bit, its terms a[i] sin(c0[i] + c1[i] t) (the sine of
+// series_sine) added to eight totals by i modulo 8 in table order, then
+// ((s0 + s1) + (s2 + s3)) + ((s4 + s5) + (s6 + s7)): for no group, one, two
+// and many, and with terms whose sine is an exact zero of either sign.
+TEST(SineSeries, SumsTheTermsInTheirOrder) {
+    std::vector<double> a, c0, c1;
+    for (int i = 0; i < 1656; ++i) {
+        a.push_back(i % 5 == 0 ? -1.0 : 1.0 / (1.0 + i));
+        // Every 9th term's argument a multiple of pi as the reduction rounds it.
+        c0.push_back(i % 9 == 0 ? (i % 2 ? 3.0 : -7.0) * lunari::kPi : 0.37 * i - 11.0);
+        c1.push_back(i % 9 == 0 ? 0.0 : 8328.69 + 0.01 * i);
+    }
+    for (const int count : {0, 8, 16, 24, 64, 1656}) {
+        for (const double t : {0.0, -0.73, 11.2}) {
+            double total[8] = {};
+            for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
+                total[i % 8] += a[i] * lunari::series_sine(c0[i] + c1[i] * t);
+            }
+            const double expected = ((total[0] + total[1]) + (total[2] + total[3])) +
+                                    ((total[4] + total[5]) + (total[6] + total[7]));
+            EXPECT_EQ(lunari::sum_sines_linear(a.data(), c0.data(), c1.data(), count, t), expected)
+                << count << " terms at t = " << t;
+        }
+    }
+}
+
 // The wider sets by name: nullptr where this processor or build lacks them.
 const lunari::SineSeriesKernels* kernels_named(const std::string& name) {
     if (name == "avx2") return lunari::avx2_sine_kernels();
