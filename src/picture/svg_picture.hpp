@@ -12,6 +12,7 @@
 #ifndef LUNARI_PICTURE_SVG_PICTURE_HPP
 #define LUNARI_PICTURE_SVG_PICTURE_HPP
 
+#include <array>
 #include <cstddef>
 #include <cstring>
 #include <string>
@@ -53,7 +54,7 @@ class SvgWriter {
                 return;
             }
         }
-        std::memcpy(buffer_ + size_, s, n);
+        std::memcpy(buffer_.data() + size_, s, n);
         size_ += n;
     }
     template <std::size_t N>
@@ -72,7 +73,7 @@ class SvgWriter {
     void integer(long long value, int width);
 
     void flush() {
-        out_.append(buffer_, size_);
+        out_.append(buffer_.data(), size_);
         size_ = 0;
     }
 
@@ -81,11 +82,11 @@ class SvgWriter {
     static constexpr std::size_t kNumberSize = 32;  // the longest number's text, and more
     char* room_for_number() {
         if (kSize - size_ < kNumberSize) flush();
-        return buffer_ + size_;
+        return buffer_.data() + size_;
     }
     std::string& out_;
     std::size_t size_ = 0;
-    char buffer_[kSize];
+    std::array<char, kSize> buffer_;  // written before it is read
 };
 
 // `text` with &, <, >, " escaped, and control characters dropped, appended.
