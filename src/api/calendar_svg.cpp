@@ -183,7 +183,10 @@ Result<std::string> calendar_svg(int month, int year, int count,
         std::size_t before = 0, phase = 0;
         for (const Noon& noon : noons) {
             while (before + 2 < around.size() && around[before + 1].tt <= noon.tt) ++before;
-            const DiscPlaces places = disc_places_at(series, noon.tt);
+            // The places' spherical coordinates only for a place's view.
+            const DiscPlaces places = observer != nullptr
+                                          ? disc_places_at(series, noon.tt)
+                                          : DiscPlaces{disc_at(series, noon.tt), {}, {}};
             const DiscGeometry& disc = places.disc;
             SvgDay d;
             date_of_day(noon.day, Calendar::kProlepticGregorian, &d.year, &d.month, &d.day);

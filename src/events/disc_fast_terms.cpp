@@ -97,12 +97,13 @@ Coordinate fast_terms_of(const int* begin, const double* amplitude,
         std::vector<int> chosen(static_cast<std::size_t>(begin[n + 1] - begin[n]));
         int large = 0, small = static_cast<int>(chosen.size());
         for (int i = begin[n]; i < begin[n + 1]; ++i) {
+            const double size = std::fabs(amplitude[i]) * scale;
+            if (!(size * b.most > bound)) continue;  // too small at any rate
             const double step =
                 std::fabs(coefficients[1][i]) / kDaysPerJulianCentury * kDiscNodeSpacingDays;
             double power = b.remainder;
             for (int k = 0; k < kDiscNodeCount; ++k) power *= step;
-            const double error = std::fabs(amplitude[i]) * scale * std::fmin(power, b.most);
-            if (!(error > bound)) continue;
+            if (!(size * std::fmin(power, b.most) > bound)) continue;
             if (n == 0 && split && std::fabs(amplitude[i]) >= kLargeAmplitude) {
                 chosen[static_cast<std::size_t>(large++)] = i;
             } else {

@@ -5,6 +5,7 @@
 
 #include "astronomical_constants.hpp"
 #include "ephemeris/apparent_place.hpp"
+#include "ephemeris/frames/one_turn.hpp"
 #include "events/disc_fast_terms.hpp"
 #include "numerics_guard.hpp"
 
@@ -61,7 +62,10 @@ DiscSeries disc_series(double first_tt, double last_tt) {
     return series;
 }
 
-DiscPlaces disc_places_at(const DiscSeries& series, double tt) {
+namespace {
+
+// The coordinates at tt, the fast terms added back.
+DiscNode interpolated(const DiscSeries& series, double tt) {
     const double s = (tt - series.first_tt) / kDiscNodeSpacingDays;
     const int last_start = static_cast<int>(series.nodes.size()) - kDiscNodeCount;
     int start = static_cast<int>(std::floor(s)) - (kHalfNodes - 1);
@@ -97,16 +101,59 @@ DiscPlaces disc_places_at(const DiscSeries& series, double tt) {
     v.moon_longitude += fast.longitude;
     v.moon_latitude += fast.latitude;
     v.moon_distance_km += fast.distance_km;
+    return v;
+}
+
+struct Vector {
+    double x, y, z;
+};
+
+// The unit vector of ecliptic longitude and latitude, turned to the
+// equator by the obliquity eps.
+Vector equatorial(double longitude, double latitude, double cos_eps, double sin_eps) {
+    const double c = std::cos(latitude), z = std::sin(latitude);
+    const double x = c * std::cos(longitude), y = c * std::sin(longitude);
+    return Vector{x, y * cos_eps - z * sin_eps, y * sin_eps + z * cos_eps};
+}
+
+// disc_geometry's quantities from the unit vectors m (the Moon) and s (the
+// Sun) on the equator, without the spherical coordinates: psi from the
+// cross and dot products; i from them and the distances (tan i =
+// R sin psi / (D - R cos psi)), cos i by the same two; the bright limb's
+// position angle from the north pole n, atan2(n . (m x s), s_z - (s . m)
+// m_z), which is eq. 48.5 times cos(declination of the Moon) above and below.
+DiscGeometry geometry_of(const Vector& m, const Vector& s, double moon_km, double sun_km) {
+    const Vector cross{m.y * s.z - m.z * s.y, m.z * s.x - m.x * s.z, m.x * s.y - m.y * s.x};
+    const double sine = std::sqrt(cross.x * cross.x + cross.y * cross.y + cross.z * cross.z);
+    const double cosine = m.x * s.x + m.y * s.y + m.z * s.z;
+    const double a = sun_km * sine, b = moon_km - sun_km * cosine;
+    const double cos_i = b / std::sqrt(a * a + b * b);
+    const double chi = std::atan2(cross.z, s.z - cosine * m.z);
+    return DiscGeometry{std::atan2(sine, cosine), std::atan2(a, b), (1.0 + cos_i) / 2.0,
+                        one_turn(chi)};
+}
+
+DiscGeometry disc_of(const DiscNode& v, double cos_eps, double sin_eps) {
+    return geometry_of(equatorial(v.moon_longitude, v.moon_latitude, cos_eps, sin_eps),
+                       equatorial(v.sun_longitude, v.sun_latitude, cos_eps, sin_eps),
+                       v.moon_distance_km, v.sun_distance_km);
+}
+
+}  // namespace
+
+DiscPlaces disc_places_at(const DiscSeries& series, double tt) {
+    const DiscNode v = interpolated(series, tt);
     const double cos_eps = std::cos(v.obliquity), sin_eps = std::sin(v.obliquity);
     const ApparentPlace moon =
         place_on_equator(v.moon_longitude, v.moon_latitude, v.moon_distance_km, cos_eps, sin_eps);
     const ApparentPlace sun =
         place_on_equator(v.sun_longitude, v.sun_latitude, v.sun_distance_km, cos_eps, sin_eps);
-    return DiscPlaces{disc_geometry(moon, sun), moon, sun};
+    return DiscPlaces{disc_of(v, cos_eps, sin_eps), moon, sun};
 }
 
 DiscGeometry disc_at(const DiscSeries& series, double tt) {
-    return disc_places_at(series, tt).disc;
+    const DiscNode v = interpolated(series, tt);
+    return disc_of(v, std::cos(v.obliquity), std::sin(v.obliquity));
 }
 
 }  // namespace lunari

@@ -55,7 +55,9 @@ struct DiscSeries {
 DiscSeries disc_series(double first_tt, double last_tt);
 
 // The disc at tt, first_tt <= tt <= last_tt of the series, and the two
-// interpolated places it is drawn from. Pure.
+// interpolated places it is drawn from. The disc is computed from the
+// places' unit vectors (the same quantities as disc_geometry's, not its
+// bits). Pure.
 struct DiscPlaces {
     DiscGeometry disc;
     ApparentPlace moon;
@@ -63,7 +65,8 @@ struct DiscPlaces {
 };
 DiscPlaces disc_places_at(const DiscSeries& series, double tt);
 
-// disc_places_at(series, tt).disc. Pure.
+// disc_places_at(series, tt).disc, the same bits, without the places'
+// spherical coordinates. Pure.
 DiscGeometry disc_at(const DiscSeries& series, double tt);
 
 }  // namespace lunari

@@ -52,80 +52,81 @@ void window_title(std::string& out, const SvgWindow& window) {
     month_title(out, static_cast<int>(last - last_year * 12) + 1, static_cast<int>(last_year));
 }
 
-void date_text(std::string& out, const SvgDay& d) {
-    svg_year(out, d.year);
-    out.push_back('-');
-    svg_integer(out, d.month, 2);
-    out.push_back('-');
-    svg_integer(out, d.day, 2);
+void date_text(SvgWriter& out, const SvgDay& d) {
+    if (d.year >= 0 && d.year <= 9999) {
+        out.integer(d.year, 4);
+    } else {
+        out.character(d.year < 0 ? '-' : '+');
+        out.integer(d.year < 0 ? -static_cast<long long>(d.year) : d.year, 6);
+    }
+    out.character('-');
+    out.integer(d.month, 2);
+    out.character('-');
+    out.integer(d.day, 2);
 }
 
 // "HH:MM".
-void clock_text(std::string& out, int hour, int minute) {
-    svg_integer(out, hour, 2);
-    out.push_back(':');
-    svg_integer(out, minute, 2);
+void clock_text(SvgWriter& out, int hour, int minute) {
+    out.integer(hour, 2);
+    out.character(':');
+    out.integer(minute, 2);
 }
 
-void percent(std::string& out, double fraction) {
-    svg_fixed(out, fraction * 100.0, 1);
-    out.append(" %");
-}
-
-void day_cell(std::string& out, const SvgDay& d, int x, int y) {
-    out.append("<g class=\"day\" data-date=\"");
+void day_cell(std::string& text, const SvgDay& d, int x, int y) {
+    SvgWriter out(text);
+    out.literal("<g class=\"day\" data-date=\"");
     date_text(out, d);
-    out.append("\" data-instant=\"");
-    out.append(d.instant);
-    out.append("\" data-illuminated-fraction=\"");
-    svg_fixed(out, d.fraction, 6);
-    out.push_back('"');
+    out.literal("\" data-instant=\"");
+    out.text(d.instant);
+    out.literal("\" data-illuminated-fraction=\"");
+    out.fixed(d.fraction, 6);
+    out.character('"');
     if (d.phase >= 0) {
-        out.append(" data-phase=\"");
-        out.append(kSvgPhaseNames[d.phase]);
-        out.push_back('"');
+        out.literal(" data-phase=\"");
+        out.text(kSvgPhaseNames[d.phase]);
+        out.character('"');
     }
     if (!d.eclipse.empty()) {
-        out.append(" data-eclipse=\"");
-        out.append(d.eclipse);
-        out.push_back('"');
+        out.literal(" data-eclipse=\"");
+        out.text(d.eclipse);
+        out.character('"');
     }
-    out.append(" transform=\"translate(");
-    integer(out, x);
-    out.push_back(' ');
-    integer(out, y);
-    out.append(")\"><title>");
+    out.literal(" transform=\"translate(");
+    out.integer(x, 1);
+    out.character(' ');
+    out.integer(y, 1);
+    out.literal(")\"><title>");
     date_text(out, d);
-    out.append(": ");
-    out.append(kSvgMoonNames[d.name]);
-    out.append(", ");
-    percent(out, d.fraction);
-    out.append(" illuminated");
+    out.literal(": ");
+    out.text(kSvgMoonNames[d.name]);
+    out.literal(", ");
+    out.fixed(d.fraction * 100.0, 1);
+    out.literal(" % illuminated");
     if (d.phase >= 0) {
-        out.append("; ");
-        out.append(kSvgPhaseNames[d.phase]);
-        out.append(" at ");
+        out.literal("; ");
+        out.text(kSvgPhaseNames[d.phase]);
+        out.literal(" at ");
         clock_text(out, d.phase_hour, d.phase_minute);
     }
     if (!d.eclipse.empty()) {
-        out.append(", ");
-        out.append(d.eclipse);
-        out.append(" eclipse");
+        out.literal(", ");
+        out.text(d.eclipse);
+        out.literal(" eclipse");
     }
-    out.append("</title>");
+    out.literal("</title>");
     svg_disc(out, kDiscRadius, d.phase_angle, d.limb_angle);
-    if (!d.eclipse.empty()) out.append("<circle class=\"ring\" r=\"16.5\"/>");
-    out.append("<text class=\"n\" x=\"-20\" y=\"-14\">");
-    integer(out, d.day);
-    out.append("</text>");
+    if (!d.eclipse.empty()) out.literal("<circle class=\"ring\" r=\"16.5\"/>");
+    out.literal("<text class=\"n\" x=\"-20\" y=\"-14\">");
+    out.integer(d.day, 1);
+    out.literal("</text>");
     if (d.phase >= 0) {
-        out.append("<text class=\"p\" y=\"22\">");
-        out.append(kSvgPhaseTitles[d.phase]);
-        out.push_back(' ');
+        out.literal("<text class=\"p\" y=\"22\">");
+        out.text(kSvgPhaseTitles[d.phase]);
+        out.character(' ');
         clock_text(out, d.phase_hour, d.phase_minute);
-        out.append("</text>");
+        out.literal("</text>");
     }
-    out.append("</g>\n");
+    out.literal("</g>\n");
 }
 
 // A calendar of one column is too narrow for the key's sentence on one

@@ -22,42 +22,51 @@ namespace {
 
 constexpr int kDecimals = 2;
 
-void point(std::string& out, double x, double y) {
-    svg_number(out, x, kDecimals);
-    out.push_back(',');
-    svg_number(out, y, kDecimals);
+void point(SvgWriter& out, double x, double y) {
+    out.number(x, kDecimals);
+    out.character(',');
+    out.number(y, kDecimals);
 }
 
 }  // namespace
 
-void svg_disc(std::string& out, double r, double phase_angle, double limb_angle) {
-    out.append("<circle class=\"disc\" r=\"");
-    svg_number(out, r, kDecimals);
-    out.append("\"/>");
+void svg_disc(SvgWriter& out, double r, double phase_angle, double limb_angle) {
+    out.literal("<circle class=\"disc\" r=\"");
+    out.number(r, kDecimals);
+    out.literal("\"/>");
     const double cos_i = std::cos(phase_angle);
     // Page coordinates, y down: b towards the bright limb, p across it.
     const double bx = -std::sin(limb_angle), by = -std::cos(limb_angle);
     const double px = -by, py = bx;
-    out.append("<path class=\"lit\" d=\"M");
+    out.literal("<path class=\"lit\" d=\"M");
     point(out, r * px, r * py);
     // The bright half of the limb, turning from p to b.
-    out.append("A");
-    svg_number(out, r, kDecimals);
-    out.push_back(',');
-    svg_number(out, r, kDecimals);
-    out.append(" 0 0 0 ");
+    out.character('A');
+    out.number(r, kDecimals);
+    out.character(',');
+    out.number(r, kDecimals);
+    out.literal(" 0 0 0 ");
     point(out, -r * px, -r * py);
     // The terminator back to the start: on the dark side (the same turn)
     // when gibbous, on the bright side when a crescent.
-    out.append("A");
-    svg_number(out, r * std::fabs(cos_i), kDecimals);
-    out.push_back(',');
-    svg_number(out, r, kDecimals);
-    out.push_back(' ');
-    svg_number(out, std::atan2(by, bx) * kDegreesPerRadian, kDecimals);
-    out.append(cos_i >= 0.0 ? " 0 0 " : " 0 1 ");
+    out.character('A');
+    out.number(r * std::fabs(cos_i), kDecimals);
+    out.character(',');
+    out.number(r, kDecimals);
+    out.character(' ');
+    out.number(std::atan2(by, bx) * kDegreesPerRadian, kDecimals);
+    if (cos_i >= 0.0) {
+        out.literal(" 0 0 ");
+    } else {
+        out.literal(" 0 1 ");
+    }
     point(out, r * px, r * py);
-    out.append("Z\"/>");
+    out.literal("Z\"/>");
+}
+
+void svg_disc(std::string& out, double r, double phase_angle, double limb_angle) {
+    SvgWriter writer(out);
+    svg_disc(writer, r, phase_angle, limb_angle);
 }
 
 }  // namespace lunari

@@ -29,26 +29,33 @@ std::string svg_instant(long long utc_seconds, long offset, bool zoned) {
     date_of_day(day + kUnixEpochDay, Calendar::kProlepticGregorian, &year, &month, &day_of_month);
     std::string text;
     text.reserve(32);
-    svg_year(text, year);
-    text.push_back('-');
-    svg_integer(text, month, 2);
-    text.push_back('-');
-    svg_integer(text, day_of_month, 2);
-    text.push_back('T');
-    svg_integer(text, second_of_day / 3600, 2);
-    text.push_back(':');
-    svg_integer(text, second_of_day / 60 % 60, 2);
-    text.push_back(':');
-    svg_integer(text, second_of_day % 60, 2);
-    if (!with_offset) {
-        text.push_back('Z');
-        return text;
+    SvgWriter out(text);
+    if (year >= 0 && year <= 9999) {
+        out.integer(year, 4);
+    } else {
+        out.character(year < 0 ? '-' : '+');
+        out.integer(year < 0 ? -static_cast<long long>(year) : year, 6);
     }
-    const long magnitude = offset < 0 ? -offset : offset;
-    text.push_back(offset < 0 ? '-' : '+');
-    svg_integer(text, magnitude / 3600, 2);
-    text.push_back(':');
-    svg_integer(text, magnitude / 60 % 60, 2);
+    out.character('-');
+    out.integer(month, 2);
+    out.character('-');
+    out.integer(day_of_month, 2);
+    out.character('T');
+    out.integer(second_of_day / 3600, 2);
+    out.character(':');
+    out.integer(second_of_day / 60 % 60, 2);
+    out.character(':');
+    out.integer(second_of_day % 60, 2);
+    if (!with_offset) {
+        out.character('Z');
+    } else {
+        const long magnitude = offset < 0 ? -offset : offset;
+        out.character(offset < 0 ? '-' : '+');
+        out.integer(magnitude / 3600, 2);
+        out.character(':');
+        out.integer(magnitude / 60 % 60, 2);
+    }
+    out.flush();
     return text;
 }
 

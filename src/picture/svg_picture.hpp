@@ -12,6 +12,9 @@
 #ifndef LUNARI_PICTURE_SVG_PICTURE_HPP
 #define LUNARI_PICTURE_SVG_PICTURE_HPP
 
+#include <array>
+#include <cstddef>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -33,6 +36,59 @@ void svg_integer(std::string& out, long long value, int width);
 // and six digits, appended. Pure.
 void svg_year(std::string& out, long long year);
 
+// Markup gathered in a buffer and appended to a string when the buffer is
+// full and at the end: a calendar writes some twenty thousand pieces, and a
+// string's append for each cost a tenth of the whole program.
+class SvgWriter {
+   public:
+    explicit SvgWriter(std::string& out) : out_(out) {}
+    SvgWriter(const SvgWriter&) = delete;
+    SvgWriter& operator=(const SvgWriter&) = delete;
+    ~SvgWriter() { flush(); }
+
+    void text(const char* s, std::size_t n) {
+        if (n > kSize - size_) {
+            flush();
+            if (n > kSize) {
+                out_.append(s, n);
+                return;
+            }
+        }
+        std::memcpy(buffer_.data() + size_, s, n);
+        size_ += n;
+    }
+    template <std::size_t N>
+    void literal(const char (&s)[N]) {
+        text(s, N - 1);
+    }
+    void text(const std::string& s) { text(s.data(), s.size()); }
+    void text(const char* s) { text(s, std::strlen(s)); }
+    void character(char c) {
+        if (size_ == kSize) flush();
+        buffer_[size_++] = c;
+    }
+    // As svg_number, svg_fixed and svg_integer.
+    void number(double value, int decimals);
+    void fixed(double value, int decimals);
+    void integer(long long value, int width);
+
+    void flush() {
+        out_.append(buffer_.data(), size_);
+        size_ = 0;
+    }
+
+   private:
+    static constexpr std::size_t kSize = 1024;
+    static constexpr std::size_t kNumberSize = 32;  // the longest number's text, and more
+    char* room_for_number() {
+        if (kSize - size_ < kNumberSize) flush();
+        return buffer_.data() + size_;
+    }
+    std::string& out_;
+    std::size_t size_ = 0;
+    std::array<char, kSize> buffer_;  // written before it is read
+};
+
 // `text` with &, <, >, " escaped, and control characters dropped, appended.
 void svg_escaped(std::string& out, const char* text);
 
@@ -44,6 +100,7 @@ void svg_escaped(std::string& out, const char* text);
 // radians from up towards the left (the position angle, with north up and
 // east left). Appended. Pure.
 void svg_disc(std::string& out, double r, double phase_angle, double limb_angle);
+void svg_disc(SvgWriter& out, double r, double phase_angle, double limb_angle);
 
 // An instant as the iso format writes it: the clock of the zone (utc_seconds
 // + offset) with its offset when zoned and the offset is whole minutes,
