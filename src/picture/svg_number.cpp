@@ -4,7 +4,6 @@
 // writes some ten thousand numbers; the C library's formatting cost as much
 // as the astronomy). Values are rounded half away from zero at the last
 // decimal kept.
-#include <cmath>
 
 #include "numerics_guard.hpp"
 #include "picture/svg_picture.hpp"
@@ -15,39 +14,41 @@ namespace {
 
 constexpr long long kPowersOfTen[7] = {1, 10, 100, 1000, 10000, 100000, 1000000};
 
-// |value| rounded to `decimals` decimals, as an integer count of units of
-// the last decimal; `negative` when the rounded value is below zero.
-long long scaled(double value, int decimals, bool* negative) {
-    const long long units = std::llround(value * static_cast<double>(kPowersOfTen[decimals]));
-    *negative = units < 0;
-    return units < 0 ? -units : units;
+// x rounded to the nearest integer, halves away from zero (std::llround's
+// rounding) for |x| < 2^53: the truncation and the remainder x - i are
+// exact.
+long long rounded(double x) {
+    const long long i = static_cast<long long>(x);
+    const double rest = x - static_cast<double>(i);
+    return rest >= 0.5 ? i + 1 : rest <= -0.5 ? i - 1 : i;
 }
 
-// The decimal digits of `value`, at least `width` of them (zeros in
-// front), written backwards to end at `end`; their start returned.
-char* digits_before(char* end, unsigned long long value, int width) {
-    char* p = end;
-    do {
-        *--p = static_cast<char>('0' + value % 10);
+// How many decimal digits `value` has (1 for 0).
+template <typename Unsigned>
+int digit_count(Unsigned value) {
+    int n = 1;
+    while (value >= 10) {
         value /= 10;
-    } while (value > 0);
-    while (end - p < width) *--p = '0';
-    return p;
+        ++n;
+    }
+    return n;
 }
 
-// [from, end) copied to `at`, a few characters (cheaper than memcpy's
-// call); the end returned.
-char* copied(char* at, const char* from, const char* end) {
-    while (from < end) *at++ = *from++;
-    return at;
+// The `count` last decimal digits of `value` written to end at `end`
+// (written backwards, straight into the text: a copy would be a call).
+template <typename Unsigned>
+Unsigned digits_before(char* end, Unsigned value, int count) {
+    for (int i = 0; i < count; ++i) {
+        *--end = static_cast<char>('0' + value % 10);
+        value /= 10;
+    }
+    return value;
 }
 
 // `units` units of the last of `decimals` decimals written at `at`, the
 // trailing zeros of the decimals dropped when `trim`; the end returned.
-char* write_units(char* at, unsigned long long units, bool negative, int decimals, bool trim) {
-    char text[32];
-    char* const end = text + sizeof text;
-    char* p = end;
+template <typename Unsigned>
+char* write_units(char* at, Unsigned units, bool negative, int decimals, bool trim) {
     int kept = decimals;
     if (trim) {
         while (kept > 0 && units % 10 == 0) {
@@ -55,33 +56,46 @@ char* write_units(char* at, unsigned long long units, bool negative, int decimal
             --kept;
         }
     }
+    const int digits = digit_count(units);
+    const int whole = digits > kept ? digits - kept : 1;
+    if (negative) *at++ = '-';
+    char* const end = at + whole + (kept > 0 ? kept + 1 : 0);
     if (kept > 0) {
-        for (int i = 0; i < kept; ++i) {
-            *--p = static_cast<char>('0' + units % 10);
-            units /= 10;
-        }
-        *--p = '.';
+        units = digits_before(end, units, kept);
+        end[-kept - 1] = '.';
     }
-    p = digits_before(p, units, 1);
-    if (negative) *--p = '-';
-    return copied(at, p, end);
+    digits_before(at + whole, units, whole);
+    return end;
 }
 
+// value rounded to `decimals` decimals, half away from zero, written at `at`
+// (32-bit arithmetic when the units fit, as a calendar's do); the end
+// returned.
 char* number_at(char* at, double value, int decimals, bool trim) {
-    bool negative = false;
-    const long long units = scaled(value, decimals, &negative);
-    return write_units(at, static_cast<unsigned long long>(units), negative, decimals, trim);
+    const long long units = rounded(value * static_cast<double>(kPowersOfTen[decimals]));
+    const bool negative = units < 0;
+    const unsigned long long magnitude = negative ? 0ULL - static_cast<unsigned long long>(units)
+                                                  : static_cast<unsigned long long>(units);
+    if (magnitude <= 0xffffffffULL) {
+        return write_units(at, static_cast<unsigned>(magnitude), negative, decimals, trim);
+    }
+    return write_units(at, magnitude, negative, decimals, trim);
+}
+
+template <typename Unsigned>
+char* padded_at(char* at, Unsigned value, int width) {
+    const int digits = digit_count(value);
+    const int n = digits > width ? digits : width;
+    digits_before(at + n, value, n);
+    return at + n;
 }
 
 char* integer_at(char* at, long long value, int width) {
-    char text[24];
-    char* const end = text + sizeof text;
-    char* p = digits_before(end,
-                            value < 0 ? 0ULL - static_cast<unsigned long long>(value)
-                                      : static_cast<unsigned long long>(value),
-                            width);
-    if (value < 0) *--p = '-';
-    return copied(at, p, end);
+    const unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
+                                                   : static_cast<unsigned long long>(value);
+    if (value < 0) *at++ = '-';
+    return magnitude <= 0xffffffffULL ? padded_at(at, static_cast<unsigned>(magnitude), width)
+                                      : padded_at(at, magnitude, width);
 }
 
 }  // namespace
