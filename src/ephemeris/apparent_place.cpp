@@ -71,6 +71,21 @@ ApparentPlaces moon_and_sun_apparent_places(double tt) {
                           f.obliquity};
 }
 
+PlaceOfDate moon_place_of_date(double tt) {
+    const double t = (tt - kJ2000) / kDaysPerJulianCentury;
+    const MoonPosition moon = moon_position(tt);
+    const EclipticPlace mean = ecliptic_of_date(ecliptic_precession(t), moon.j2000);
+    return PlaceOfDate{mean.longitude, mean.latitude, moon.distance_km};
+}
+
+SunPlaceAndNutation sun_place_and_nutation(double tt) {
+    const Frame f = frame_of(tt);
+    const SunPosition sun = sun_position(tt);
+    const EclipticPlace mean = ecliptic_of_date(f.precession, sun.j2000);
+    return SunPlaceAndNutation{PlaceOfDate{mean.longitude, mean.latitude, sun.distance_km},
+                               f.nutation_longitude, f.obliquity};
+}
+
 ApparentPlace place_on_equator(double longitude, double latitude, double distance_km,
                                double cos_eps, double sin_eps) {
     const double cos_lat = std::cos(latitude);

@@ -79,6 +79,31 @@ PlaceAndNutation moon_apparent_place_and_nutation(double tt);
 // Pure. Precondition: as moon_apparent_place.
 PlaceAndNutation sun_apparent_place_and_nutation(double tt);
 
+// A place on the mean ecliptic and equinox of date, before the nutation in
+// longitude: the apparent longitude is `longitude` + the nutation in
+// longitude of the instant (the sum these functions' callers make is the
+// one the apparent places above make, the same bits before their
+// reduction to [0, 2 pi)).
+struct PlaceOfDate {
+    double longitude;  // radians, mean equinox of date, not reduced
+    double latitude;   // radians
+    double distance_km;
+};
+
+// The Moon's place of date without the nutation (and without computing it).
+// Pure. Precondition: as moon_apparent_place.
+PlaceOfDate moon_place_of_date(double tt);
+
+// The Sun's place of date without the nutation, and the nutation in
+// longitude and the true obliquity of the instant. Pure. Precondition: as
+// moon_apparent_place.
+struct SunPlaceAndNutation {
+    PlaceOfDate sun;
+    double nutation_longitude;  // delta psi, radians
+    double obliquity;           // true, radians
+};
+SunPlaceAndNutation sun_place_and_nutation(double tt);
+
 // The place of a body at true ecliptic longitude and latitude of date
 // (radians), its equatorial coordinates by the true obliquity eps given by
 // its cosine and sine. Pure.

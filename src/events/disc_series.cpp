@@ -33,74 +33,115 @@ struct Denominators {
 };
 constexpr Denominators kDenominators;
 
+// The first node and the count for instants first_tt..last_tt, nodes
+// `spacing` apart, with room for the interpolation at both ends.
+struct Grid {
+    double first_tt;
+    int count;
+};
+Grid grid(double first_tt, double last_tt, double spacing) {
+    return Grid{first_tt - kHalfNodes * spacing,
+                static_cast<int>(std::ceil((last_tt - first_tt) / spacing)) + 2 * kHalfNodes + 1};
+}
+
+// The Lagrange weights at tt of the nodes start..start + kDiscNodeCount - 1
+// of a grid of `count` nodes: the products of x - j over j < k and over
+// j > k, by the denominator.
+struct Weights {
+    std::size_t start;
+    double w[kDiscNodeCount];
+};
+Weights weights_at(double first_tt, double spacing, std::size_t count, double tt) {
+    const double s = (tt - first_tt) / spacing;
+    const int last_start = static_cast<int>(count) - kDiscNodeCount;
+    int start = static_cast<int>(std::floor(s)) - (kHalfNodes - 1);
+    start = start < 0 ? 0 : start > last_start ? last_start : start;
+    const double x = s - start;
+    Weights out{static_cast<std::size_t>(start), {}};
+    double before = 1.0;
+    for (int k = 0; k < kDiscNodeCount; ++k) {
+        out.w[k] = before * kDenominators.inverse[k];
+        before *= x - k;
+    }
+    double after = 1.0;
+    for (int k = kDiscNodeCount - 1; k >= 0; --k) {
+        out.w[k] *= after;
+        after *= x - k;
+    }
+    return out;
+}
+
 }  // namespace
 
 DiscSeries disc_series(double first_tt, double last_tt) {
     DiscSeries series;
-    series.first_tt = first_tt - kHalfNodes * kDiscNodeSpacingDays;
-    const int count = static_cast<int>(std::ceil((last_tt - first_tt) / kDiscNodeSpacingDays)) +
-                      2 * kHalfNodes + 1;
-    series.nodes.reserve(static_cast<std::size_t>(count));
-    for (int j = 0; j < count; ++j) {
-        const double tt = series.first_tt + j * kDiscNodeSpacingDays;
-        const ApparentPlaces places = moon_and_sun_apparent_places(tt);
+    const Grid moon = grid(first_tt, last_tt, kDiscNodeSpacingDays);
+    series.first_tt = moon.first_tt;
+    series.nodes.reserve(static_cast<std::size_t>(moon.count));
+    for (int j = 0; j < moon.count; ++j) {
+        const double tt = moon.first_tt + j * kDiscNodeSpacingDays;
+        const PlaceOfDate place = moon_place_of_date(tt);
         const FastTermsSum fast = disc_fast_terms(tt);
-        DiscNode node{places.moon.longitude - fast.longitude,
-                      places.moon.latitude - fast.latitude,
-                      places.moon.distance_km - fast.distance_km,
-                      places.sun.longitude,
-                      places.sun.latitude,
-                      places.sun.distance_km,
-                      places.obliquity};
+        DiscMoonNode node{place.longitude - fast.longitude, place.latitude - fast.latitude,
+                          place.distance_km - fast.distance_km};
         if (!series.nodes.empty()) {
-            node.moon_longitude =
-                unwrapped(node.moon_longitude, series.nodes.back().moon_longitude);
-            node.sun_longitude = unwrapped(node.sun_longitude, series.nodes.back().sun_longitude);
+            node.longitude = unwrapped(node.longitude, series.nodes.back().longitude);
         }
         series.nodes.push_back(node);
+    }
+    const Grid sun = grid(first_tt, last_tt, kDiscSunNodeSpacingDays);
+    series.sun_first_tt = sun.first_tt;
+    series.sun_nodes.reserve(static_cast<std::size_t>(sun.count));
+    for (int j = 0; j < sun.count; ++j) {
+        const SunPlaceAndNutation place =
+            sun_place_and_nutation(sun.first_tt + j * kDiscSunNodeSpacingDays);
+        DiscSunNode node{place.sun.longitude, place.sun.latitude, place.sun.distance_km,
+                         place.nutation_longitude, place.obliquity};
+        if (!series.sun_nodes.empty()) {
+            node.longitude = unwrapped(node.longitude, series.sun_nodes.back().longitude);
+        }
+        series.sun_nodes.push_back(node);
     }
     return series;
 }
 
 namespace {
 
-// The coordinates at tt, the fast terms added back.
-DiscNode interpolated(const DiscSeries& series, double tt) {
-    const double s = (tt - series.first_tt) / kDiscNodeSpacingDays;
-    const int last_start = static_cast<int>(series.nodes.size()) - kDiscNodeCount;
-    int start = static_cast<int>(std::floor(s)) - (kHalfNodes - 1);
-    start = start < 0 ? 0 : start > last_start ? last_start : start;
-    const double x = s - start;
-    // The Lagrange weights of the nodes start..start + kDiscNodeCount - 1 at
-    // x: the products of x - j over j < k and over j > k, by the denominator.
-    double weights[kDiscNodeCount];
-    double before = 1.0;
-    for (int k = 0; k < kDiscNodeCount; ++k) {
-        weights[k] = before * kDenominators.inverse[k];
-        before *= x - k;
+// The coordinates at an instant: the longitudes apparent (the nutation and
+// the Moon's fast terms added back), unreduced.
+struct Coordinates {
+    double moon_longitude, moon_latitude, moon_distance_km;
+    double sun_longitude, sun_latitude, sun_distance_km;
+    double obliquity;
+};
+
+Coordinates interpolated(const DiscSeries& series, double tt) {
+    Coordinates v{0, 0, 0, 0, 0, 0, 0};
+    const Weights m = weights_at(series.first_tt, kDiscNodeSpacingDays, series.nodes.size(), tt);
+    for (std::size_t k = 0; k < static_cast<std::size_t>(kDiscNodeCount); ++k) {
+        const DiscMoonNode& n = series.nodes[m.start + k];
+        const double w = m.w[k];
+        v.moon_longitude += w * n.longitude;
+        v.moon_latitude += w * n.latitude;
+        v.moon_distance_km += w * n.distance_km;
     }
-    double after = 1.0;
-    for (int k = kDiscNodeCount - 1; k >= 0; --k) {
-        weights[k] *= after;
-        after *= x - k;
-    }
-    DiscNode v{0, 0, 0, 0, 0, 0, 0};
-    for (int k = 0; k < kDiscNodeCount; ++k) {
-        const std::size_t index = static_cast<std::size_t>(start) + static_cast<std::size_t>(k);
-        const DiscNode& n = series.nodes[index];
-        const double w = weights[k];
-        v.moon_longitude += w * n.moon_longitude;
-        v.moon_latitude += w * n.moon_latitude;
-        v.moon_distance_km += w * n.moon_distance_km;
-        v.sun_longitude += w * n.sun_longitude;
-        v.sun_latitude += w * n.sun_latitude;
-        v.sun_distance_km += w * n.sun_distance_km;
+    const Weights s =
+        weights_at(series.sun_first_tt, kDiscSunNodeSpacingDays, series.sun_nodes.size(), tt);
+    double nutation = 0.0;
+    for (std::size_t k = 0; k < static_cast<std::size_t>(kDiscNodeCount); ++k) {
+        const DiscSunNode& n = series.sun_nodes[s.start + k];
+        const double w = s.w[k];
+        v.sun_longitude += w * n.longitude;
+        v.sun_latitude += w * n.latitude;
+        v.sun_distance_km += w * n.distance_km;
+        nutation += w * n.nutation_longitude;
         v.obliquity += w * n.obliquity;
     }
     const FastTermsSum fast = disc_fast_terms(tt);
-    v.moon_longitude += fast.longitude;
+    v.moon_longitude += fast.longitude + nutation;
     v.moon_latitude += fast.latitude;
     v.moon_distance_km += fast.distance_km;
+    v.sun_longitude += nutation;
     return v;
 }
 
@@ -133,7 +174,7 @@ DiscGeometry geometry_of(const Vector& m, const Vector& s, double moon_km, doubl
                         one_turn(chi)};
 }
 
-DiscGeometry disc_of(const DiscNode& v, double cos_eps, double sin_eps) {
+DiscGeometry disc_of(const Coordinates& v, double cos_eps, double sin_eps) {
     return geometry_of(equatorial(v.moon_longitude, v.moon_latitude, cos_eps, sin_eps),
                        equatorial(v.sun_longitude, v.sun_latitude, cos_eps, sin_eps),
                        v.moon_distance_km, v.sun_distance_km);
@@ -142,7 +183,7 @@ DiscGeometry disc_of(const DiscNode& v, double cos_eps, double sin_eps) {
 }  // namespace
 
 DiscPlaces disc_places_at(const DiscSeries& series, double tt) {
-    const DiscNode v = interpolated(series, tt);
+    const Coordinates v = interpolated(series, tt);
     const double cos_eps = std::cos(v.obliquity), sin_eps = std::sin(v.obliquity);
     const ApparentPlace moon =
         place_on_equator(v.moon_longitude, v.moon_latitude, v.moon_distance_km, cos_eps, sin_eps);
@@ -152,7 +193,7 @@ DiscPlaces disc_places_at(const DiscSeries& series, double tt) {
 }
 
 DiscGeometry disc_at(const DiscSeries& series, double tt) {
-    const DiscNode v = interpolated(series, tt);
+    const Coordinates v = interpolated(series, tt);
     return disc_of(v, std::cos(v.obliquity), std::sin(v.obliquity));
 }
 
