@@ -16,7 +16,7 @@ namespace lunari {
 namespace {
 
 constexpr double kAngleBound = 0.01;       // arcseconds
-constexpr double kDistanceBound = 0.1;     // km
+constexpr double kDistanceBound = 1.0;     // km
 constexpr double kLargeAmplitude = 100.0;  // arcseconds: the longer sine from here on
 constexpr double kPoissonCenturies = 30.0;
 

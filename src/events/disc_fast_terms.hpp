@@ -11,9 +11,10 @@
 // of the Lagrange interpolation, h the spacing, n the node count, x and j
 // in units of h; for a fast term, A times 1 plus the sum of the weights'
 // magnitudes bounds it instead). The terms whose bound exceeds 0.01
-// arcsecond (the longitude and the latitude) or 0.1 km (the distance) are
+// arcsecond (the longitude and the latitude) or 1 km (the distance, which
+// moves the fraction by 3e-9 a kilometre at most) are
 // taken out of the nodes and added back, computed, at the instant (with
-// nodes 3 days apart, 12 of them: 153, 121 and 37 terms of the 2 112,
+// nodes 3 days apart, 12 of them: 153, 121 and 14 terms of the 2 112,
 // 1 096 and 984): what is interpolated is the place less these terms,
 // whose remaining spectrum the polynomial follows. The Poisson terms (A t^k sin phi) count with |t|
 // = 30 centuries, their most within the years -1000..3000.

@@ -53,12 +53,7 @@ void window_title(std::string& out, const SvgWindow& window) {
 }
 
 void date_text(SvgWriter& out, const SvgDay& d) {
-    if (d.year >= 0 && d.year <= 9999) {
-        out.integer(d.year, 4);
-    } else {
-        out.character(d.year < 0 ? '-' : '+');
-        out.integer(d.year < 0 ? -static_cast<long long>(d.year) : d.year, 6);
-    }
+    out.year(d.year);
     out.character('-');
     out.integer(d.month, 2);
     out.character('-');

@@ -30,12 +30,7 @@ std::string svg_instant(long long utc_seconds, long offset, bool zoned) {
     std::string text;
     text.reserve(32);
     SvgWriter out(text);
-    if (year >= 0 && year <= 9999) {
-        out.integer(year, 4);
-    } else {
-        out.character(year < 0 ? '-' : '+');
-        out.integer(year < 0 ? -static_cast<long long>(year) : year, 6);
-    }
+    out.year(year);
     out.character('-');
     out.integer(month, 2);
     out.character('-');

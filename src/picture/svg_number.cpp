@@ -116,12 +116,8 @@ void svg_integer(std::string& out, long long value, int width) {
 }
 
 void svg_year(std::string& out, long long year) {
-    if (year >= 0 && year <= 9999) {
-        svg_integer(out, year, 4);
-    } else {
-        out.push_back(year < 0 ? '-' : '+');
-        svg_integer(out, year < 0 ? -year : year, 6);
-    }
+    SvgWriter writer(out);
+    writer.year(year);
 }
 
 void SvgWriter::number(double value, int decimals) {
@@ -132,6 +128,15 @@ void SvgWriter::number(double value, int decimals) {
 void SvgWriter::fixed(double value, int decimals) {
     char* const at = room_for_number();
     size_ += static_cast<std::size_t>(number_at(at, value, decimals, false) - at);
+}
+
+void SvgWriter::year(long long year) {
+    if (year >= 0 && year <= 9999) {
+        integer(year, 4);
+    } else {
+        character(year < 0 ? '-' : '+');
+        integer(year < 0 ? -year : year, 6);
+    }
 }
 
 void SvgWriter::integer(long long value, int width) {

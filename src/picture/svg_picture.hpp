@@ -67,10 +67,11 @@ class SvgWriter {
         if (size_ == kSize) flush();
         buffer_[size_++] = c;
     }
-    // As svg_number, svg_fixed and svg_integer.
+    // As svg_number, svg_fixed, svg_integer and svg_year.
     void number(double value, int decimals);
     void fixed(double value, int decimals);
     void integer(long long value, int width);
+    void year(long long year);
 
     void flush() {
         out_.append(buffer_.data(), size_);
