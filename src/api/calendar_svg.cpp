@@ -43,22 +43,52 @@ long offset_at(const ZoneRule* zone, long long utc_seconds) {
     return zone != nullptr ? zone->offset_at(utc_seconds, zone->context).seconds : 0;
 }
 
+// The zone's offsets at the seconds last asked about: the calendar asks
+// seven times a day (utc_of_clock's probes and checks, then the noon's
+// offset), mostly at seconds it asked about the day before or the same
+// second again, and the zone's own lookup costs a few thousand
+// instructions. The same values as offset_at.
+class ZoneOffsets {
+   public:
+    explicit ZoneOffsets(const ZoneRule* zone) : zone_(zone) {}
+    const ZoneRule* zone() const { return zone_; }
+    long at(long long utc_seconds) {
+        for (int i = 0; i < kSize; ++i) {
+            if (used_[i] && utc_[i] == utc_seconds) return offset_[i];
+        }
+        const long offset = offset_at(zone_, utc_seconds);
+        used_[next_] = true;
+        utc_[next_] = utc_seconds;
+        offset_[next_] = offset;
+        next_ = (next_ + 1) % kSize;
+        return offset;
+    }
+
+   private:
+    static constexpr int kSize = 8;
+    const ZoneRule* zone_;
+    bool used_[kSize] = {};
+    long long utc_[kSize] = {};
+    long offset_[kSize] = {};
+    int next_ = 0;
+};
+
 // The UTC second at which the zone's clock reads `clock`: of two such
 // seconds the earlier; a reading the zone skips, with the offset in force
 // before the change.
-long long utc_of_clock(long long clock, const ZoneRule* zone) {
-    if (zone == nullptr) return clock;
+long long utc_of_clock(long long clock, ZoneOffsets& offsets) {
+    if (offsets.zone() == nullptr) return clock;
     const long long probes[3] = {clock - kDaySeconds, clock, clock + kDaySeconds};
     long long best = 0;
     bool found = false;
     for (const long long probe : probes) {
-        const long offset = offset_at(zone, probe);
+        const long offset = offsets.at(probe);
         const long long candidate = clock - offset;
-        if (offset_at(zone, candidate) != offset) continue;
+        if (offsets.at(candidate) != offset) continue;
         if (!found || candidate < best) best = candidate;
         found = true;
     }
-    return found ? best : clock - offset_at(zone, probes[0]);
+    return found ? best : clock - offsets.at(probes[0]);
 }
 
 const char* clock_name(const char* label, const ZoneRule* zone) {
@@ -155,10 +185,11 @@ Result<std::string> calendar_svg(int month, int year, int count,
         double ut;
     };
     std::vector<Noon> noons;
+    ZoneOffsets offsets(zone);
     noons.reserve(static_cast<std::size_t>(end_day - first_day));
     for (long long day = first_day; day < end_day; ++day) {
-        const long long utc = utc_of_clock((day - kUnixEpochDay) * kDaySeconds + kNoon, zone);
-        const long offset = offset_at(zone, utc);
+        const long long utc = utc_of_clock((day - kUnixEpochDay) * kDaySeconds + kNoon, offsets);
+        const long offset = offsets.at(utc);
         if (floor_div(utc + offset, kDaySeconds) + kUnixEpochDay != day) continue;
         const Result<Instant> at =
             Instant::from_utc(kUnixEpochJd + static_cast<double>(utc) / kDaySeconds);
