@@ -6,7 +6,7 @@
 // --at finds a clock reading in a zone (of two readings the earlier, one the
 // zone skips with the offset in force before the change), and a day whose
 // noon falls on another date (a day the zone skipped) is left out. The
-// discs come from disc_series (the apparent places at nodes 3 days apart,
+// discs come from disc_series (the Moon at nodes 3 days apart, the Sun 4.5,
 // interpolated), the principal phases and eclipses from month_listing, the
 // Moon's names from the phases either side by moon_phase_name.
 #include <algorithm>
