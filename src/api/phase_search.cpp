@@ -34,9 +34,11 @@ double jd_in_scale(double tt, Scale scale) {
 
 int brown_lunation_of(double k) { return static_cast<int>(std::floor(k)) - 284; }
 
-Phase make_phase(double k, double tt) {
-    return Phase{static_cast<Phase::Kind>(phase_kind_of(k)), Instant::from_tt(tt).value,
-                 brown_lunation_of(k), k, std::nullopt};
+Phase make_phase(double k, const Instant& at) {
+    return Phase{static_cast<Phase::Kind>(phase_kind_of(k)), at, brown_lunation_of(k), k,
+                 std::nullopt};
 }
+
+Phase make_phase(double k, double tt) { return make_phase(k, Instant::from_tt(tt).value); }
 
 }  // namespace lunari

@@ -35,6 +35,8 @@ double jd_in_scale(double tt, Scale scale);
 // The Phase value of lunation number k at TT instant tt. Pure.
 // Precondition: tt within the Instant range.
 Phase make_phase(double k, double tt);
+// The same at the instant `at` (its TT the phase's). Pure.
+Phase make_phase(double k, const Instant& at);
 
 // Brown's lunation number of k. Pure.
 int brown_lunation_of(double k);

@@ -74,10 +74,18 @@ Result<std::vector<Phase>> phases(const Instant& from, const Instant& to,
     for (long long step = 0; step < most; ++step, ++quarter) {
         const double k = k_of(quarter);
         const double tt = phase_tt(k, options.model);
-        const double jd = jd_in_scale(tt, options.scale);
+        // The phase's instant gives the scale's Julian day, its UTC worked
+        // out once; a phase beyond the instants' years lies outside the
+        // window, on the side of its TT.
+        const Result<Instant> at = Instant::from_tt(tt);
+        if (!at) {
+            if (tt < from.tt()) continue;
+            break;
+        }
+        const double jd = at.value.jd(options.scale);
         if (jd >= upper) break;
         if (jd < lower) continue;
-        result.value.push_back(make_phase(k, tt));
+        result.value.push_back(make_phase(k, at.value));
         const Phase::Kind kind = result.value.back().kind;
         if (options.eclipses && (kind == Phase::Kind::kNewMoon || kind == Phase::Kind::kFullMoon)) {
             // As the listing asks: the true syzygy when the model has it.
