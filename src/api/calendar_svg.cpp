@@ -16,6 +16,7 @@
 
 #include "astronomical_constants.hpp"
 #include "calendar/civil_calendar.hpp"
+#include "calendar/floor_div.hpp"
 #include "events/disc_series.hpp"
 #include "events/moon_state.hpp"
 #include "events/precise_phase.hpp"
@@ -35,10 +36,6 @@ constexpr double kUnixEpochJd = 2440587.5;
 constexpr long long kDaySeconds = 86400;
 constexpr long long kNoon = 43200;
 
-constexpr long long floor_div(long long a, long long b) {
-    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
-}
-
 long offset_at(const ZoneRule* zone, long long utc_seconds) {
     return zone != nullptr ? zone->offset_at(utc_seconds, zone->context).seconds : 0;
 }
@@ -47,12 +44,20 @@ long offset_at(const ZoneRule* zone, long long utc_seconds) {
 // seven times a day (utc_of_clock's probes and checks, then the noon's
 // offset), mostly at seconds it asked about the day before or the same
 // second again, and the zone's own lookup costs a few thousand
-// instructions. The same values as offset_at.
+// instructions. The same values as offset_at; rule() is the zone read
+// through them.
 class ZoneOffsets {
    public:
     explicit ZoneOffsets(const ZoneRule* zone) : zone_(zone) {}
     const ZoneRule* zone() const { return zone_; }
-    long at(long long utc_seconds) {
+    ZoneRule rule() const {
+        return ZoneRule{
+            [](long long utc_seconds, const void* offsets) {
+                return UtcOffset{static_cast<const ZoneOffsets*>(offsets)->at(utc_seconds), {}};
+            },
+            this};
+    }
+    long at(long long utc_seconds) const {
         for (int i = 0; i < kSize; ++i) {
             if (used_[i] && utc_[i] == utc_seconds) return offset_[i];
         }
@@ -67,28 +72,17 @@ class ZoneOffsets {
    private:
     static constexpr int kSize = 8;
     const ZoneRule* zone_;
-    bool used_[kSize] = {};
-    long long utc_[kSize] = {};
-    long offset_[kSize] = {};
-    int next_ = 0;
+    // The cache, which a lookup through a const rule fills.
+    mutable bool used_[kSize] = {};
+    mutable long long utc_[kSize] = {};
+    mutable long offset_[kSize] = {};
+    mutable int next_ = 0;
 };
 
-// The UTC second at which the zone's clock reads `clock`: of two such
-// seconds the earlier; a reading the zone skips, with the offset in force
-// before the change.
-long long utc_of_clock(long long clock, ZoneOffsets& offsets) {
-    if (offsets.zone() == nullptr) return clock;
-    const long long probes[3] = {clock - kDaySeconds, clock, clock + kDaySeconds};
-    long long best = 0;
-    bool found = false;
-    for (const long long probe : probes) {
-        const long offset = offsets.at(probe);
-        const long long candidate = clock - offset;
-        if (offsets.at(candidate) != offset) continue;
-        if (!found || candidate < best) best = candidate;
-        found = true;
-    }
-    return found ? best : clock - offsets.at(probes[0]);
+// The UTC second at which the zone's clock (UTC without a zone) reads
+// `clock`, as lunari::utc_of_clock reads it.
+long long utc_of_clock(long long clock, const ZoneOffsets& offsets) {
+    return offsets.zone() == nullptr ? clock : lunari::utc_of_clock(clock, offsets.rule());
 }
 
 const char* clock_name(const char* label, const ZoneRule* zone) {

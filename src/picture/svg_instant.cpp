@@ -5,6 +5,7 @@
 // offsets are whole minutes); years outside 0000-9999 expanded to a sign
 // and six digits.
 #include "calendar/civil_calendar.hpp"
+#include "calendar/floor_div.hpp"
 #include "numerics_guard.hpp"
 #include "picture/svg_picture.hpp"
 
@@ -13,10 +14,6 @@ namespace lunari {
 namespace {
 
 constexpr long long kUnixEpochDay = 2440588;
-
-constexpr long long floor_div(long long a, long long b) {
-    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
-}
 
 }  // namespace
 
