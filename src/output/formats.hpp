@@ -87,6 +87,9 @@ void format_json_number(double value, char* text, std::size_t size);
 // tz file holds.
 void put_json_string(Output& out, const char* text);
 
+// The zoned instant's fields: ,"zone":"CET","utc_offset":3600.
+void put_json_zone(Output& out, const char* abbreviation, long utc_offset);
+
 }  // namespace lunari
 
 #endif

@@ -110,10 +110,7 @@ void write_json(Output& out, const ListingPhase* phases, int count, const Format
         if (context.zoned) {
             put(out, line.c_str());
             line.length = 0;
-            put(out, ",\"zone\":");
-            put_json_string(out, phase.zone_abbreviation);
-            line.put(",\"utc_offset\":");
-            line.put(phase.utc_offset, 0, ' ');
+            put_json_zone(out, phase.zone_abbreviation, phase.utc_offset);
         }
         if (phases[i].eclipsed) {
             put_json_eclipse(out, line, phases[i], context);

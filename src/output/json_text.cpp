@@ -29,4 +29,12 @@ void put_json_string(Output& out, const char* text) {
     put(out, "\"");
 }
 
+void put_json_zone(Output& out, const char* abbreviation, long utc_offset) {
+    put(out, ",\"zone\":");
+    put_json_string(out, abbreviation);
+    char offset[40];
+    (void)std::snprintf(offset, sizeof offset, ",\"utc_offset\":%ld", utc_offset);
+    put(out, offset);
+}
+
 }  // namespace lunari

@@ -183,12 +183,7 @@ void write_moon_json(Output& out, const MoonReport& report, const FormatContext&
                                                              : "UT");
     put(out, head);
     if (context.zoned) {
-        put(out, ",\"zone\":");
-        put_json_string(out, report.instant.zone_abbreviation);
-        char offset[64];
-        (void)std::snprintf(offset, sizeof offset, ",\"utc_offset\":%ld",
-                            report.instant.utc_offset);
-        put(out, offset);
+        put_json_zone(out, report.instant.zone_abbreviation, report.instant.utc_offset);
     }
     put(out, ",\"phase\":\"");
     put(out, phase_name(s.name));

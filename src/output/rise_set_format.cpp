@@ -192,10 +192,7 @@ void write_rise_set_json(Output& out, const RiseSetReport& report, const FormatC
             if (context.zoned) {
                 put(out, line.c_str());
                 line.length = 0;
-                put(out, ",\"zone\":");
-                put_json_string(out, shown.zone_abbreviation);
-                line.put(",\"utc_offset\":");
-                line.put(shown.utc_offset, 0, ' ');
+                put_json_zone(out, shown.zone_abbreviation, shown.utc_offset);
             }
             if (e.event.kind == MoonEvent::Kind::kTransit) {
                 line.put(",\"altitude_deg\":");

@@ -33,6 +33,7 @@
 
 #include "accuracy/swe_fallback.hpp"
 #include "calendar/calendar_of.hpp"
+#include "eclipse/solar_comparison.hpp"
 #include "eclipse/solar_eclipse.hpp"
 #include "eclipse/solar_latitude_bound.hpp"
 #include "events/precise_phase.hpp"
@@ -62,17 +63,6 @@ char swe_type(int flags) {
     if ((flags & SE_ECL_TOTAL) != 0) return 'T';
     if ((flags & SE_ECL_ANNULAR) != 0) return 'A';
     return 'P';
-}
-
-char type_letter(lunari::EclipseType type) {
-    switch (type) {
-        case lunari::EclipseType::kPartial: return 'P';
-        case lunari::EclipseType::kAnnular: return 'A';
-        case lunari::EclipseType::kTotal: return 'T';
-        case lunari::EclipseType::kHybrid: return 'H';
-        case lunari::EclipseType::kPenumbral: break;  // lunar only
-    }
-    return '?';
 }
 
 bool boundary_type(char ours, char theirs, const lunari::SolarEclipse& e) {
@@ -141,7 +131,7 @@ bool judge(int first_year, int last_year) {
         }
         if (!found) continue;
         ++eclipses;
-        const char ours = type_letter(e.type);
+        const char ours = lunari_test::type_letter(e.type);
         if (ours == match->type) {
             ++agree;
         } else {
