@@ -163,8 +163,9 @@ def main():
         print("node missing: skipped")
         return SKIP
     if not os.access(lunari, os.X_OK):
-        print(f"the native command {lunari} is not built: skipped")
-        return SKIP
+        # Without it nothing is compared: a failure, never a skip.
+        print(f"the native command {lunari} is not built (cmake --workflow --preset default)")
+        return 1
     failures = []
 
     def check(ok, what):
