@@ -12,6 +12,7 @@
 // (an Invalid Date, a reversed window, an instant outside the years
 // served) whose message names the argument.
 import createLunari from './lunari_wasm.js';
+import { zoneReader } from './zone.js';
 
 const wasm = await createLunari();
 
@@ -107,46 +108,6 @@ const decoder = new TextDecoder();
 function text() {
   const at = wasm._lunari_js_text();
   return decoder.decode(wasm.HEAPU8.subarray(at, at + wasm._lunari_js_text_size()));
-}
-
-// An IANA zone name read through Intl: wallAt(ms), the zone's wall clock
-// at an instant read as UTC (ms); offsetAt(ms), that less the instant's
-// whole second; wallDateAt(ms), the
-// wall clock's date [year, month 1-12, day]; abbreviationAt(ms), Intl's
-// short name (en-US).
-function zoneReader(timeZone, name) {
-  if (typeof timeZone !== 'string') throw new TypeError(`${name}.timeZone must be a string`);
-  let wall, label;
-  try {
-    wall = new Intl.DateTimeFormat('en-US', { timeZone, hourCycle: 'h23', era: 'short',
-      year: 'numeric', month: 'numeric', day: 'numeric', hour: 'numeric', minute: 'numeric',
-      second: 'numeric' });
-    label = new Intl.DateTimeFormat('en-US', { timeZone, timeZoneName: 'short' });
-  } catch (e) {
-    throw new RangeError(`${name}.timeZone: ${JSON.stringify(timeZone)} is no time zone Intl knows`);
-  }
-  const partsAt = (ms) => {
-    const parts = {};
-    for (const p of wall.formatToParts(new Date(ms))) parts[p.type] = p.value;
-    const year = parts.era === 'BC' || parts.era === 'B' ? 1 - Number(parts.year) : Number(parts.year);
-    return [year, Number(parts.month), Number(parts.day), Number(parts.hour), Number(parts.minute),
-      Number(parts.second)];
-  };
-  const utcOf = (year, month, day, hour = 0, minute = 0, second = 0) => {
-    const local = new Date(0);
-    local.setUTCFullYear(year, month - 1, day);
-    local.setUTCHours(hour, minute, second, 0);
-    return local.getTime();
-  };
-  const wallAt = (ms) => utcOf(...partsAt(ms));
-  return {
-    wallAt,
-    offsetAt: (ms) => wallAt(ms) - Math.floor(ms / 1000) * 1000,
-    wallDateAt: (ms) => partsAt(ms).slice(0, 3),
-    abbreviationAt: (ms) => label.formatToParts(new Date(ms))
-      .find((p) => p.type === 'timeZoneName')?.value ?? '',
-    utcOf,
-  };
 }
 
 // The zone as the library's callback (lunariZone): the offset in seconds
@@ -295,15 +256,12 @@ function dayOf(ms, o) {
   }
   const zone = zoneReader(o.timeZone, 'options');
   const [year, month, day] = zone.wallDateAt(ms);
-  // The first instant whose wall clock reads that date: midnight less the
-  // offset there, read again at the guess (the offset may change that
-  // night); a midnight the zone skips starts the day at the change.
+  // The first instant whose wall clock reads that date: a midnight the
+  // zone skips starts the day at the change.
   const startOf = (y, m, d) => {
     const midnight = zone.utcOf(y, m, d);
-    let t = midnight - zone.offsetAt(midnight);
-    t = midnight - zone.offsetAt(t);
-    if (zone.wallAt(t) < midnight) t += midnight - zone.wallAt(t);
-    return t;
+    const t = zone.instantOfWall(midnight);
+    return zone.wallAt(t) < midnight ? t + midnight - zone.wallAt(t) : t;
   };
   return [startOf(year, month, day), startOf(year, month, day + 1)];
 }
