@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // lunari: the Moon's phases, its state at an instant and the eclipses, from
-// liblunari compiled to WebAssembly (lunari_wasm.js, which carries the WASM
-// inside it). The instance is made once, at import: the exports are
+// liblunari compiled to WebAssembly (lunari_wasm.js: in the package the
+// WASM is inside it, beside the page it fetches lunari_wasm.wasm). The instance is made once, at import: the exports are
 // synchronous.
 //
 // Instants are Date objects, read and written as the milliseconds of UTC
@@ -14,7 +14,10 @@
 import createLunari from './lunari_wasm.js';
 import { zoneReader } from './zone.js';
 
-const wasm = await createLunari();
+// The page's factory fetches lunari_wasm.wasm: from beside this module,
+// wherever the page itself is (the package's factory carries its WASM and
+// asks for no file).
+const wasm = await createLunari({ locateFile: (file) => new URL(file, import.meta.url).href });
 
 // The rows' widths, as js/binding/records.hpp writes them.
 const ECLIPSE_FIELDS = 18;
