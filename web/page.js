@@ -616,8 +616,9 @@ function fromUrl() {
     } else {
       view.place = read.place;
       const city = cityOf(read.place);
+      // The URL's zone, else the browser's: a city picked wrote its zone
+      // into the URL.
       view.name = city?.name ?? '';
-      if (zone === null && city !== null) view.zone = city.zone;
     }
   } else if (stored !== null) {
     view.place = stored.place;
