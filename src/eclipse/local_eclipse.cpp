@@ -115,8 +115,8 @@ Discs discs_at(const Sky& sky, double tt) {
     Discs d{};
     d.separation = separation_of(m, s);
     d.sun = std::asin(sun_radius_km() / s.distance_km);
-    d.moon_outer = std::asin(kMoonRadiusPenumbra * kEarthRadiusKm / m.distance_km);
-    d.moon_inner = std::asin(kMoonRadiusUmbra * kEarthRadiusKm / m.distance_km);
+    d.moon_outer = std::asin(kCanonMoonRadius * kEarthEquatorialRadiusKm / m.distance_km);
+    d.moon_inner = std::asin(kCanonMoonRadiusUmbra * kEarthEquatorialRadiusKm / m.distance_km);
     return d;
 }
 

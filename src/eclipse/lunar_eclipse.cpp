@@ -42,7 +42,7 @@ struct Shadow {
 Shadow shadow_at(double tt, ShadowRule rule, ShadowPlacesAt places) {
     const ShadowPlaces p = places(tt);
     // The axis: the antisolar direction.
-    const double axis_ra = p.sun_right_ascension + 3.141592653589793;
+    const double axis_ra = p.sun_right_ascension + kPi;
     const double axis_dec = -p.sun_declination;
     const double dra = p.moon_right_ascension - axis_ra;
     const double cm = std::cos(p.moon_declination), sm = std::sin(p.moon_declination);
@@ -101,7 +101,7 @@ ShadowRadii shadow_radii(double moon_distance_km, double sun_distance_km, Shadow
     const double sun_parallax = std::asin(kEarthEquatorialRadiusKm / sun_distance_km);
     const double sun_radius = std::asin(std::sin(kSunSemidiameterAtUnitArcsec * kArcsecond) *
                                         kAstronomicalUnitKm / sun_distance_km);
-    r.moon = std::asin(kLunarEclipseMoonRadius * kEarthEquatorialRadiusKm / moon_distance_km);
+    r.moon = std::asin(kCanonMoonRadius * kEarthEquatorialRadiusKm / moon_distance_km);
     if (rule == ShadowRule::kDanjon) {
         r.penumbra = 1.01 * r.parallax + sun_radius + sun_parallax;
         r.umbra = 1.01 * r.parallax - sun_radius + sun_parallax;

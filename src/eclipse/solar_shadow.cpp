@@ -13,7 +13,7 @@
 namespace lunari {
 namespace {
 
-constexpr double kSunRadius = kSunRadiusKm / kEarthRadiusKm;
+constexpr double kSunRadius = kSunRadiusKm / kEarthEquatorialRadiusKm;
 // The polar radius, in equatorial radii, and 1 - e^2.
 constexpr double kPolarRatio = 1.0 - kEarthFlattening;
 constexpr double kOneMinusE2 = kPolarRatio * kPolarRatio;
@@ -48,8 +48,8 @@ Motion motion_from(const SolarShadowSamples& s) {
         double moon[kShadowNodes] = {};
         double sun[kShadowNodes] = {};
         for (int i = 0; i < kShadowNodes; ++i) {
-            moon[i] = s.moon[i][axis] / kEarthRadiusKm;
-            sun[i] = s.sun[i][axis] / kEarthRadiusKm;
+            moon[i] = s.moon[i][axis] / kEarthEquatorialRadiusKm;
+            sun[i] = s.sun[i][axis] / kEarthEquatorialRadiusKm;
         }
         m.moon[axis] = quartic_through(moon);
         m.sun[axis] = quartic_through(sun);
@@ -85,14 +85,14 @@ Frame frame_at(const Motion& m, double u) {
     f.x = dot(f.moon, f.i);
     f.y = dot(f.moon, f.j);
     const double z = dot(f.moon, f.k);
-    const double sin_f1 = (kSunRadius + kMoonRadiusPenumbra) / length;
-    const double sin_f2 = (kSunRadius - kMoonRadiusUmbra) / length;
+    const double sin_f1 = (kSunRadius + kCanonMoonRadius) / length;
+    const double sin_f2 = (kSunRadius - kCanonMoonRadiusUmbra) / length;
     const double cos_f1 = std::sqrt(1.0 - sin_f1 * sin_f1);
     const double cos_f2 = std::sqrt(1.0 - sin_f2 * sin_f2);
     f.tan_f1 = sin_f1 / cos_f1;
     f.tan_f2 = sin_f2 / cos_f2;
-    f.l1 = z * f.tan_f1 + kMoonRadiusPenumbra / cos_f1;
-    f.l2 = z * f.tan_f2 - kMoonRadiusUmbra / cos_f2;
+    f.l1 = z * f.tan_f1 + kCanonMoonRadius / cos_f1;
+    f.l2 = z * f.tan_f2 - kCanonMoonRadiusUmbra / cos_f2;
     f.sidereal = value(m.sidereal, u);
     return f;
 }
@@ -213,7 +213,7 @@ double central_duration_days(const Motion& m, const Frame& f, const Vector3& obs
     return (end - begin) * step_days;
 }
 
-double degrees(double radians) { return radians * (180.0 / kPi); }
+double degrees(double radians) { return radians * kDegreesPerRadian; }
 
 }  // namespace
 
