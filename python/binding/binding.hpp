@@ -94,6 +94,18 @@ class Zone {
     std::optional<py::error_already_set> error_;
 };
 
+// Comparison by value for the class `cls`: == when `state` (a tuple of
+// the value's fields) compares equal, the hash that of `key` (a tuple of
+// some of those fields, so that equal values hash alike). Another type
+// compares unequal.
+template <class T, class State, class Key>
+void compare_by_value(py::class_<T>& cls, State state, Key key) {
+    cls.def(
+           "__eq__", [state](const T& a, const T& b) { return state(a).equal(state(b)); },
+           py::is_operator())
+        .def("__hash__", [key](const T& value) { return py::hash(key(value)); });
+}
+
 // "new moon", "first quarter", "full moon", "third quarter".
 const char* phase_kind_name(lunari::PhaseKind kind);
 

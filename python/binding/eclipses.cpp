@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "binding.hpp"
+#include "binding/binding.hpp"
 
 namespace lunari_python {
 
@@ -302,11 +302,13 @@ void register_eclipse_class(py::module_& m) {
                       "with eclipses(..., place=...), the LocalEclipse: the eclipse as the place "
                       "sees it; else None")
         .def("__repr__", &eclipse_repr)
-        .def("__eq__",
-             [](const PyEclipse& a, const PyEclipse& b) {
-                 return a.kind == b.kind && a.jd_tt == b.jd_tt && a.magnitude == b.magnitude &&
-                        a.shadow_rule == b.shadow_rule;
-             })
+        .def(
+            "__eq__",
+            [](const PyEclipse& a, const PyEclipse& b) {
+                return a.kind == b.kind && a.jd_tt == b.jd_tt && a.magnitude == b.magnitude &&
+                       a.shadow_rule == b.shadow_rule;
+            },
+            py::is_operator())
         .def("__hash__",
              [](const PyEclipse& e) { return py::hash(py::make_tuple(e.kind, e.jd_tt)); })
         .def(py::pickle(

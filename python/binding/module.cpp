@@ -3,7 +3,7 @@
 // re-exports it; see lunari/__init__.pyi for the documented signatures).
 // Each concept registers its classes and functions from its own file
 // (binding.hpp lists them).
-#include "binding.hpp"
+#include "binding/binding.hpp"
 
 PYBIND11_MODULE(_lunari, m) {
     m.doc() = "The moon's principal phases from liblunari (see the package lunari).";

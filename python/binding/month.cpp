@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "binding.hpp"
+#include "binding/binding.hpp"
 
 namespace lunari_python {
 

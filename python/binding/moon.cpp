@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "binding.hpp"
+#include "binding/binding.hpp"
 
 namespace lunari_python {
 
@@ -111,11 +111,22 @@ PyMoon moon(const py::object& at, const py::object& place) {
     return result;
 }
 
+py::tuple moon_state(const PyMoon& s) {
+    return py::make_tuple(
+        s.time, s.jd_tt, s.jd_ut, s.jd_utc, s.phase, s.illuminated_fraction, s.phase_angle_deg,
+        s.elongation_deg, s.longitude_difference_deg, s.age_days, s.distance_km, s.diameter_arcmin,
+        s.bright_limb_deg, s.waxing, s.previous, s.next, s.place, s.altitude_deg,
+        s.apparent_altitude_deg, s.azimuth_deg, s.topocentric_distance_km, s.parallactic_angle_deg,
+        s.bright_limb_zenith_deg, s.above_horizon, s.rise, s.transit, s.set, s.always);
+}
+
 }  // namespace
 
 void register_moon(py::module_& m) {
-    py::class_<PyMoon>(m, "Moon", "How the Moon looks from the Earth's centre at an instant.")
-        .def_readonly("time", &PyMoon::time, "the instant, an aware UTC datetime")
+    py::class_<PyMoon> moon_class(m, "Moon",
+                                  "How the Moon looks from the Earth's centre at an instant, "
+                                  "and with a place in its sky. Moons compare by value.");
+    moon_class.def_readonly("time", &PyMoon::time, "the instant, an aware UTC datetime")
         .def_readonly("jd_tt", &PyMoon::jd_tt, "Julian day of Terrestrial Time")
         .def_readonly("jd_ut", &PyMoon::jd_ut, "Julian day of Universal Time (UT1)")
         .def_readonly("jd_utc", &PyMoon::jd_utc, "Julian day of UTC (UT before 1972)")
@@ -159,54 +170,47 @@ void register_moon(py::module_& m) {
                         moon.phase + "', illuminated_fraction=" +
                         py::repr(py::float_(moon.illuminated_fraction)).cast<std::string>() + ")";
              })
-        .def(py::pickle(
-            [](const PyMoon& s) {
-                return py::make_tuple(
-                    s.time, s.jd_tt, s.jd_ut, s.jd_utc, s.phase, s.illuminated_fraction,
-                    s.phase_angle_deg, s.elongation_deg, s.longitude_difference_deg, s.age_days,
-                    s.distance_km, s.diameter_arcmin, s.bright_limb_deg, s.waxing, s.previous,
-                    s.next, s.place, s.altitude_deg, s.apparent_altitude_deg, s.azimuth_deg,
-                    s.topocentric_distance_km, s.parallactic_angle_deg, s.bright_limb_zenith_deg,
-                    s.above_horizon, s.rise, s.transit, s.set, s.always);
-            },
-            // 16 items: the state without a place's fields (release 2.0.0).
-            [](const py::tuple& t) {
-                if (t.size() != 16 && t.size() != 28) {
-                    throw py::value_error("not the state of a Moon");
-                }
-                PyMoon moon{t[0],
-                            t[1].cast<double>(),
-                            t[2].cast<double>(),
-                            t[3].cast<double>(),
-                            t[4].cast<std::string>(),
-                            t[5].cast<double>(),
-                            t[6].cast<double>(),
-                            t[7].cast<double>(),
-                            t[8].cast<double>(),
-                            t[9].cast<double>(),
-                            t[10].cast<double>(),
-                            t[11].cast<double>(),
-                            t[12].cast<double>(),
-                            t[13].cast<bool>(),
-                            t[14],
-                            t[15]};
-                if (t.size() == 28) {
-                    py::object* const sky[] = {&moon.place,
-                                               &moon.altitude_deg,
-                                               &moon.apparent_altitude_deg,
-                                               &moon.azimuth_deg,
-                                               &moon.topocentric_distance_km,
-                                               &moon.parallactic_angle_deg,
-                                               &moon.bright_limb_zenith_deg,
-                                               &moon.above_horizon,
-                                               &moon.rise,
-                                               &moon.transit,
-                                               &moon.set,
-                                               &moon.always};
-                    for (std::size_t i = 0; i < 12; ++i) *sky[i] = t[16 + i];
-                }
-                return moon;
-            }));
+        .def(py::pickle(&moon_state,
+                        // 16 items: the state without a place's fields (release 2.0.0).
+                        [](const py::tuple& t) {
+                            if (t.size() != 16 && t.size() != 28) {
+                                throw py::value_error("not the state of a Moon");
+                            }
+                            PyMoon moon{t[0],
+                                        t[1].cast<double>(),
+                                        t[2].cast<double>(),
+                                        t[3].cast<double>(),
+                                        t[4].cast<std::string>(),
+                                        t[5].cast<double>(),
+                                        t[6].cast<double>(),
+                                        t[7].cast<double>(),
+                                        t[8].cast<double>(),
+                                        t[9].cast<double>(),
+                                        t[10].cast<double>(),
+                                        t[11].cast<double>(),
+                                        t[12].cast<double>(),
+                                        t[13].cast<bool>(),
+                                        t[14],
+                                        t[15]};
+                            if (t.size() == 28) {
+                                py::object* const sky[] = {&moon.place,
+                                                           &moon.altitude_deg,
+                                                           &moon.apparent_altitude_deg,
+                                                           &moon.azimuth_deg,
+                                                           &moon.topocentric_distance_km,
+                                                           &moon.parallactic_angle_deg,
+                                                           &moon.bright_limb_zenith_deg,
+                                                           &moon.above_horizon,
+                                                           &moon.rise,
+                                                           &moon.transit,
+                                                           &moon.set,
+                                                           &moon.always};
+                                for (std::size_t i = 0; i < 12; ++i) *sky[i] = t[16 + i];
+                            }
+                            return moon;
+                        }));
+    compare_by_value(moon_class, &moon_state,
+                     [](const PyMoon& s) { return py::make_tuple(s.jd_tt, s.phase); });
 
     m.def("moon", &moon, py::arg("at"), py::arg("place") = py::none(),
           R"doc(How the Moon looks from the Earth's centre at `at`: the phase's name,

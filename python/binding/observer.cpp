@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "binding.hpp"
+#include "binding/binding.hpp"
 
 namespace lunari_python {
 
@@ -48,6 +48,58 @@ std::vector<PyMoonEvent> moon_events(const py::object& start, const py::object& 
     return out;
 }
 
+py::tuple event_state(const PyMoonEvent& e) {
+    return py::make_tuple(e.kind, e.time, e.jd_tt, e.jd_ut, e.jd_utc, e.azimuth_deg, e.altitude_deg,
+                          e.illuminated_fraction);
+}
+
+py::tuple place_state(const lunari::Place& p) {
+    return py::make_tuple(p.latitude_deg, p.longitude_deg, p.height_m);
+}
+
+// The place of the arguments, the first one out of its range named in the
+// ValueError ("latitude must lie strictly between -90 and 90, not 91.0").
+lunari::Place checked_place(double latitude, double longitude, double height) {
+    const lunari::Place p{latitude, longitude, height};
+    if (lunari::valid_place(p)) return p;
+    const auto value = [](double v) { return py::repr(py::float_(v)).cast<std::string>(); };
+    if (!lunari::valid_place(lunari::Place{latitude, 0, 0})) {
+        throw py::value_error("latitude must lie strictly between -90 and 90, not " +
+                              value(latitude));
+    }
+    if (!lunari::valid_place(lunari::Place{0, longitude, 0})) {
+        throw py::value_error("longitude must be -180 to 180, not " + value(longitude));
+    }
+    throw py::value_error("height must be " + value(lunari::kPlaceLowestHeightM) + " to " +
+                          value(lunari::kPlaceHighestHeightM) + " m, not " + value(height));
+}
+
+void register_place(py::module_& m) {
+    py::class_<lunari::Place> place(
+        m, "Place",
+        "A place on the WGS 84 ellipsoid: geodetic latitude and longitude in degrees (north and "
+        "east positive), height in metres. Places compare by value.");
+    place
+        .def(py::init(&checked_place), py::arg("latitude"), py::arg("longitude"),
+             py::arg("height") = 0.0)
+        .def_readonly("latitude", &lunari::Place::latitude_deg, "degrees, north positive")
+        .def_readonly("longitude", &lunari::Place::longitude_deg, "degrees, east positive")
+        .def_readonly("height", &lunari::Place::height_m, "metres above sea level")
+        .def("__repr__",
+             [](const lunari::Place& p) {
+                 return "Place(" + py::repr(py::float_(p.latitude_deg)).cast<std::string>() + ", " +
+                        py::repr(py::float_(p.longitude_deg)).cast<std::string>() + ", " +
+                        py::repr(py::float_(p.height_m)).cast<std::string>() + ")";
+             })
+        .def(py::pickle(&place_state, [](const py::tuple& t) {
+            if (t.size() != 3) throw py::value_error("not the state of a Place");
+            const lunari::Place p{t[0].cast<double>(), t[1].cast<double>(), t[2].cast<double>()};
+            if (!lunari::valid_place(p)) throw py::value_error("not the state of a Place");
+            return p;
+        }));
+    compare_by_value(place, &place_state, &place_state);
+}
+
 }  // namespace
 
 lunari::Place place_of(const py::handle& value) {
@@ -65,42 +117,10 @@ py::object moon_event_object(const lunari::MoonEvent& e, const py::handle& utc) 
 }
 
 void register_observer(py::module_& m) {
-    py::class_<lunari::Place>(m, "Place",
-                              "A place on the WGS 84 ellipsoid: geodetic latitude and longitude "
-                              "in degrees (north and east positive), height in metres.")
-        .def(py::init([](double latitude, double longitude, double height) {
-                 const lunari::Place p{latitude, longitude, height};
-                 if (!lunari::valid_place(p)) {
-                     throw py::value_error(
-                         "a place: latitude strictly between -90 and 90, longitude -180 to 180, "
-                         "height -500 to 9000 m, all finite");
-                 }
-                 return p;
-             }),
-             py::arg("latitude"), py::arg("longitude"), py::arg("height") = 0.0)
-        .def_readonly("latitude", &lunari::Place::latitude_deg, "degrees, north positive")
-        .def_readonly("longitude", &lunari::Place::longitude_deg, "degrees, east positive")
-        .def_readonly("height", &lunari::Place::height_m, "metres above sea level")
-        .def("__repr__",
-             [](const lunari::Place& p) {
-                 return "Place(" + py::repr(py::float_(p.latitude_deg)).cast<std::string>() + ", " +
-                        py::repr(py::float_(p.longitude_deg)).cast<std::string>() + ", " +
-                        py::repr(py::float_(p.height_m)).cast<std::string>() + ")";
-             })
-        .def(py::pickle(
-            [](const lunari::Place& p) {
-                return py::make_tuple(p.latitude_deg, p.longitude_deg, p.height_m);
-            },
-            [](const py::tuple& t) {
-                if (t.size() != 3) throw py::value_error("not the state of a Place");
-                const lunari::Place p{t[0].cast<double>(), t[1].cast<double>(),
-                                      t[2].cast<double>()};
-                if (!lunari::valid_place(p)) throw py::value_error("not the state of a Place");
-                return p;
-            }));
-
-    py::class_<PyMoonEvent>(m, "MoonEvent", "A moonrise, transit or moonset.")
-        .def_readonly("kind", &PyMoonEvent::kind, "'rise', 'transit' or 'set'")
+    register_place(m);
+    py::class_<PyMoonEvent> event(m, "MoonEvent",
+                                  "A moonrise, transit or moonset. Events compare by value.");
+    event.def_readonly("kind", &PyMoonEvent::kind, "'rise', 'transit' or 'set'")
         .def_readonly("time", &PyMoonEvent::time, "the instant, an aware UTC datetime")
         .def_readonly("jd_tt", &PyMoonEvent::jd_tt, "Julian day of Terrestrial Time")
         .def_readonly("jd_ut", &PyMoonEvent::jd_ut, "Julian day of Universal Time (UT1)")
@@ -114,18 +134,15 @@ void register_observer(py::module_& m) {
                  return "MoonEvent(kind='" + e.kind +
                         "', time=" + py::repr(e.time).cast<std::string>() + ")";
              })
-        .def(py::pickle(
-            [](const PyMoonEvent& e) {
-                return py::make_tuple(e.kind, e.time, e.jd_tt, e.jd_ut, e.jd_utc, e.azimuth_deg,
-                                      e.altitude_deg, e.illuminated_fraction);
-            },
-            [](const py::tuple& t) {
-                if (t.size() != 8) throw py::value_error("not the state of a MoonEvent");
-                return PyMoonEvent{t[0].cast<std::string>(), t[1],
-                                   t[2].cast<double>(),      t[3].cast<double>(),
-                                   t[4].cast<double>(),      t[5].cast<double>(),
-                                   t[6].cast<double>(),      t[7].cast<double>()};
-            }));
+        .def(py::pickle(&event_state, [](const py::tuple& t) {
+            if (t.size() != 8) throw py::value_error("not the state of a MoonEvent");
+            return PyMoonEvent{t[0].cast<std::string>(), t[1],
+                               t[2].cast<double>(),      t[3].cast<double>(),
+                               t[4].cast<double>(),      t[5].cast<double>(),
+                               t[6].cast<double>(),      t[7].cast<double>()};
+        }));
+    compare_by_value(event, &event_state,
+                     [](const PyMoonEvent& e) { return py::make_tuple(e.kind, e.jd_tt); });
 
     m.def("moon_events", &moon_events, py::arg("start"), py::arg("end"), py::arg("place"),
           R"doc(Every moonrise, transit and moonset at `place` (a lunari.Place) in

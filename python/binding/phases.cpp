@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "binding.hpp"
+#include "binding/binding.hpp"
 
 namespace lunari_python {
 
@@ -137,10 +137,12 @@ void register_phases(py::module_& m) {
         .def_readonly("eclipse", &PyPhase::eclipse,
                       "with eclipses=True, the Eclipse of this new or full moon; else None")
         .def("__repr__", &phase_repr)
-        .def("__eq__",
-             [](const PyPhase& a, const PyPhase& b) {
-                 return a.jd_tt == b.jd_tt && a.jd_ut == b.jd_ut && a.k == b.k;
-             })
+        .def(
+            "__eq__",
+            [](const PyPhase& a, const PyPhase& b) {
+                return a.jd_tt == b.jd_tt && a.jd_ut == b.jd_ut && a.k == b.k;
+            },
+            py::is_operator())
         .def("__hash__", [](const PyPhase& p) { return py::hash(py::make_tuple(p.jd_tt, p.k)); })
         .def(py::pickle(
             [](const PyPhase& p) {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "binding.hpp"
+#include "binding/binding.hpp"
 
 namespace lunari_python {
 

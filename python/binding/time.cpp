@@ -9,7 +9,7 @@
 #include <cmath>
 #include <string>
 
-#include "binding.hpp"
+#include "binding/binding.hpp"
 
 namespace lunari_python {
 

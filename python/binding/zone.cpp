@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-#include "binding.hpp"
+#include "binding/binding.hpp"
 
 namespace lunari_python {
 
