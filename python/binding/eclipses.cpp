@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Eclipses: the classes Eclipse, LocalEclipse and EclipseContact, and
 // eclipses().
-#include <algorithm>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -131,12 +129,16 @@ PyEclipse py_eclipse(const lunari::Eclipse& e, const py::handle& utc) {
 }
 
 std::vector<PyEclipse> eclipses(const py::object& start, const py::object& end,
-                                const std::string& shadow_rule, const py::object& place) {
+                                const std::string& shadow_rule, const py::object& place,
+                                bool visible) {
     const lunari::Instant from = instant_of(start, "start");
     const lunari::Instant to = instant_of(end, "end");
     const lunari::ShadowRule rule = shadow_rule_of(shadow_rule);
-    const std::optional<lunari::Place> where =
-        place.is_none() ? std::nullopt : std::optional<lunari::Place>(place_of(place));
+    const std::optional<lunari::Place> where = optional_place_of(place);
+    if (visible && !where) {
+        throw py::value_error(
+            "visible=True needs a place: it keeps the eclipses the place can see");
+    }
     lunari::Result<std::vector<lunari::Eclipse>> found;
     {
         const py::gil_scoped_release unlocked;
@@ -150,8 +152,9 @@ std::vector<PyEclipse> eclipses(const py::object& start, const py::object& end,
     const py::object utc = utc_zone();
     std::vector<PyEclipse> out;
     out.reserve(list.size());
-    std::transform(list.begin(), list.end(), std::back_inserter(out),
-                   [&](const lunari::Eclipse& e) { return py_eclipse(e, utc); });
+    for (const lunari::Eclipse& e : list) {
+        if (!visible || (e.local && e.local->visible)) out.push_back(py_eclipse(e, utc));
+    }
     return out;
 }
 
@@ -355,6 +358,7 @@ void register_eclipses(py::module_& m) {
     register_eclipse_class(m);
     m.def("eclipses", &eclipses, py::arg("start"), py::arg("end"),
           py::arg("shadow_rule") = "danjon", py::arg("place") = py::none(),
+          py::arg("visible") = false,
           R"doc(Every solar and lunar eclipse whose greatest eclipse falls in
 [start, end), in time order, as Eclipse objects: the eclipses and figures
 the command lists with --eclipses-only. shadow_rule: 'danjon' (Earth's
@@ -362,8 +366,9 @@ radius enlarged by 1/85, as the canon) or 'chauvenet' (the shadow enlarged
 by 1/50, as the Astronomical Almanac), for the lunar eclipses. With place
 (a lunari.Place), each eclipse's .local is a LocalEclipse: the eclipse as
 the place sees it, as the command's --place gives it; else .local is None.
-Years -1000 to 3000; ValueError outside them, for a naive datetime, an
-unknown rule; TypeError for a place that is not a lunari.Place.)doc");
+visible=True (with a place, as the command's --visible) keeps only the
+eclipses the place can see. Years -1000 to 3000; ValueError outside them, for a naive datetime, an
+unknown rule, visible=True without a place; TypeError for a place that is not a lunari.Place.)doc");
 }
 
 }  // namespace lunari_python

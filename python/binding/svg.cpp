@@ -11,6 +11,8 @@ namespace {
 
 std::string calendar_svg(int month_number, int year, int count, const py::object& zone,
                          bool eclipses, const std::string& shadow_rule, const py::object& place) {
+    check_argument("month", month_number, 1, 12);
+    check_argument("count", count, 0, lunari::kListingMaxMonths);
     Zone civil(zone);
     lunari::CalendarSvgOptions options;
     const std::optional<lunari::Place> where = optional_place_of(place);
@@ -19,7 +21,9 @@ std::string calendar_svg(int month_number, int year, int count, const py::object
     options.zone_label = civil.label();
     options.eclipses = eclipses;
     options.shadow_rule = shadow_rule_of(shadow_rule);
-    std::string svg = checked(lunari::calendar_svg(month_number, year, count, options));
+    std::string svg =
+        checked(lunari::calendar_svg(month_number, year, count, options),
+                "the months asked for leave the years -1000 to 3000 of the precise model");
     civil.raise_if_failed();
     return svg;
 }
