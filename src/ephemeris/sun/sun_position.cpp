@@ -5,6 +5,7 @@
 
 #include "astronomical_constants.hpp"
 #include "ephemeris/series/sine_series.hpp"
+#include "ephemeris/sun/vsop87_earth_full_tables.hpp"
 #include "ephemeris/sun/vsop87_earth_place_tables.hpp"
 #include "ephemeris/sun/vsop87_earth_tables.hpp"
 #include "numerics_guard.hpp"
@@ -30,11 +31,15 @@ double coordinate(const double* constant, const int* begin, const double* a, con
 
 }  // namespace
 
-SunPosition sun_position(double tt) {
+SunPosition sun_position(double tt, SunSeries series) {
     using namespace vsop87;
     const double tau = (tt - kJ2000) / kDaysPerJulianMillennium;
-    const double l = coordinate(kLongitudeConstant, kLongitudeBegin, kLongitudeAmplitude,
-                                kLongitudePhase, kLongitudeFrequency, tau);
+    const double l =
+        series == SunSeries::kFull
+            ? coordinate(kFullLongitudeConstant, kFullLongitudeBegin, kFullLongitudeAmplitude,
+                         kFullLongitudePhase, kFullLongitudeFrequency, tau)
+            : coordinate(kLongitudeConstant, kLongitudeBegin, kLongitudeAmplitude, kLongitudePhase,
+                         kLongitudeFrequency, tau);
     const double b =
         coordinate(kPlaceLatitudeConstant, kPlaceLatitudeBegin, kPlaceLatitudeAmplitude,
                    kPlaceLatitudePhase, kPlaceLatitudeFrequency, tau);
