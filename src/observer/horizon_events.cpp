@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "astronomical_constants.hpp"
+#include "numerics/root_finding.hpp"
 #include "numerics_guard.hpp"
 
 namespace lunari {
@@ -33,68 +34,11 @@ constexpr double kExtremumToleranceDays = 1e-6;
 constexpr double kHourAngleTolerance = 1e-8;
 constexpr int kMaxSteps = 60;
 
-// A function's value and its slope (0 when not known), as bracketed_root
-// takes them.
-struct ValueAndSlope {
-    double value;
-    double slope;
-};
-
 struct Culmination {
     double tt;
     bool upper;
     HorizonState state;
 };
-
-// The root of g in [a, b], g(a) and g(b) (fa, fb) of opposite signs,
-// starting from x inside: Newton's step where g's slope is given, then
-// secant steps, each kept inside the bracket, which every evaluation
-// narrows; the Illinois step wherever a step would leave it. G returns
-// a ValueAndSlope.
-template <class G>
-double bracketed_root(const G& g, double a, double fa, double b, double fb, double x,
-                      double tolerance) {
-    double px = 0, pf = 0;
-    bool have_previous = false;
-    int side = 0;
-    for (int step = 0; step < kMaxSteps; ++step) {
-        if (!(x > a && x < b)) {
-            // Illinois: the false position, with the retained end's value
-            // halved when the same end is kept twice.
-            x = (a * fb - b * fa) / (fb - fa);
-        }
-        const ValueAndSlope at = g(x);
-        const double fx = at.value;
-        if (fx == 0.0) return x;
-        if ((fx < 0) == (fa < 0)) {
-            a = x;
-            fa = fx;
-            if (side == 1) fb /= 2;
-            side = 1;
-        } else {
-            b = x;
-            fb = fx;
-            if (side == -1) fa /= 2;
-            side = -1;
-        }
-        double next;
-        if (have_previous && fx != pf) {
-            next = x - fx * (x - px) / (fx - pf);
-        } else if (at.slope != 0.0) {
-            next = x - fx / at.slope;
-        } else {
-            next = (a * fb - b * fa) / (fb - fa);
-        }
-        if (std::fabs(next - x) < tolerance || b - a < tolerance) {
-            return next > a && next < b ? next : x;
-        }
-        px = x;
-        pf = fx;
-        have_previous = true;
-        x = next;
-    }
-    return x;
-}
 
 // The culminations of one day [day, day + 1), found one after another from
 // its start.
@@ -197,7 +141,7 @@ std::vector<HorizonEvent> crossings(const SkyTrack& track, const std::vector<Cul
         const double sb = slope(b);
         if ((sa < 0) == (sb < 0)) continue;  // no extremum near: f runs on monotonically
         const auto g = [&](double t) { return ValueAndSlope{slope(t), 0.0}; };
-        const double e = bracketed_root(g, a, sa, b, sb, c.tt, kExtremumToleranceDays);
+        const double e = bracketed_root(g, a, sa, b, sb, c.tt, kExtremumToleranceDays, kMaxSteps);
         points.push_back(Point{e, track.horizon_state(track.meridian(e), limit)});
     }
 
@@ -216,8 +160,9 @@ std::vector<HorizonEvent> crossings(const SkyTrack& track, const std::vector<Cul
         const bool rise = fq > 0;
         // Crossings wholly outside the span need not be found.
         if (q.tt < tt_from || p.tt >= tt_to) continue;
-        const double t = bracketed_root(
-            g, p.tt, fp, q.tt, fq, guess_crossing(track, p, q, rise, limit), kRootToleranceDays);
+        const double t =
+            bracketed_root(g, p.tt, fp, q.tt, fq, guess_crossing(track, p, q, rise, limit),
+                           kRootToleranceDays, kMaxSteps);
         if (t < tt_from || t >= tt_to) continue;
         const SkyPlace at = track.at(t);
         found.push_back(HorizonEvent{rise ? HorizonEvent::Kind::kRise : HorizonEvent::Kind::kSet, t,
