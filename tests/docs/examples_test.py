@@ -18,10 +18,14 @@ as an example:
 - Python sessions. A block fenced as ```python (or ```pycon) holding ">>> "
   lines is a doctest session: one namespace for the block, every output
   compared exactly, with the built module first on sys.path.
-- Text. A block fenced as ```text (a synopsis, a listing shown for its
-  shape) is shown as it is and never run; nor are ```c and ```cpp
-  fragments, whose programs under examples/ are built and run by the
-  package tests.
+- C and C++ programs. A block fenced as ```c or ```cpp that defines
+  main is a whole program: it is compiled against the source's include/
+  and linked with the built static library (--library, with the
+  compilers and flags given), then run; the ```text block that follows it
+  (only blank lines between) is its expected output, exactly. A ```c or
+  ```cpp block without main is a fragment and is not compiled.
+- Text. Any other ```text block (a synopsis, a listing shown for its
+  shape) is shown as it is and never run.
 - JavaScript. The ```js block under "## JavaScript and the web" of
   docs/library.md is compiled by tsc and run by Node in the test js_types
   (built by the preset wasm, which the default preset's wasm_package test
@@ -39,9 +43,11 @@ that pipes into a program that is not installed is skipped, and so are the
 Python sessions when the module was not built; when anything was skipped
 and nothing failed, the test ends with status 77.
 
-Usage: examples_test.py PATH-TO-LUNARI SOURCE-DIR [PYTHON-MODULE-DIR]
+Usage: examples_test.py [--python=MODULE-DIR] [--library=LIBLUNARI.A --cxx=C++ --cc=CC
+                        --flags=FLAGS] PATH-TO-LUNARI SOURCE-DIR
 """
 
+import argparse
 import difflib
 import doctest
 import glob
@@ -56,6 +62,8 @@ import tempfile
 SKIP = 77
 SHELL_FENCES = {"", "sh", "shell", "console", "bash"}
 PYTHON_FENCES = {"python", "pycon"}
+PROGRAM_FENCES = {"c", "cpp"}
+MAIN = re.compile(r"^int main\(", re.M)
 JS_HOME = ("library.md", "## JavaScript and the web")
 
 
@@ -69,8 +77,8 @@ def unescape_troff(line):
 
 
 def markdown_blocks(text):
-    """(language, heading above, first line number, [(number, line)]) of
-    every fenced block."""
+    """(language, heading above, opening and closing line numbers,
+    [(number, line)]) of every fenced block."""
     blocks, block, heading = [], None, ""
     for number, line in enumerate(text.splitlines(), 1):
         if block is None and line.startswith("#"):
@@ -79,7 +87,7 @@ def markdown_blocks(text):
             if block is None:
                 block = (line[3:].strip().lower(), heading, number, [])
             else:
-                blocks.append(block)
+                blocks.append((*block[:3], number, block[3]))
                 block = None
         elif block is not None:
             block[3].append((number, line))
@@ -146,16 +154,18 @@ def documents(source_dir):
 
 
 def collect(source_dir):
-    """The shell examples, the Python sessions and the misplaced blocks."""
-    shell, python, errors = [], [], []
+    """The shell examples, the Python sessions, the programs and the
+    misplaced blocks."""
+    shell, python, programs, errors = [], [], [], []
     for name, path in documents(source_dir):
         with open(path, encoding="utf-8") as f:
+            text = f.read()
             try:
-                blocks = markdown_blocks(f.read())
+                blocks = markdown_blocks(text)
             except ValueError as error:
                 errors.append(f"{name}: {error}")
                 continue
-        for language, heading, first, lines in blocks:
+        for index, (language, heading, first, _, lines) in enumerate(blocks):
             if language in SHELL_FENCES:
                 found = sessions(lines, name)
                 if found:
@@ -165,6 +175,11 @@ def collect(source_dir):
             elif language in PYTHON_FENCES:
                 if any(line.startswith(">>> ") for _, line in lines):
                     python.append((f"{name}:{first}", first, "\n".join(l for _, l in lines) + "\n"))
+            elif language in PROGRAM_FENCES:
+                source = "\n".join(line for _, line in lines) + "\n"
+                if MAIN.search(source):
+                    programs.append((f"{name}:{first}", language, source,
+                                     expected_output(blocks, index, text)))
             elif language == "js" and (os.path.basename(path), heading) != JS_HOME:
                 errors.append(f"{name}:{first}: a ```js block outside docs/{JS_HOME[0]}'s "
                               f"\"{JS_HOME[1][3:]}\", where nothing runs it")
@@ -172,7 +187,66 @@ def collect(source_dir):
     with open(man, encoding="utf-8") as f:
         for block in man_blocks(f.read()):
             shell += sessions(block, "lunari.1")
-    return shell, python, errors
+    return shell, python, programs, errors
+
+
+def expected_output(blocks, index, text):
+    """The lines of the ```text block right after blocks[index], or None."""
+    if index + 1 >= len(blocks):
+        return None
+    language, _, first, _, lines = blocks[index + 1]
+    between = text.splitlines()[blocks[index][3]:first - 1]
+    if language != "text" or any(line.strip() for line in between):
+        return None
+    return [line for _, line in lines]
+
+
+def run_programs(found, options, failures, skipped):
+    if not found:
+        return 0
+    if not options.library or not os.path.isfile(options.library):
+        skipped.append(f"{len(found)} C and C++ programs: no static library given")
+        return 0
+    include = os.path.join(os.path.abspath(options.source_dir), "include")
+    ran = 0
+    for where, language, source, expected in found:
+        if expected is None:
+            failures.append(f"{where}: a program without a ```text block of its output after it")
+            continue
+        compiler = options.cc if language == "c" else options.cxx
+        if not compiler or shutil.which(shlex.split(compiler)[0]) is None:
+            skipped.append(f"{where}: no {language} compiler")
+            continue
+        flags = shlex.split(options.flags)
+        with tempfile.TemporaryDirectory() as directory:
+            program = os.path.join(directory, "example")
+            if language == "c":
+                steps = [[*shlex.split(compiler), "-std=c11", "-I", include, "-c", "-x", "c", "-",
+                          "-o", program + ".o"],
+                         [*shlex.split(options.cxx), *flags, program + ".o", options.library,
+                          "-o", program]]
+            else:
+                steps = [[*shlex.split(compiler), "-std=c++17", *flags, "-I", include, "-x", "c++",
+                          "-", "-x", "none", options.library, "-o", program]]
+            built = None
+            for step in steps:
+                built = subprocess.run(step, input=source.encode(), stdout=subprocess.PIPE,
+                                       stderr=subprocess.STDOUT, timeout=300)
+                if built.returncode != 0:
+                    break
+            if built.returncode != 0:
+                failures.append(f"{where}: the program does not build:\n"
+                                + built.stdout.decode("utf-8", "replace"))
+                continue
+            done = subprocess.run([program], cwd=directory, env={"TZ": "UTC", "LC_ALL": "C"},
+                                  stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=60)
+        ran += 1
+        got = done.stdout.decode("utf-8", "replace").splitlines()
+        if got != expected or done.returncode != 0:
+            diff = "\n".join(difflib.unified_diff(expected, got, "documented", "printed",
+                                                  lineterm="", n=1))
+            failures.append(f"{where}: the program (status {done.returncode})\n{diff}")
+    return ran
 
 
 def run_shell(found, lunari, failures, skipped):
@@ -232,20 +306,26 @@ def run_python(found, module_dir, failures, skipped):
 
 
 def main():
-    if len(sys.argv) not in (3, 4):
-        print(__doc__.strip().splitlines()[-1], file=sys.stderr)
-        return 2
-    lunari, source_dir = sys.argv[1:3]
-    module_dir = sys.argv[3] if len(sys.argv) == 4 else ""
-    shell, python, failures = collect(source_dir)
+    parser = argparse.ArgumentParser(description="Runs the examples of the documents.")
+    parser.add_argument("lunari")
+    parser.add_argument("source_dir")
+    parser.add_argument("--python", default="", help="the folder of the built module")
+    parser.add_argument("--library", default="", help="the built liblunari.a")
+    parser.add_argument("--cxx", default="c++")
+    parser.add_argument("--cc", default="cc")
+    parser.add_argument("--flags", default="", help="compiler flags of the build")
+    options = parser.parse_args()
+    shell, python, programs, failures = collect(options.source_dir)
     skipped = []
-    ran = run_shell(shell, lunari, failures, skipped)
-    ran_python = run_python(python, module_dir, failures, skipped)
+    ran = run_shell(shell, options.lunari, failures, skipped)
+    ran_python = run_python(python, options.python, failures, skipped)
+    ran_programs = run_programs(programs, options, failures, skipped)
     for message in failures:
         print("FAIL:", message)
     for message in skipped:
         print("skipped:", message)
-    print(f"examples: {ran} commands and {ran_python} Python sessions run, "
+    print(f"examples: {ran} commands, {ran_python} Python sessions and {ran_programs} "
+          f"programs run, "
           f"{len(failures)} failed, {len(skipped)} skipped")
     if failures:
         return 1
