@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "eclipse/eclipse.hpp"
 
-#include <cstring>
-
 namespace lunari {
 
 const char* eclipse_body_name(EclipseBody body) {
@@ -22,18 +20,6 @@ const char* eclipse_type_name(EclipseType type) {
 
 const char* shadow_rule_name(ShadowRule rule) {
     return rule == ShadowRule::kChauvenet ? "chauvenet" : "danjon";
-}
-
-bool shadow_rule_named(const char* name, ShadowRule* rule) {
-    if (std::strcmp(name, "danjon") == 0) {
-        *rule = ShadowRule::kDanjon;
-        return true;
-    }
-    if (std::strcmp(name, "chauvenet") == 0) {
-        *rule = ShadowRule::kChauvenet;
-        return true;
-    }
-    return false;
 }
 
 }  // namespace lunari
