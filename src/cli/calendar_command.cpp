@@ -472,6 +472,8 @@ bool check_calendar_options(CommandLine& line) {
                       "the calendars are the same everywhere");
     }
     if (line.format == Format::kSvg) return refuse("--format=svg", "it draws the phases");
+    if (line.orbit != OrbitMode::kNone)
+        return refuse("--apsides, --nodes or --declination", "they are modes of their own");
     if (line.calendar != nullptr) {
         const int chosen = match_keyword(line.calendar, kCalendarNames, kCalendarCount);
         if (chosen < 0) {
