@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The eclipse seen from a place in each format: JSON's "local" object, the
 // classic listing's indented lines (in the listing's clock: the zone's
-// civil time with --zone), and the words the iCalendar DESCRIPTION adds
+// civil time with --zone, TT with --tt, UT otherwise), and the words the iCalendar DESCRIPTION adds
 // (UTC, as the DESCRIPTION gives greatest eclipse).
 #include <cmath>
 #include <cstdio>
@@ -65,11 +65,16 @@ void horizon_moments(const LocalEclipse& l, HorizonMoment* h) {
     h[3] = {"moonset", &l.moonset};
 }
 
-// The instant dated as the listing dates its phases.
+// The instant dated as the listing dates its phases, save that the
+// classic listing's unconverted series (its TT under the label UT) does
+// not reach a place's view: what the place sees is dated in UT (UT1) there,
+// as the label says.
 bool dated(const Instant& t, const FormatContext& context, MonthPhase* out) {
     if (context.listing == nullptr) return false;
+    ListingOptions options = *context.listing;
+    if (context.unconverted) options.scale = Scale::kUniversal;
     const Result<MonthPhase> d =
-        listed_phase(Phase{Phase::Kind::kNewMoon, t, 0, 0.0, std::nullopt}, *context.listing);
+        listed_phase(Phase{Phase::Kind::kNewMoon, t, 0, 0.0, std::nullopt}, options);
     if (!d) return false;
     *out = d.value;
     return true;

@@ -17,7 +17,11 @@ catalog's lunar tables take it):
 - iCalendar: python3-icalendar reads the calendar; each eclipse is an event
   whose SUMMARY names it, whose DESCRIPTION (unescaped) gives its
   magnitude, gamma, greatest eclipse and saros as the JSON does, with the
-  UID of the same phase without -E.
+  UID of the same phase without -E;
+- an eclipse seen from a place names the same seconds (within 1 s: the
+  classic listing truncates UT1, JSON gives UTC) in the classic listing,
+  with -p, with a zone (read back to UTC by Python's zoneinfo) and in
+  JSON with and without that zone.
 
 Usage: eclipses_test.py PATH-TO-LUNARI
 """
@@ -176,6 +180,86 @@ def check_ics(lines):
 found = {}
 
 
+# Eclipses seen from places: (place, zone, month, year), with contacts,
+# sunrises and moonrises among them.
+LOCAL_VIEWS = [
+    ("40.42,-3.70", "Europe/Madrid", 8, 2026),        # partial solar, setting
+    ("52.52,13.4", "Europe/Berlin", 9, 2025),         # total lunar, moonrise
+    ("-33.87,151.21", "Australia/Sydney", 9, 2025),   # lunar moonset; solar at sunrise
+    ("32.78,-96.80", "America/Chicago", 4, 2024),     # total solar
+]
+CLASSIC_LOCAL_LINE = re.compile(
+    r"^ {6}(\S.*?) +(\d+)/(\d\d)/(-?\d+) +(\d+):(\d\d):(\d\d) (\S+)")
+
+
+def classic_local_seconds(text, zone=None):
+    """The UTC seconds of each instant of the places' lines, in order: the
+    clock as printed, read in `zone` (zoneinfo) when given."""
+    import zoneinfo
+    seconds = []
+    for line in text.splitlines():
+        m = CLASSIC_LOCAL_LINE.match(line)
+        if m is None:
+            continue
+        month, day, year, hour, minute, second = (int(m.group(i)) for i in range(2, 8))
+        wall = datetime.datetime(year, month, day, hour, minute, second)
+        if zone is None:
+            s.check(m.group(8) == "UT", f"{line!r}: labelled {m.group(8)}")
+            wall = wall.replace(tzinfo=datetime.timezone.utc)
+        else:
+            wall = wall.replace(tzinfo=zoneinfo.ZoneInfo(zone))
+            s.check(m.group(8) == wall.tzname(), f"{line!r}: not {wall.tzname()}")
+        seconds.append(wall.timestamp())
+    return seconds
+
+
+# JSON's keys of a place's instants, in the order the classic lines print them.
+SOLAR_MOMENT_KEYS = ["c1", "c2", "maximum", "c3", "c4"]
+LUNAR_MOMENT_KEYS = ["p1", "u1", "u2", "maximum", "u3", "u4", "p4"]
+HORIZON_KEYS = ["sunrise", "sunset", "moonrise", "moonset"]
+
+
+def json_local_seconds(text):
+    """The same instants from JSON's "local" objects, in the classic order."""
+    seconds = []
+    for line in text.splitlines():
+        eclipse = json.loads(line).get("eclipse", {})
+        local = eclipse.get("local")
+        if local is None:
+            continue
+        moments = SOLAR_MOMENT_KEYS if eclipse["kind"] == "solar" else LUNAR_MOMENT_KEYS
+        keys = [k for k in moments + HORIZON_KEYS if k in local]
+        for key in keys:
+            fields = s.parse_iso(local[key]["time"])
+            wall = datetime.datetime(*fields[:6], tzinfo=datetime.timezone.utc)
+            seconds.append(wall.timestamp() - fields[6])
+    return seconds
+
+
+def check_local_seconds_agree():
+    for place, zone, month, year in LOCAL_VIEWS:
+        common = ["-E", f"--place={place}"]
+        period = [str(month), str(year), "1"]
+        outputs = {
+            "classic": classic_local_seconds(s.run_ok(lunari, common + period)),
+            "-p": classic_local_seconds(s.run_ok(lunari, common + ["-p"] + period)),
+            "--zone": classic_local_seconds(
+                s.run_ok(lunari, common + [f"--zone={zone}"] + period), zone),
+            "json": json_local_seconds(s.run_ok(lunari, common + ["-f", "json"] + period)),
+            "json --zone": json_local_seconds(
+                s.run_ok(lunari, common + ["-f", "json", f"--zone={zone}"] + period)),
+        }
+        truth = outputs["json"]
+        s.check(len(truth) >= 4, f"{place} {month}/{year}: {len(truth)} local instants")
+        for name, got in outputs.items():
+            if not s.check(len(got) == len(truth),
+                         f"{place} {month}/{year} {name}: {len(got)} instants, json {len(truth)}"):
+                continue
+            for a, b in zip(got, truth):
+                s.check(abs(a - b) <= 1.0, f"{place} {month}/{year} {name}: {a - b:+.0f} s off "
+                      f"JSON at {datetime.datetime.fromtimestamp(b, datetime.timezone.utc)}")
+
+
 def json_lines():
     found["lines"] = check_json()
 
@@ -189,4 +273,5 @@ s.run_checks("eclipses", [
     ("-e beside the plain listing", marks),
     ("jq", lambda: check_jq(found["lines"])),
     ("iCalendar", lambda: check_ics(found["lines"])),
+    ("a place's eclipse in every output", check_local_seconds_agree),
 ])
