@@ -238,8 +238,7 @@ bool open_zone(const char* zone, const Environment& environment, char* message, 
 void month_of(long long now, const ZoneRule* zone, int* month, int* year) {
     const long long local =
         now + (zone != nullptr ? zone->offset_at(now, zone->context).seconds : 0);
-    const long long days = local >= 0 ? local / 86400 : -((-local + 86399) / 86400);
-    const CivilTime date = date_of_day_number(2440588 + days, Calendar::kProlepticGregorian);
+    const CivilTime date = date_of_day_number(posix_day(local).day, Calendar::kProlepticGregorian);
     *month = date.month;
     *year = date.year;
 }
