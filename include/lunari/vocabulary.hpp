@@ -168,6 +168,7 @@ LUNARI_API bool parse_name(const char* text, EclipseBody* value);
 LUNARI_API bool parse_name(const char* text, EclipseType* value);
 LUNARI_API bool parse_name(const char* text, ShadowRule* value);
 LUNARI_API bool parse_name(const char* text, HorizonEventKind* value);
+
 // "chinese", "hijri", "hijri-civil", "hebrew"; "western easter",
 // "orthodox easter", "passover", "rosh hashanah", "yom kippur", "ramadan",
 // "eid al-fitr", "eid al-adha", "islamic new year". Static strings.
