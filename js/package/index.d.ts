@@ -3,7 +3,9 @@
 // liblunari in WebAssembly. Instants are Dates (UTC milliseconds); jdTT,
 // jdUT and jdUTC are the library's Julian days in TT, UT1 and UTC (UT
 // before 1972). Bad input throws a TypeError or RangeError naming the
-// argument.
+// argument; an options object with a name it does not know throws a
+// TypeError naming it. An ES module only: from CommonJS,
+// `const lunari = await import('lunari')`.
 
 export type PhaseKind = 'new moon' | 'first quarter' | 'full moon' | 'third quarter';
 
@@ -65,7 +67,11 @@ export interface LocalEclipse {
 export interface Eclipse {
   kind: 'solar' | 'lunar';
   type: 'partial' | 'annular' | 'total' | 'hybrid' | 'penumbral';
-  /** Solar: the fraction of the Sun's diameter covered; lunar: the umbral magnitude. */
+  /**
+   * Solar: the fraction of the Sun's diameter covered; lunar: the umbral
+   * magnitude, negative for a penumbral eclipse (the Moon outside the
+   * umbra): show penumbralMagnitude for those.
+   */
   magnitude: number;
   /** Least distance of the shadow axis from Earth's centre (solar) or of the Moon's centre from the axis (lunar), in Earth radii. */
   gamma: number;
@@ -149,18 +155,38 @@ export interface Place {
   height?: number;
 }
 
-/** A moonrise, an upper transit or a moonset. */
-export interface MoonEvent {
-  kind: 'rise' | 'transit' | 'set';
+/** What every event of the Moon in a place's sky carries. */
+interface MoonEventBase {
   time: Date;
   jdTT: number;
   jdUT: number;
   jdUTC: number;
-  /** Rise and set: from north through east. */
-  azimuthDeg?: number;
-  /** Transit: of the centre, geometric, topocentric. */
-  altitudeDeg?: number;
   illuminatedFraction: number;
+}
+
+/** A moonrise or a moonset, with its azimuth from north through east. */
+export interface MoonRiseSet extends MoonEventBase {
+  kind: 'rise' | 'set';
+  azimuthDeg: number;
+}
+
+/** An upper transit, with the altitude of the centre (geometric, topocentric). */
+export interface MoonTransit extends MoonEventBase {
+  kind: 'transit';
+  altitudeDeg: number;
+}
+
+/** A moonrise, an upper transit or a moonset: narrowed by `kind`. */
+export type MoonEvent = MoonRiseSet | MoonTransit;
+
+/**
+ * Options of moon() and of moonEvents() for a day. timeZone: an IANA zone
+ * name, resolved with Intl, whose local day holds the instant; left out,
+ * the runtime's own zone (process.env.TZ in Node, the browser's zone).
+ * Unknown names throw a TypeError.
+ */
+export interface DayOptions {
+  timeZone?: string;
 }
 
 /** The Moon in a place's sky, with the events of the local day that holds the instant. */
@@ -180,20 +206,30 @@ export interface MoonSky extends Moon {
   semidiameterDeg: number;
   aboveHorizon: boolean;
   always: 'up' | 'down' | null;
-  rise: MoonEvent[];
-  transit: MoonEvent[];
-  set: MoonEvent[];
+  rise: MoonRiseSet[];
+  transit: MoonTransit[];
+  set: MoonRiseSet[];
 }
 
 /** Every principal phase with start <= time < end, in time order. */
 export declare function phases(start: Date, end: Date, options?: PhaseOptions): Phase[];
 
-/** The Moon at an instant; with a place, also in its sky. */
-export declare function moon(at: Date): Moon;
-export declare function moon(at: Date, place: Place): MoonSky;
+/**
+ * The Moon at an instant; with a place, also in its sky, with the rises,
+ * transits and sets of the local day that holds the instant: the day of
+ * options.timeZone, else of the runtime's zone.
+ */
+export declare function moon(at: Date, place?: undefined, options?: DayOptions): Moon;
+export declare function moon(at: Date, place: Place, options?: DayOptions): MoonSky;
+export declare function moon(at: Date, place?: Place, options?: DayOptions): Moon | MoonSky;
 
 /** Every moonrise, transit and moonset at the place in [start, end), in time order. */
 export declare function moonEvents(start: Date, end: Date, place: Place): MoonEvent[];
+/**
+ * Every moonrise, transit and moonset of the local day that holds `day`:
+ * the day of options.timeZone, else of the runtime's zone.
+ */
+export declare function moonEvents(day: Date, place: Place, options?: DayOptions): MoonEvent[];
 
 /** Every eclipse whose greatest falls in [start, end), in time order. */
 export declare function eclipses(start: Date, end: Date, options?: EclipseOptions): Eclipse[];

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // lunari: the Moon's phases, its state at an instant and the eclipses, from
-// liblunari compiled to WebAssembly (lunari_wasm.js, which carries the WASM
-// inside it). The instance is made once, at import: the exports are
+// liblunari compiled to WebAssembly (lunari_wasm.js: in the package the
+// WASM is inside it, beside the page it fetches lunari_wasm.wasm). The instance is made once, at import: the exports are
 // synchronous.
 //
 // Instants are Date objects, read and written as the milliseconds of UTC
@@ -12,8 +12,12 @@
 // (an Invalid Date, a reversed window, an instant outside the years
 // served) whose message names the argument.
 import createLunari from './lunari_wasm.js';
+import { zoneReader } from './zone.js';
 
-const wasm = await createLunari();
+// The page's factory fetches lunari_wasm.wasm: from beside this module,
+// wherever the page itself is (the package's factory carries its WASM and
+// asks for no file).
+const wasm = await createLunari({ locateFile: (file) => new URL(file, import.meta.url).href });
 
 // The rows' widths, as js/binding/records.hpp writes them.
 const ECLIPSE_FIELDS = 18;
@@ -109,33 +113,16 @@ function text() {
   return decoder.decode(wasm.HEAPU8.subarray(at, at + wasm._lunari_js_text_size()));
 }
 
-// The zone of an IANA name through Intl: the offset at an instant is the
-// zone's wall clock read as UTC minus the instant; the abbreviation is
-// Intl's short name (en-US).
+// The zone as the library's callback (lunariZone): the offset in seconds
+// at a POSIX second, its abbreviation written at pointer.
 function zoneOf(timeZone, name) {
-  if (typeof timeZone !== 'string') throw new TypeError(`${name}.timeZone must be a string`);
-  let wall, label;
-  try {
-    wall = new Intl.DateTimeFormat('en-US', { timeZone, hourCycle: 'h23', era: 'short',
-      year: 'numeric', month: 'numeric', day: 'numeric', hour: 'numeric', minute: 'numeric',
-      second: 'numeric' });
-    label = new Intl.DateTimeFormat('en-US', { timeZone, timeZoneName: 'short' });
-  } catch (e) {
-    throw new RangeError(`${name}.timeZone: ${JSON.stringify(timeZone)} is no time zone Intl knows`);
-  }
+  const zone = zoneReader(timeZone, name);
   return (seconds, pointer, size) => {
-    const at = new Date(seconds * 1000);
-    const parts = {};
-    for (const p of wall.formatToParts(at)) parts[p.type] = p.value;
-    const year = parts.era === 'BC' || parts.era === 'B' ? 1 - Number(parts.year) : Number(parts.year);
-    const local = new Date(0);
-    local.setUTCFullYear(year, Number(parts.month) - 1, Number(parts.day));
-    local.setUTCHours(Number(parts.hour), Number(parts.minute), Number(parts.second), 0);
-    const abbreviation = label.formatToParts(at).find((p) => p.type === 'timeZoneName')?.value ?? '';
-    const bytes = new TextEncoder().encode(abbreviation).subarray(0, size - 1);
+    const at = seconds * 1000;
+    const bytes = new TextEncoder().encode(zone.abbreviationAt(at)).subarray(0, size - 1);
     wasm.HEAPU8.set(bytes, pointer);
     wasm.HEAPU8[pointer + bytes.length] = 0;
-    return Math.round((local.getTime() - at.getTime()) / 1000);
+    return Math.round(zone.offsetAt(at) / 1000);
   };
 }
 
@@ -155,10 +142,17 @@ function windowOf(start, end) {
   return [from, to];
 }
 
-function optionsOf(options, name) {
+// An options object, refusing any name outside `known`, so that a
+// misspelt option is not silently ignored.
+function optionsOf(options, name, known) {
   if (options === undefined) return {};
   if (options === null || typeof options !== 'object') {
     throw new TypeError(`${name} must be an object`);
+  }
+  const unknown = Object.keys(options).filter((key) => !known.includes(key));
+  if (unknown.length > 0) {
+    throw new TypeError(`${name}: unknown option${unknown.length > 1 ? 's' : ''} ` +
+      `${unknown.map((key) => JSON.stringify(key)).join(', ')} (known: ${known.join(', ')})`);
   }
   return options;
 }
@@ -236,7 +230,7 @@ function eclipseAt(r, i) {
 // options.eclipses: each new and full moon that is an eclipse carries it.
 export function phases(start, end, options) {
   const [from, to] = windowOf(start, end);
-  const o = optionsOf(options, 'options');
+  const o = optionsOf(options, 'options', ['precise', 'eclipses', 'shadowRule']);
   const precise = flagOf(o, 'precise', true, 'options');
   const eclipses = flagOf(o, 'eclipses', false, 'options');
   const status = wasm._lunari_js_phases(from, to, precise ? 1 : 0, eclipses ? 1 : 0,
@@ -252,21 +246,39 @@ export function phases(start, end, options) {
   return out;
 }
 
-// The local civil day (the runtime's zone) that holds `at`.
-function dayOf(at) {
-  const from = new Date(at.getTime());
-  from.setHours(0, 0, 0, 0);
-  const to = new Date(from.getTime());
-  to.setDate(to.getDate() + 1);
-  return [from.getTime(), to.getTime()];
+// The local civil day [from, to) that holds the milliseconds `ms`: in
+// options.timeZone (an IANA name, through Intl) when given, else in the
+// runtime's zone (process.env.TZ in Node, the browser's zone).
+function dayOf(ms, o) {
+  if (o.timeZone === undefined) {
+    const from = new Date(ms);
+    from.setHours(0, 0, 0, 0);
+    const to = new Date(from.getTime());
+    to.setDate(to.getDate() + 1);
+    return [from.getTime(), to.getTime()];
+  }
+  const zone = zoneReader(o.timeZone, 'options');
+  const [year, month, day] = zone.wallDateAt(ms);
+  // The first instant whose wall clock reads that date: a midnight the
+  // zone skips starts the day at the change.
+  const startOf = (y, m, d) => {
+    const midnight = zone.utcOf(y, m, d);
+    const t = zone.instantOfWall(midnight);
+    return zone.wallAt(t) < midnight ? t + midnight - zone.wallAt(t) : t;
+  };
+  return [startOf(year, month, day), startOf(year, month, day + 1)];
 }
 
 // The Moon at an instant, seen from the Earth's centre; with a place
 // {latitude, longitude, height} also in that place's sky, with the rises,
-// transits and sets of the local day (the runtime's zone) that holds it.
-export function moon(at, place) {
+// transits and sets of the local day that holds it (options.timeZone, an
+// IANA name, else the runtime's zone). The place may be undefined.
+export function moon(at, place, options) {
   const ms = millisecondsOf(at, 'at');
   const where = place === undefined ? null : placeOf(place, 'place');
+  const o = optionsOf(options, 'options', ['timeZone']);
+  if (o.timeZone !== undefined) zoneReader(o.timeZone, 'options');
+  const day = where === null ? null : dayOf(ms, o);
   check(wasm._lunari_js_moon(ms), 'at', '-1000 to 3000');
   const r = rows();
   const m = {
@@ -288,8 +300,7 @@ export function moon(at, place) {
     next: phaseAt(r, 13 + PHASE_CORE_FIELDS),
   };
   if (where === null) return m;
-  const [from, to] = dayOf(at);
-  check(wasm._lunari_js_moon_sky(ms, ...where, from, to), 'at',
+  check(wasm._lunari_js_moon_sky(ms, ...where, ...day), 'at',
     '-997 to 2997 with a place (three days inside the theories\' years)');
   const s = rows();
   Object.assign(m, {
@@ -318,12 +329,25 @@ export function moon(at, place) {
   return m;
 }
 
-// Every moonrise, transit and moonset at the place in [start, end), in
-// time order: rises and sets with the azimuth, transits with the
-// altitude (geometric, topocentric, of the centre).
-export function moonEvents(start, end, place) {
-  const [from, to] = windowOf(start, end);
-  const where = placeOf(place, 'place');
+// Every moonrise, transit and moonset at the place, in time order: rises
+// and sets with the azimuth, transits with the altitude (geometric,
+// topocentric, of the centre). moonEvents(start, end, place): those in
+// [start, end); moonEvents(day, place, options): those of the local day
+// that holds the instant `day`, in options.timeZone (an IANA name) or
+// else the runtime's zone, as moon(at, place) gives them.
+export function moonEvents(start, end, place, options) {
+  let from, to, where;
+  if (end !== null && typeof end === 'object' && !(end instanceof Date)) {
+    where = placeOf(end, 'place');
+    [from, to] = dayOf(millisecondsOf(start, 'day'), optionsOf(place, 'options', ['timeZone']));
+  } else {
+    [from, to] = windowOf(start, end);
+    where = placeOf(place, 'place');
+    if (options !== undefined) {
+      throw new TypeError('options: moonEvents(start, end, place) takes none; ' +
+        'moonEvents(day, place, {timeZone}) gives a local day');
+    }
+  }
   check(wasm._lunari_js_moon_events(from, to, ...where), 'start or end',
     '-997 to 2997 (three days inside the theories\' years)');
   const r = rows();
@@ -338,7 +362,7 @@ export function moonEvents(start, end, place) {
 // also as the place sees it, in `local` (the JSON's local object).
 export function eclipses(start, end, options) {
   const [from, to] = windowOf(start, end);
-  const o = optionsOf(options, 'options');
+  const o = optionsOf(options, 'options', ['shadowRule', 'place']);
   const rule = shadowRuleOf(o, 'options');
   if (o.place === undefined) {
     check(wasm._lunari_js_eclipses(from, to, rule), 'start or end', '-1000 to 3000');
@@ -369,8 +393,7 @@ function integerOf(value, name) {
 
 // Runs make(zoned, label) with the zone of options.timeZone (through
 // lunariZone) and its name in the module's memory, then reads the text.
-function drawn(options, make, names, years) {
-  const o = optionsOf(options, 'options');
+function drawn(o, make, names, years) {
   if (o.timeZone === undefined) {
     check(make(0, 0), names, years);
     return text();
@@ -407,7 +430,7 @@ export function calendarSvg(month, year, count = 1, options) {
   integerOf(count, 'count');
   if (month < 1 || month > 12) throw new RangeError('month must be 1 to 12');
   if (count < 0 || count > 1200) throw new RangeError('count must be 0 to 1200');
-  const o = optionsOf(options, 'options');
+  const o = optionsOf(options, 'options', ['eclipses', 'shadowRule', 'timeZone', 'place']);
   const marks = flagOf(o, 'eclipses', false, 'options');
   const rule = shadowRuleOf(o, 'options');
   const where = picturePlace(o);
@@ -421,7 +444,8 @@ export function calendarSvg(month, year, count = 1, options) {
 // (in options.timeZone, else UTC).
 export function moonSvg(at, options) {
   const ms = millisecondsOf(at, 'at');
-  const where = picturePlace(optionsOf(options, 'options'));
-  return drawn(options, (zoned, label) => wasm._lunari_js_moon_svg(ms, zoned, label, ...where),
+  const o = optionsOf(options, 'options', ['timeZone', 'place']);
+  const where = picturePlace(o);
+  return drawn(o, (zoned, label) => wasm._lunari_js_moon_svg(ms, zoned, label, ...where),
     'at', '-1000 to 3000');
 }

@@ -37,10 +37,6 @@ function yearStart(year) {
 
 const DAY_TOLERANCE = 1e-9;
 
-// The command's own rises and sets (--rise-set) and its Moon from a place,
-// where it has them.
-const riseSet = run('--help').includes('--rise-set');
-
 test('package.json: lunari, the command\'s version, MIT, an ES module with declarations', () => {
   const require = createRequire(import.meta.url);
   const pkg = require('lunari/package.json');
@@ -210,8 +206,7 @@ test('moonSvg: the command\'s --picture=svg, byte for byte', () => {
     const drawn = lunari.moonSvg(new Date(at), { place });
     assert.match(drawn, /the zenith up/);
     assert.notEqual(drawn, lunari.moonSvg(new Date(at)));
-    const command = riseSet ? run(`--at=${at}`, placeOption, '--picture=svg') : '';
-    if (/the zenith up/.test(command)) assert.equal(drawn, command, placeOption);
+    assert.equal(drawn, run(`--at=${at}`, placeOption, '--picture=svg'), placeOption);
   }
 });
 
@@ -224,10 +219,8 @@ test('calendarSvg from a place: the command\'s --format=svg --place, the days an
       .map((m) => `${m[1]} ${m[2] ?? ''}`);
     assert.deepEqual(days(placed), days(plain));
     assert.equal(placed.match(/<circle class="disc"/g).length, 31);
-    if (riseSet) {
-      const placeOption = `--place=${place.latitude},${place.longitude},${place.height ?? 0}`;
-      assert.equal(placed, run('--format=svg', placeOption, '1', '2025'), placeOption);
-    }
+    const placeOption = `--place=${place.latitude},${place.longitude},${place.height ?? 0}`;
+    assert.equal(placed, run('--format=svg', placeOption, '1', '2025'), placeOption);
   }
 });
 
@@ -275,8 +268,7 @@ test('moonEvents: every rise, transit and set in order, each as defined', () => 
   }
 });
 
-test('moonEvents: the command\'s --rise-set --format=json', { skip: !riseSet &&
-  'this command has no --rise-set' }, () => {
+test('moonEvents: the command\'s --rise-set --format=json', () => {
   for (const place of PLACES.slice(0, 3)) {
     const placeOption = `--place=${place.latitude},${place.longitude},${place.height ?? 0}`;
     const listed = jsonLines('--rise-set', placeOption, '--format=json', '1', '2025', '2')
@@ -294,8 +286,7 @@ test('moonEvents: the command\'s --rise-set --format=json', { skip: !riseSet &&
   }
 });
 
-test('moon with a place: the command\'s --at with --place', { skip: !riseSet &&
-  'this command has no --place' }, () => {
+test('moon with a place: the command\'s --at with --place', () => {
   for (const at of ['2025-01-03T18:00:00Z', '2024-06-21T03:00:00Z', '1987-11-02T23:59:59Z']) {
     for (const place of PLACES) {
       const placeOption = `--place=${place.latitude},${place.longitude},${place.height ?? 0}`;
@@ -448,8 +439,67 @@ test('bad input: a TypeError or RangeError that names the argument', () => {
       /options\.place\.latitude/],
     [() => lunari.moon(a, { latitude: 0, longitude: Infinity }), RangeError,
       /place\.longitude is not finite/],
+    // A misspelt option is refused by name, never ignored.
+    [() => lunari.phases(a, b, { precsie: false }), TypeError, /unknown option "precsie"/],
+    [() => lunari.eclipses(a, b, { shadowrule: 'danjon', plase: {} }), TypeError,
+      /unknown options "shadowrule", "plase"/],
+    [() => lunari.calendarSvg(1, 2025, 1, { timezone: 'UTC' }), TypeError, /"timezone"/],
+    [() => lunari.moonSvg(a, { zone: 'UTC' }), TypeError, /unknown option "zone"/],
+    [() => lunari.moon(a, PLACES[0], { tz: 'UTC' }), TypeError, /unknown option "tz"/],
+    [() => lunari.moon(a, undefined, { timeZone: 'Mars/Olympus' }), RangeError,
+      /options\.timeZone/],
+    [() => lunari.moon(a, PLACES[0], { timeZone: 1 }), TypeError, /options\.timeZone/],
+    [() => lunari.moonEvents(a, PLACES[0], { timeZone: 'Nowhere/City' }), RangeError,
+      /options\.timeZone/],
+    [() => lunari.moonEvents(new Date(NaN), PLACES[0]), RangeError, /day is an Invalid Date/],
+    [() => lunari.moonEvents(a, b, PLACES[0], { timeZone: 'UTC' }), TypeError,
+      /takes none/],
   ];
   for (const [call, type, message] of cases) assert.throws(call, (e) => e instanceof type &&
     message.test(e.message), String(call));
   assert.deepEqual(lunari.phases(a, a), []);
+});
+
+// The local day of a zone, whatever the process's TZ (UTC here): its
+// events are those of the window from its midnight to the next, and each
+// falls on that date on the zone's wall clock. Lord Howe's offset moves
+// by half an hour, Samoa skipped 2011-12-30, New York changed on
+// 2025-03-09.
+test('moon and moonEvents with timeZone: the place\'s local day in that zone', () => {
+  const cases = [
+    ['America/New_York', '2025-01-03T18:00:00Z', '2025-01-03T05:00:00Z', '2025-01-04T05:00:00Z'],
+    ['America/New_York', '2025-03-09T15:00:00Z', '2025-03-09T05:00:00Z', '2025-03-10T04:00:00Z'],
+    ['Asia/Tokyo', '2025-09-07T18:12:00Z', '2025-09-07T15:00:00Z', '2025-09-08T15:00:00Z'],
+    ['Australia/Lord_Howe', '2025-04-06T12:00:00Z', '2025-04-05T13:00:00Z',
+      '2025-04-06T13:30:00Z'],
+    ['Pacific/Apia', '2011-12-29T12:00:00Z', '2011-12-29T10:00:00Z', '2011-12-30T10:00:00Z'],
+    ['UTC', '2025-01-03T18:00:00Z', '2025-01-03T00:00:00Z', '2025-01-04T00:00:00Z'],
+  ];
+  for (const [timeZone, at, from, to] of cases) {
+    for (const place of PLACES) {
+      const where = `${timeZone} ${at} ${place.latitude}`;
+      const day = lunari.moonEvents(new Date(at), place, { timeZone });
+      assert.deepEqual(day, lunari.moonEvents(new Date(from), new Date(to), place), where);
+      const m = lunari.moon(new Date(at), place, { timeZone });
+      for (const kind of ['rise', 'transit', 'set']) {
+        assert.deepEqual(m[kind], day.filter((e) => e.kind === kind), `${where}: ${kind}`);
+      }
+    }
+  }
+  // Left out: the runtime's zone, UTC in this run.
+  const at = new Date('2025-01-03T18:00:00Z');
+  assert.deepEqual(lunari.moonEvents(at, PLACES[0]),
+    lunari.moonEvents(at, PLACES[0], { timeZone: 'UTC' }));
+  assert.deepEqual(lunari.moon(at, undefined, { timeZone: 'Asia/Tokyo' }), lunari.moon(at));
+});
+
+// ES modules only: CommonJS loads the package with import(), as its README
+// shows.
+test('from CommonJS: await import(\'lunari\')', () => {
+  const script = "(async () => { const lunari = await import('lunari');" +
+    " const m = lunari.moon(new Date('2025-01-03T18:00:00Z'));" +
+    " process.stdout.write(m.phase); })();";
+  const out = execFileSync(process.execPath, ['--input-type=commonjs', '-e', script],
+    { encoding: 'utf8', cwd: new URL('.', import.meta.url) });
+  assert.equal(out, lunari.moon(new Date('2025-01-03T18:00:00Z')).phase);
 });

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The npm package as a user gets it: packed with npm pack (at most 1.5 MB),
-# unpacked into node_modules/lunari of a scratch folder, then
-# package.test.mjs under node --test against the native command, with
-# TZ=UTC (the local days of moon() with a place are then UTC's).
+# The npm package as a user gets it: packed with npm pack (at most 1.5 MB)
+# and installed from the tarball into a scratch folder with npm install, as
+# its README says, then package.test.mjs under node --test against the
+# native command, with TZ=UTC (the local days of moon() with a place and
+# no timeZone are then UTC's). The native command missing is a failure:
+# without it nothing is compared.
 # Arguments: the package folder, the native lunari, this folder.
 set -euo pipefail
 package=$(cd "$1" && pwd) command=$2 tests=$3
@@ -11,8 +13,8 @@ for tool in node npm; do
   if ! command -v "$tool" > /dev/null; then echo "$tool missing: skipped"; exit 77; fi
 done
 if [[ ! -x $command ]]; then
-  echo "the native command $command is not built (cmake --workflow --preset default): skipped"
-  exit 77
+  echo "the native command $command is not built (cmake --workflow --preset default)"
+  exit 1
 fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -23,8 +25,8 @@ if ((size > 1500000)); then
   echo "the packed package is $size bytes: more than 1.5 MB"
   exit 1
 fi
-mkdir -p "$work/node_modules/lunari"
-tar -xzf "$work/$tarball" -C "$work/node_modules/lunari" --strip-components=1
+(cd "$work" && npm init -y > /dev/null &&
+  npm install --offline --no-audit --no-fund --silent "./$tarball")
 cp "$tests/package.test.mjs" "$work/"
 cd "$work"
 TZ=UTC LUNARI_COMMAND=$command node --test package.test.mjs

@@ -2,10 +2,11 @@
 # SPDX-License-Identifier: MIT
 # The README's JavaScript example against the package's declarations:
 # tsc --noEmit --strict (Debian's node-typescript) over it as a TypeScript
-# module importing 'lunari', then the example itself run by Node.
-# Arguments: the package folder, README.md.
+# module importing 'lunari', then the example itself run by Node; and
+# types_check.ts, what the declarations must accept and refuse.
+# Arguments: the package folder, README.md, this folder.
 set -euo pipefail
-package=$(cd "$1" && pwd) readme=$2
+package=$(cd "$1" && pwd) readme=$2 tests=$3
 for tool in tsc node; do
   if ! command -v "$tool" > /dev/null; then echo "$tool missing: skipped"; exit 77; fi
 done
@@ -25,5 +26,8 @@ cp -r "$package" "$work/node_modules/lunari"
 cd "$work"
 tsc --noEmit --strict --target es2022 --module es2022 --moduleResolution node example.ts
 echo "tsc --noEmit: the example checks against index.d.ts"
+cp "$tests/types_check.ts" .
+tsc --noEmit --strict --target es2022 --module es2022 --moduleResolution node types_check.ts
+echo "tsc --noEmit: types_check.ts: the declarations accept and refuse as they should"
 cp example.ts example.mjs
 node example.mjs

@@ -5,7 +5,7 @@
 
 #include "astronomical_constants.hpp"
 #include "eclipse/lunar_eclipse.hpp"
-#include "eclipse/quartic.hpp"
+#include "numerics/polynomial.hpp"
 #include "eclipse/solar_shadow.hpp"
 #include "ephemeris/frames/sidereal_time.hpp"
 #include "numerics_guard.hpp"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "astronomical_constants.hpp"
-#include "eclipse/quartic.hpp"
+#include "numerics/polynomial.hpp"
 #include "numerics_guard.hpp"
 
 namespace lunari {

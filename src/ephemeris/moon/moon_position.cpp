@@ -64,6 +64,13 @@ MoonPosition moon_position(double tt) {
                         r};
 }
 
+double moon_geometric_distance(double tt) {
+    using namespace elp;
+    const double t = (tt - kJ2000) / kDaysPerJulianCentury;
+    const double* const cr[5] = {kRangeC0, kRangeC1, kRangeC2, kRangeC3, kRangeC4};
+    return series(kRangeBegin, kRangeLargeCount, kRangeAmplitude, cr, t);
+}
+
 double moon_latitude_leading(double tt) {
     using namespace elp;
     const double t = (tt - kJ2000) / kDaysPerJulianCentury;

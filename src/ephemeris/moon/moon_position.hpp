@@ -39,6 +39,12 @@ struct MoonPosition {
 // years of J2000.
 MoonPosition moon_position(double tt);
 
+// The Moon's geometric distance at tt, centre to centre (km): the whole
+// distance series at tt itself, without light time; the quantity whose
+// extrema are the perigees and apogees. Pure. Precondition: as
+// moon_position.
+double moon_geometric_distance(double tt);
+
 // The Moon's latitude on the mean ecliptic of date (radians) from the 32
 // largest terms of the series, without light time: the terms left out are
 // 2.4 arcseconds and less and sum to at most 49 arcseconds, the Poisson

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: MIT
+// What the declarations must accept and refuse, under tsc --strict: each
+// line marked as an expected error must be one, every other line none.
+import { moon, moonEvents, eclipses } from 'lunari';
+import type { Moon, MoonSky, MoonEvent, Place } from 'lunari';
+
+const at = new Date('2025-01-03T18:00:00Z');
+const berlin: Place = { latitude: 52.52, longitude: 13.405 };
+
+// An optional place: a Moon, a MoonSky, or either.
+const plain: Moon = moon(at);
+const sky: MoonSky = moon(at, berlin, { timeZone: 'Europe/Berlin' });
+const maybe: Place | undefined = Math.random() < 2 ? berlin : undefined;
+const either: Moon | MoonSky = moon(at, maybe);
+// @ts-expect-error: without a place, no sky
+moon(at).altitudeDeg;
+// @ts-expect-error: the zone is a string
+moon(at, berlin, { timeZone: 1 });
+
+// MoonEvent narrowed by kind: a rise or set has its azimuth, a transit its
+// altitude, and neither the other's.
+function angle(e: MoonEvent): number {
+  if (e.kind === 'transit') return e.altitudeDeg;
+  return e.azimuthDeg;
+}
+const day: MoonEvent[] = moonEvents(at, berlin, { timeZone: 'Asia/Tokyo' });
+const windowed: MoonEvent[] = moonEvents(at, new Date(at.getTime() + 86400000), berlin);
+const rise = sky.rise[0];
+if (rise !== undefined) {
+  const azimuth: number = rise.azimuthDeg;
+  // @ts-expect-error: a rise has no altitude
+  rise.altitudeDeg.toFixed(1);
+  console.log(azimuth);
+}
+// @ts-expect-error: a place is required for events
+moonEvents(at, new Date());
+
+const found = eclipses(at, new Date('2026-01-01T00:00:00Z'), { place: berlin });
+console.log(plain.phase, either.phase, day.map(angle), windowed.length, found.length);
