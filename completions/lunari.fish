@@ -74,6 +74,7 @@ complete -c lunari -n $options_open -l at -x -d 'The Moon at an instant (2025-03
 complete -c lunari -n $options_open -l picture -d 'A picture of the disc (--picture=ascii in ASCII, --picture=svg as SVG)'
 complete -c lunari -n $options_open -l rise-set -d 'Moonrise, transit and moonset for each day at the place'
 complete -c lunari -n $options_open -l place -d 'Where: --place=LAT,LON[,HEIGHT] (degrees north and east, metres), else LUNARI_PLACE'
+complete -c lunari -n $options_open -l visible -d 'With --place and -e or -E: only the eclipses the place can see'
 complete -c lunari -n $options_open -s h -l help -d 'Usage and options'
 complete -c lunari -n $options_open -l version -d 'The version'
 complete -c lunari -n '__lunari_operand_count_is 0' -a '(seq 1 12)' -d Month
