@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "output/formats.hpp"
+#include "output/rise_set_format.hpp"
 
 namespace lunari {
 
@@ -168,9 +169,9 @@ void put_json_local(Output& out, const LocalEclipse& l, bool solar, const Format
 
 void put_classic_local(Output& out, const LocalEclipse& l, bool solar, const Place& place,
                        const FormatContext& context) {
-    char text[256];
-    (void)std::snprintf(text, sizeof text, "      at %.4f %.4f %.0f m: ", place.latitude_deg,
-                        place.longitude_deg, place.height_m);
+    char text[256], where[96];
+    format_place(place, where, sizeof where);
+    (void)std::snprintf(text, sizeof text, "      at %s: ", where);
     put(out, text);
     if (!l.eclipsed) {
         put(out, "no eclipse\n");
@@ -227,8 +228,9 @@ void put_classic_local(Output& out, const LocalEclipse& l, bool solar, const Pla
 
 int format_ics_local(const LocalEclipse& l, bool solar, const Place& place, char* text,
                      std::size_t size) {
-    int used = std::snprintf(text, size, "\\, at %.4f\\,%.4f: %s", place.latitude_deg,
-                             place.longitude_deg, local_type_name(l));
+    char escaped[128];
+    format_ics_place(place, escaped, sizeof escaped);
+    int used = std::snprintf(text, size, "\\, at %s: %s", escaped, local_type_name(l));
     auto append = [&](const char* format, auto... values) {
         if (used < 0 || static_cast<std::size_t>(used) >= size) return;
         used +=
