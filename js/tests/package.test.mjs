@@ -296,6 +296,8 @@ test('moon with a place: the command\'s --at with --place', () => {
       for (const [js, json] of [['altitudeDeg', 'altitude_deg'],
         ['apparentAltitudeDeg', 'apparent_altitude_deg'], ['azimuthDeg', 'azimuth_deg'],
         ['topocentricDistanceKm', 'topocentric_distance_km'],
+        ['rightAscensionDeg', 'right_ascension_deg'], ['declinationDeg', 'declination_deg'],
+        ['hourAngleDeg', 'hour_angle_deg'], ['semidiameterDeg', 'semidiameter_deg'],
         ['parallacticAngleDeg', 'parallactic_angle_deg'],
         ['brightLimbZenithDeg', 'bright_limb_zenith_deg']]) {
         assert.ok(Math.abs(m[js] - c[json]) <= 1e-9 * Math.max(1, Math.abs(c[json])),
