@@ -102,6 +102,28 @@ struct ZoneRule {
     const void* context;
 };
 
+// The calendars of months a new moon begins (LunarCalendar; Calendar is
+// the civil calendar dates are written in).
+enum class LunarCalendar {
+    kChinese,     // the Chinese calendar's rules of compilation (GB/T 33661-2017)
+    kHijri,       // the Islamic calendar by the Umm al-Qura rule
+    kHijriCivil,  // the tabular Islamic calendar, 30-year cycle, civil epoch
+    kHebrew,      // the arithmetic Hebrew calendar
+};
+
+// The feasts the Moon sets, each in its calendar.
+enum class Feast {
+    kWesternEaster,   // the Gregorian computus, from 1583
+    kOrthodoxEaster,  // the Julian computus, from 326
+    kPassover,        // 15 Nisan
+    kRoshHashanah,    // 1 Tishrei
+    kYomKippur,       // 10 Tishrei
+    kRamadan,         // 1 Ramadan
+    kEidAlFitr,       // 1 Shawwal
+    kEidAlAdha,       // 10 Dhu al-Hijjah
+    kIslamicNewYear,  // 1 Muharram
+};
+
 // "solar", "lunar"; "partial", "annular", "total", "hybrid", "penumbral";
 // "danjon", "chauvenet"; "new moon", "waxing crescent", ..., "waning
 // crescent". Static strings.
@@ -109,6 +131,11 @@ LUNARI_API const char* eclipse_body_name(EclipseBody body);
 LUNARI_API const char* eclipse_type_name(EclipseType type);
 LUNARI_API const char* shadow_rule_name(ShadowRule rule);
 LUNARI_API const char* phase_name(MoonName name);
+// "chinese", "hijri", "hijri-civil", "hebrew"; "western easter",
+// "orthodox easter", "passover", "rosh hashanah", "yom kippur", "ramadan",
+// "eid al-fitr", "eid al-adha", "islamic new year". Static strings.
+LUNARI_API const char* lunar_calendar_name(LunarCalendar calendar);
+LUNARI_API const char* feast_name(Feast feast);
 
 }  // namespace lunari
 

@@ -38,6 +38,9 @@ enum LongOnly {
     kRiseSetKey,
     kPlaceKey,
     kVisibleKey,
+    kApsidesKey,
+    kNodesKey,
+    kDeclinationKey,
 };
 
 struct OptionRow {
@@ -63,6 +66,9 @@ constexpr OptionRow kOptionRows[] = {
     {"rise-set", no_argument, kRiseSetKey},
     {"place", optional_argument, kPlaceKey},
     {"visible", no_argument, kVisibleKey},
+    {"apsides", no_argument, kApsidesKey},
+    {"nodes", no_argument, kNodesKey},
+    {"declination", no_argument, kDeclinationKey},
 };
 constexpr int kOptionCount = static_cast<int>(sizeof kOptionRows / sizeof kOptionRows[0]);
 
@@ -155,6 +161,16 @@ bool apply_option(CommandLine& line, const GivenOption& given) {
         case kNowKey: line.now = true; return true;
         case kRiseSetKey: line.rise_set = true; return true;
         case kVisibleKey: line.visible = true; return true;
+        case kApsidesKey:
+        case kNodesKey:
+        case kDeclinationKey: {
+            const OrbitMode mode = given.key == kApsidesKey ? OrbitMode::kApsides
+                                   : given.key == kNodesKey ? OrbitMode::kNodes
+                                                            : OrbitMode::kDeclination;
+            if (line.orbit != mode) ++line.orbit_modes;
+            line.orbit = mode;
+            return true;
+        }
         case kPlaceKey:  // read with the other options of a place, by run_lunari
             line.place_given = true;
             line.place = given.value;
@@ -359,9 +375,10 @@ bool check_model_years(CommandLine& line, int last_year) {
     if (line.year >= years.first && last_year <= years.last) return true;
     if (line.precise || line.format == Format::kSvg) {
         return fail(line, "%s covers the years %d to %d",
-                    line.rise_set                 ? "--rise-set"
-                    : line.format == Format::kSvg ? "--format=svg"
-                                                  : "--precise",
+                    line.rise_set                    ? "--rise-set"
+                    : line.orbit != OrbitMode::kNone ? orbit_option_name(line.orbit)
+                    : line.format == Format::kSvg    ? "--format=svg"
+                                                     : "--precise",
                     years.first, years.last);
     }
     if (line.format != Format::kClassic && !line.classic) {
@@ -405,6 +422,16 @@ ListingOptions listing_options_of(const CommandLine& line, const ZoneRule* zone)
     options.calendar = line.format == Format::kClassic ? Calendar::kJulianGregorian
                                                        : Calendar::kProlepticGregorian;
     return options;
+}
+
+const char* orbit_option_name(OrbitMode mode) {
+    switch (mode) {
+        case OrbitMode::kApsides: return "--apsides";
+        case OrbitMode::kNodes: return "--nodes";
+        case OrbitMode::kDeclination: return "--declination";
+        case OrbitMode::kNone: break;
+    }
+    return "";
 }
 
 bool reads_as_number(const char* text) {

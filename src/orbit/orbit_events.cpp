@@ -20,8 +20,9 @@ std::vector<OrbitTurn> apsides_between(double first, double end) {
 std::vector<OrbitTurn> nodes_between(double first, double end) {
     std::vector<OrbitTurn> found;
     const auto latitude = [](double t) { return moon_apparent_place(t).latitude; };
-    each_zero(latitude, first, end, kOrbitScanStepDays,
-              [&found](double t, bool rising) { found.push_back(OrbitTurn{t, rising, 0.0}); });
+    each_zero(latitude, first, end, kOrbitScanStepDays, [&found](double t, bool rising) {
+        found.push_back(OrbitTurn{t, rising, 0.0});
+    });
     return found;
 }
 

@@ -38,8 +38,8 @@ struct OrbitTurn {
 };
 
 // Those whose instants fall in [first, end), TT Julian days, in time order.
-// Pure. Precondition: first and end within years -1000..3000, less a
-// week at either end.
+// Pure. Precondition: first and end within years -1000..3000 (the scan
+// looks 2 kOrbitScanStepDays and more beyond them).
 std::vector<OrbitTurn> apsides_between(double first, double end);
 std::vector<OrbitTurn> nodes_between(double first, double end);
 std::vector<OrbitTurn> declination_extremes_between(double first, double end);

@@ -10,9 +10,9 @@
 // between two turning points (or two zeros) of f: then each lies in one
 // bracket and none is missed.
 //
-// Refinement: a zero by the Illinois method (a secant step kept within the
-// bracket, the retained end's value halved when the same end is kept
-// twice), to kRefineToleranceDays; a turning point as the zero of the
+// Refinement: a zero by numerics/root_finding.hpp's bracketed_root (the
+// Illinois false position and secant steps kept within the bracket), to
+// kRefineToleranceDays; a turning point as the zero of the
 // central difference of f over kDerivativeHalfStep days, whose zero lies
 // within h^2 f'''/(6 f'') of the true one: below a millisecond for the
 // Moon's distance and declination (f'''/f'' about 2 pi / 27 per day).
@@ -21,6 +21,7 @@
 
 #include <cmath>
 
+#include "numerics/root_finding.hpp"
 #include "numerics_guard.hpp"
 
 namespace lunari {
@@ -29,31 +30,16 @@ inline constexpr double kRefineToleranceDays = 1e-8;  // about a millisecond
 inline constexpr double kDerivativeHalfStep = 1e-3;   // days
 inline constexpr int kRefineMaxSteps = 60;
 
-// The zero of g in [a, b], where g(a) = ga and g(b) = gb have opposite
-// signs (or one is zero). Pure when g is.
+// The zero of g in [a, b], a < b, where g(a) = ga and g(b) = gb have
+// opposite signs (or one is zero): numerics' bracketed_root without a
+// slope, so the Illinois false position, then secant steps kept in the
+// bracket. Pure when g is.
 template <class G>
 double zero_in_bracket(G g, double a, double b, double ga, double gb) {
     if (ga == 0.0) return a;
     if (gb == 0.0) return b;
-    int kept = 0;  // +1: a kept last time, -1: b kept last time
-    for (int step = 0; step < kRefineMaxSteps && b - a > kRefineToleranceDays; ++step) {
-        double t = b - gb * (b - a) / (gb - ga);
-        if (!(t > a && t < b)) t = 0.5 * (a + b);
-        const double gt = g(t);
-        if (gt == 0.0) return t;
-        if ((gt < 0.0) == (ga < 0.0)) {
-            a = t;
-            ga = gt;
-            if (kept == -1) gb *= 0.5;
-            kept = -1;
-        } else {
-            b = t;
-            gb = gt;
-            if (kept == 1) ga *= 0.5;
-            kept = 1;
-        }
-    }
-    return b - gb * (b - a) / (gb - ga);
+    const auto without_slope = [&g](double t) { return ValueAndSlope{g(t), 0.0}; };
+    return bracketed_root(without_slope, a, ga, b, gb, a, kRefineToleranceDays, kRefineMaxSteps);
 }
 
 // The central difference of f at t over kDerivativeHalfStep. Pure when f is.

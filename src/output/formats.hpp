@@ -69,6 +69,11 @@ int format_ics_local(const LocalEclipse& local, bool solar, const Place& place, 
 // context.version), CALSCALE and METHOD.
 void put_ics_head(Output& out, const FormatContext& context);
 
+// The content lines DTSTAMP of `seconds` since 1970-01-01 UTC and DTSTART
+// of a listed instant in UTC, as the listing's file writes them.
+void put_ics_stamp(Output& out, long long seconds);
+void put_ics_start(Output& out, const MonthPhase& listed);
+
 void write_classic(Output& out, const ListingPhase* phases, int count,
                    const FormatContext& context);
 void write_iso(Output& out, const ListingPhase* phases, int count, const FormatContext& context);
