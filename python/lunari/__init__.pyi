@@ -297,6 +297,16 @@ class Moon:
     @property
     def bright_limb_zenith_deg(self) -> Optional[float]: ...
     @property
+    def right_ascension_deg(self) -> Optional[float]:
+        """Topocentric, true equator and equinox of date (a place)."""
+    @property
+    def declination_deg(self) -> Optional[float]: ...
+    @property
+    def hour_angle_deg(self) -> Optional[float]:
+        """Local, topocentric, west positive (a place)."""
+    @property
+    def semidiameter_deg(self) -> Optional[float]: ...
+    @property
     def above_horizon(self) -> Optional[bool]: ...
     @property
     def rise(self) -> Optional[list[MoonEvent]]: ...
