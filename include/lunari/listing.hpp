@@ -29,6 +29,16 @@ struct ListingPhase {
     double greatest_jd;
     long greatest_utc_offset;
     char greatest_zone_abbreviation[kUtcOffsetAbbreviationSize];
+    // With ListingRequest::supermoons, for a new or full moon (else false,
+    // 0, NaN): the geometric distance of the centres at the true syzygy
+    // (the precise instant, whatever the listing's model), km; the
+    // closeness (D_apogee - D) / (D_apogee - D_perigee) to the two
+    // apsides that bracket it (kCloseness only, else NaN); the marks.
+    bool has_distance;
+    double distance_km;
+    double closeness;
+    bool supermoon;
+    bool micromoon;
 };
 
 // What a listing asks: those of month_phases, the eclipse marks (the
@@ -40,6 +50,11 @@ struct ListingRequest {
     // Each eclipse also as this place sees it, in Eclipse::local (the
     // command's --place).
     std::optional<Place> place = std::nullopt;
+    // The distance of each new and full moon, and its supermoon or
+    // micromoon mark by this rule (the years -1000 to 3000 only, as the
+    // eclipses); supermoon_km is kDistance's limit, km.
+    SupermoonRule supermoons = SupermoonRule::kNone;
+    double supermoon_km = 0.0;
 };
 
 // Room enough for the phases of `count` months.

@@ -41,6 +41,7 @@ enum LongOnly {
     kApsidesKey,
     kNodesKey,
     kDeclinationKey,
+    kSupermoonsKey,
 };
 
 struct OptionRow {
@@ -69,6 +70,7 @@ constexpr OptionRow kOptionRows[] = {
     {"apsides", no_argument, kApsidesKey},
     {"nodes", no_argument, kNodesKey},
     {"declination", no_argument, kDeclinationKey},
+    {"supermoons", optional_argument, kSupermoonsKey},
 };
 constexpr int kOptionCount = static_cast<int>(sizeof kOptionRows / sizeof kOptionRows[0]);
 
@@ -137,6 +139,36 @@ fail(CommandLine& line, const char* format, ...) {
     return false;
 }
 
+// --supermoons: the closeness rule, or with =KM the distance rule, KM a
+// positive decimal number of kilometres (digits, an optional fraction).
+bool read_supermoons(CommandLine& line, const char* value) {
+    if (value == nullptr) {
+        line.supermoons = SupermoonRule::kCloseness;
+        line.supermoons_bare = true;
+        return true;
+    }
+    const char* p = value;
+    double km = 0.0;
+    int digits = 0;
+    for (; *p >= '0' && *p <= '9'; ++p, ++digits) km = km * 10.0 + (*p - '0');
+    if (*p == '.') {
+        double scale = 0.1;
+        for (++p; *p >= '0' && *p <= '9'; ++p, ++digits, scale /= 10.0) km += (*p - '0') * scale;
+    }
+    if (*p != '\0' || digits == 0 || digits > 12 || !(km > 0.0)) {
+        char quoted[kQuotedSize];
+        quote_argument(value, quoted, sizeof quoted);
+        return fail(line,
+                    "invalid distance '%s' for --supermoons: a positive number of km "
+                    "(--supermoons=360000)",
+                    quoted);
+    }
+    line.supermoons = SupermoonRule::kDistance;
+    line.supermoon_km = km;
+    line.supermoons_bare = false;
+    return true;
+}
+
 // The value of one option, judged; false (and line.error) when it is bad.
 bool apply_option(CommandLine& line, const GivenOption& given) {
     switch (given.key) {
@@ -161,6 +193,7 @@ bool apply_option(CommandLine& line, const GivenOption& given) {
         case kNowKey: line.now = true; return true;
         case kRiseSetKey: line.rise_set = true; return true;
         case kVisibleKey: line.visible = true; return true;
+        case kSupermoonsKey: return read_supermoons(line, given.value);
         case kApsidesKey:
         case kNodesKey:
         case kDeclinationKey: {
@@ -344,6 +377,11 @@ bool check_combination(CommandLine& line) {
                     "--shadow-rule needs --eclipses or --eclipses-only: it rules the "
                     "lunar eclipses they mark");
     }
+    if (line.supermoons != SupermoonRule::kNone && line.format == Format::kSvg) {
+        return fail(line,
+                    "--supermoons cannot be combined with --format=svg: it marks the "
+                    "listing's lines");
+    }
     if (line.format == Format::kSvg) {
         if (line.classic) {
             return fail(line,
@@ -390,6 +428,11 @@ bool check_window(CommandLine& line) {
     if (line.eclipses != EclipseMarks::kNone &&
         (line.year < kPreciseFirstYear || last_year > kPreciseLastYear)) {
         return fail(line, "eclipses are computed for the years %d to %d", kPreciseFirstYear,
+                    kPreciseLastYear);
+    }
+    if (line.supermoons != SupermoonRule::kNone &&
+        (line.year < kPreciseFirstYear || last_year > kPreciseLastYear)) {
+        return fail(line, "supermoons are computed for the years %d to %d", kPreciseFirstYear,
                     kPreciseLastYear);
     }
     if (line.format == Format::kIcs && (line.year < kFirstIcsYear || last_year > kLastIcsYear)) {
@@ -460,7 +503,10 @@ void read_operands(CommandLine& line, int current_month, int current_year) {
     if (line.month == 0 &&
         !read_strict_integer(line.operands[0], kMinMonth, kMaxMonth, &line.month)) {
         quote_argument(line.operands[0], quoted, sizeof quoted);
-        fail(line, "invalid month '%s': MM is 1 to 12", quoted);
+        fail(line, "invalid month '%s': MM is 1 to 12%s", quoted,
+             line.supermoons_bare && reads_as_number(line.operands[0])
+                 ? " (a distance for --supermoons is joined with '=': --supermoons=KM)"
+                 : "");
         return;
     }
     if (!read_strict_integer(line.operands[1], kMinYear, kMaxYear, &line.year)) {

@@ -70,6 +70,9 @@ struct CommandLine {
     bool place_given;                     // --place, with or without a value
     const char* place;                    // --place's value, or nullptr (LUNARI_PLACE then)
     OrbitMode orbit;                      // --apsides, --nodes or --declination
+    SupermoonRule supermoons;             // --supermoons[=KM]
+    double supermoon_km;                  // its KM
+    bool supermoons_bare;                 // --supermoons stood without '=KM' 
     int orbit_modes;                      // how many of them stood
     char error[kCommandLineErrorSize];    // for kError, without the "lunari: " prefix
 };

@@ -73,6 +73,10 @@ const char kHelp[] =
     "                       Moon's distance from the Earth's centre\n"
     "      --nodes          each crossing of the ecliptic (ascending, descending)\n"
     "      --declination    each greatest northern and southern declination\n"
+    "      --supermoons[=KM]  each new and full moon's distance at the true\n"
+    "                       syzygy, marked supermoon (closeness to perigee at\n"
+    "                       least 0.90) or micromoon (at most 0.10); with =KM\n"
+    "                       a supermoon is any nearer than KM km\n"
     "  -h, --help           display this help and exit\n"
     "      --version        output version information and exit\n"
     "\n"
@@ -342,6 +346,8 @@ int run_lunari(int argc, const char* const argv[], std::FILE* out_stream, std::F
     }
 
     ListingRequest request{listing_options_of(line, zone), line.eclipses, line.shadow_rule};
+    request.supermoons = line.supermoons;
+    request.supermoon_km = line.supermoon_km;
     if (has_place) request.place = place;
     const ListingChoice choice = listing_choice(listing_flags_of(line));
     FormatContext context{choice.scale,    choice.unconverted,

@@ -96,6 +96,7 @@ void check_orbit_options(CommandLine& line) {
         {line.place_given, "--place"},
         {line.visible, "--visible"},
         {line.format == Format::kSvg, "--format=svg"},
+        {line.supermoons != SupermoonRule::kNone, "--supermoons"},
     };
     for (const auto& option : unused) {
         if (!option.given) continue;

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+#include <cstring>
+
 #include "output/formats.hpp"
 #include "output/text_line.hpp"
 
@@ -21,6 +23,20 @@ const char* eclipse_phrase(const ListingPhase& line) {
         case EclipseType::kTotal: return "total lunar eclipse";
         default: return "partial lunar eclipse";
     }
+}
+
+int format_supermoon(const ListingPhase& line, char* text, std::size_t size) {
+    TextLine<48> words;
+    if (line.has_distance) {
+        words.put_fixed(line.distance_km, 1);
+        words.put(" km");
+        if (line.supermoon) words.put("  supermoon");
+        if (line.micromoon) words.put("  micromoon");
+    }
+    const std::size_t length = words.length < size ? words.length : size - 1;
+    std::memcpy(text, words.text, length);
+    text[length] = '\0';
+    return static_cast<int>(length);
 }
 
 // " %2d/%02d/%d %2d:%02d:%02d UT  %s": the label is "UT", "TT" or the
@@ -54,6 +70,12 @@ void write_classic(Output& out, const ListingPhase* phases, int count,
         if (*eclipse != '\0') {
             line.put("  ");
             line.put(eclipse);
+        }
+        if (phases[i].has_distance) {
+            char words[48];
+            line.put("  ");
+            line.put(words,
+                     static_cast<std::size_t>(format_supermoon(phases[i], words, sizeof words)));
         }
         line.put('\n');
         if (!line.fits) {

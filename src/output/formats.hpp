@@ -31,6 +31,12 @@ struct FormatContext {
     const Place* place = nullptr;             // that place; nullptr without --place
 };
 
+// A new or full moon's distance and mark as the listing lines give them
+// after the name (and the eclipse): "357102.3 km", "357102.3 km  supermoon",
+// "406112.0 km  micromoon"; "" for a line without a distance. Writes
+// text[0..size) and returns the length. Precondition: size >= 48.
+int format_supermoon(const ListingPhase& line, char* text, std::size_t size);
+
 // "New moon", "First quarter", "Full moon", "Third quarter".
 const char* phase_title(Phase::Kind kind);
 

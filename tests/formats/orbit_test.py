@@ -13,6 +13,9 @@ Over the century 2001-2100 (--apsides, --nodes, --declination):
   the JSON gives rounded as they print it;
 - iCalendar: python3-icalendar reads the file; each event starts at the
   JSON's second, its SUMMARY names it, its UID is unique;
+- --supermoons: distance_km, closeness, supermoon and micromoon on the new
+  and full moons only, the marks as the rules give them from the figures,
+  every line otherwise the one printed without it;
 - the table of the 18.6-year cycle in docs/orbit.md is the one the
   command prints today (orbit_test.py LUNARI --write-docs rewrites it).
 
@@ -181,6 +184,37 @@ def write_docs():
         f.write(docs)
 
 
+def check_supermoons():
+    """--supermoons over the century: the keys on the new and full moons
+    only, the marks as the rules give them from the figures, and every
+    line otherwise the line printed without --supermoons."""
+    plain = s.json_lines(lunari, ["-f", "json"] + CENTURY)
+    for rule in ([], ["--supermoons=360000"]):
+        args = (rule or ["--supermoons"]) + ["-f", "json"] + CENTURY
+        marked = s.json_lines(lunari, args)
+        s.check(len(marked) == len(plain), f"{args[0]}: {len(marked)} lines, {len(plain)} plain")
+        supermoons = 0
+        for p, m in zip(plain, marked):
+            extra = {k: v for k, v in m.items() if k not in p}
+            s.check({k: m[k] for k in p} == p, f"{args[0]}: {m} differs from {p}")
+            if p["phase"] not in ("new moon", "full moon"):
+                s.check(not extra, f"{args[0]}: a {p['phase']} with {extra}")
+                continue
+            d = extra.get("distance_km", 0)
+            s.check(355000 < d < 407000, f"{args[0]}: distance {d}")
+            if rule:
+                s.check(set(extra) == {"distance_km", "supermoon", "micromoon"} and
+                        extra["supermoon"] == (d < 360000) and extra["micromoon"] is False,
+                        f"{args[0]}: {extra}")
+            else:
+                c = extra.get("closeness", -1)
+                s.check(set(extra) == {"distance_km", "closeness", "supermoon", "micromoon"} and
+                        0.0 <= c <= 1.0 and extra["supermoon"] == (c >= 0.9) and
+                        extra["micromoon"] == (c <= 0.1), f"{args[0]}: {extra}")
+            supermoons += extra.get("supermoon") is True
+        s.check(supermoons > 100, f"{args[0]}: only {supermoons} supermoons in a century")
+
+
 if len(sys.argv) > 2 and sys.argv[2] == "--write-docs":
     write_docs()
     sys.exit(0)
@@ -197,4 +231,5 @@ def mode_checks(mode):
 
 
 s.run_checks("orbit", [c for mode in MODES for c in mode_checks(mode)] +
-             [("the cycle table in docs/orbit.md", check_cycle_table)])
+             [("the cycle table in docs/orbit.md", check_cycle_table),
+              ("--supermoons beside the plain listing", check_supermoons)])
