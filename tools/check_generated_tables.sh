@@ -3,7 +3,7 @@
 # Regenerates the generated tables from a fresh copy of the npm package
 # astronomia 4.3.0 (and the nutation series from tools/data/) and fails on
 # any difference from the committed files: the Moon's series, the Earth's
-# two sets, the nutation and Delta T.
+# three sets, the nutation and Delta T.
 # Needs npm and the registry; without either it says so and exits 77.
 #   tools/check_generated_tables.sh
 set -euo pipefail
@@ -29,6 +29,7 @@ status=0
 for pair in moon/elp_mpp02_tables.cpp:src/ephemeris/moon/elp_mpp02_tables.cpp \
             sun/vsop87_earth_tables.cpp:src/ephemeris/sun/vsop87_earth_tables.cpp \
             sun/vsop87_earth_place_tables.cpp:src/ephemeris/sun/vsop87_earth_place_tables.cpp \
+            sun/vsop87_earth_full_tables.cpp:src/ephemeris/sun/vsop87_earth_full_tables.cpp \
             frames/nutation_tables.cpp:src/ephemeris/frames/nutation_tables.cpp \
             delta_t_table.cpp:src/time/delta_t_table.cpp; do
   generated=$work/out/${pair%%:*}

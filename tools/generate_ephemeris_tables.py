@@ -14,7 +14,8 @@ and writes src/ephemeris/moon/elp_mpp02_tables.cpp (the longitude, the
 largest distance terms, and for the apparent place the latitude and the
 whole distance series), src/ephemeris/sun/vsop87_earth_tables.cpp, and for
 the apparent place src/ephemeris/sun/vsop87_earth_place_tables.cpp (more
-terms of B and R). From tools/data/iau2000b_luni_solar.txt (the IAU 2000B
+terms of B and R), and for the Sun's own events
+src/ephemeris/sun/vsop87_earth_full_tables.cpp (the whole series of L). From tools/data/iau2000b_luni_solar.txt (the IAU 2000B
 nutation, IERS Conventions 2010, Table 5.3a) it writes
 src/ephemeris/frames/nutation_tables.cpp. Python 3 standard library only.
 
@@ -293,6 +294,56 @@ def write_earth_place(package, out_dir, latitude_threshold, radius_threshold):
          encoding="utf-8").write("\n".join(wrap_comments(lines)))
 
 
+def write_earth_full(package, out_dir):
+    """The Earth's whole longitude series, for the Sun's own events."""
+    source_file = "data/vsop87Bearth.js"
+    path = os.path.join(package, source_file)
+    data = load_js_object(path)
+    lines = header(
+        "VSOP87B, the Earth's heliocentric longitude L, sum over n of tau^n"
+        " sum A cos(B + C tau) (Bretagnon & Francou 1988), for the Sun's own events"
+        " (equinoxes, solstices, solar terms, sunrise and twilights)",
+        "VSOP87, on the ecliptic and dynamical equinox of J2000",
+        package, package_version(package),
+        "none: every term of the series", sha256(path), source_file)
+    lines += [
+        "//",
+        "// Units: amplitudes in radians; tau in Julian millennia (TDB) from J2000. Each",
+        "// periodic term is stored as A sin(S + C tau) with S = B + pi/2 (the same as",
+        "// A cos(B + C tau)). The terms of zero frequency (C = 0) are summed into one",
+        "// constant per power of tau, A cos(B) each, so that no sine is evaluated (and",
+        "// rounded) for them.",
+        "#include \"ephemeris/sun/vsop87_earth_full_tables.hpp\"",
+        "",
+        "namespace lunari::vsop87 {",
+        "",
+        "// clang-format off",
+    ]
+    rows = []
+    begin = [0]
+    constants = []
+    for n in range(6):
+        kept = select(data["L"].get(str(n), []), 0.0, 1.0, n)
+        constants.append(math.fsum(r[0] * math.cos(r[1]) for r in kept if r[2] == 0))
+        rows += pad([r for r in kept if r[2] != 0], 3)
+        begin.append(len(rows))
+    lines.append("// The zero-frequency terms of each power of tau, summed.")
+    lines.append("extern const double kFullLongitudeConstant[6] = {%s};"
+                 % ", ".join(fmt(c) for c in constants))
+    lines.append("extern const int kFullLongitudeBegin[7] = {%s};"
+                 % ", ".join(str(b) for b in begin))
+    lines.append("// tau^0 terms of 5e-6 rad (1 arcsecond) and more.")
+    lines.append("extern const int kFullLongitudeLargeCount = %d;"
+                 % large_count(rows[:begin[1]], 5.0e-6))
+    emit_array(lines, "kFullLongitudeAmplitude", [r[0] for r in rows])
+    emit_array(lines, "kFullLongitudePhase",
+               [r[1] + math.pi / 2 if r[0] != 0.0 else 0.0 for r in rows])
+    emit_array(lines, "kFullLongitudeFrequency", [r[2] for r in rows])
+    lines += ["// clang-format on", "", "}  // namespace lunari::vsop87", ""]
+    open(os.path.join(out_dir, "sun", "vsop87_earth_full_tables.cpp"), "w",
+         encoding="utf-8").write("\n".join(wrap_comments(lines)))
+
+
 # The Delaunay arguments l, l', F, D, Omega in arcseconds, polynomials in t
 # (Julian centuries, TT, from J2000): IERS Conventions (2010), eq. 5.43
 # (Simon et al. 1994).
@@ -387,6 +438,7 @@ def main():
                                  args.moon_latitude_arcsec, args.moon_distance_km)
     write_earth(args.package, args.out, args.sun_rad, args.sun_span)
     write_earth_place(args.package, args.out, args.sun_place_latitude_rad, args.sun_place_radius_au)
+    write_earth_full(args.package, args.out)
     write_nutation(root, args.out)
     print("Moon: %d longitude terms, %d distance terms" % (terms, distance), file=sys.stderr)
 

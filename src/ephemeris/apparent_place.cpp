@@ -45,8 +45,8 @@ ApparentPlace moon_apparent_place(double tt) {
     return apparent(moon.j2000, moon.distance_km, frame_of(tt));
 }
 
-ApparentPlace sun_apparent_place(double tt) {
-    const SunPosition sun = sun_position(tt);
+ApparentPlace sun_apparent_place(double tt, SunSeries series) {
+    const SunPosition sun = sun_position(tt, series);
     return apparent(sun.j2000, sun.distance_km, frame_of(tt));
 }
 
@@ -56,9 +56,9 @@ PlaceAndNutation moon_apparent_place_and_nutation(double tt) {
     return PlaceAndNutation{apparent(moon.j2000, moon.distance_km, f), f.nutation_longitude};
 }
 
-PlaceAndNutation sun_apparent_place_and_nutation(double tt) {
+PlaceAndNutation sun_apparent_place_and_nutation(double tt, SunSeries series) {
     const Frame f = frame_of(tt);
-    const SunPosition sun = sun_position(tt);
+    const SunPosition sun = sun_position(tt, series);
     return PlaceAndNutation{apparent(sun.j2000, sun.distance_km, f), f.nutation_longitude};
 }
 

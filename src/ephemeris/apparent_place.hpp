@@ -29,6 +29,7 @@
 
 #include "astronomical_constants.hpp"
 #include "ephemeris/frames/sidereal_time.hpp"
+#include "ephemeris/sun/sun_position.hpp"
 
 namespace lunari {
 
@@ -50,8 +51,9 @@ inline constexpr double kSunLatitudeBound = 3.0 * kArcsecond;
 // 5000 years of J2000 (defined).
 ApparentPlace moon_apparent_place(double tt);
 
-// Pure. Precondition: as moon_apparent_place.
-ApparentPlace sun_apparent_place(double tt);
+// Pure. Precondition: as moon_apparent_place. `series`: the table of the
+// Earth's longitude (sun_position.hpp).
+ApparentPlace sun_apparent_place(double tt, SunSeries series = SunSeries::kPhase);
 
 // Both places at one instant: the same bits as the two calls above, with
 // the precession and the nutation computed once (a tenth less work).
@@ -77,7 +79,7 @@ struct PlaceAndNutation {
 PlaceAndNutation moon_apparent_place_and_nutation(double tt);
 
 // Pure. Precondition: as moon_apparent_place.
-PlaceAndNutation sun_apparent_place_and_nutation(double tt);
+PlaceAndNutation sun_apparent_place_and_nutation(double tt, SunSeries series = SunSeries::kPhase);
 
 // A place on the mean ecliptic and equinox of date, before the nutation in
 // longitude: the apparent longitude is `longitude` + the nutation in

@@ -2,8 +2,10 @@
 #include "observer/horizon_events.hpp"
 
 #include <cmath>
+#include <utility>
 
 #include "astronomical_constants.hpp"
+#include "numerics/root_finding.hpp"
 #include "numerics_guard.hpp"
 
 namespace lunari {
@@ -32,68 +34,11 @@ constexpr double kExtremumToleranceDays = 1e-6;
 constexpr double kHourAngleTolerance = 1e-8;
 constexpr int kMaxSteps = 60;
 
-// A function's value and its slope (0 when not known), as bracketed_root
-// takes them.
-struct ValueAndSlope {
-    double value;
-    double slope;
-};
-
 struct Culmination {
     double tt;
     bool upper;
     HorizonState state;
 };
-
-// The root of g in [a, b], g(a) and g(b) (fa, fb) of opposite signs,
-// starting from x inside: Newton's step where g's slope is given, then
-// secant steps, each kept inside the bracket, which every evaluation
-// narrows; the Illinois step wherever a step would leave it. G returns
-// a ValueAndSlope.
-template <class G>
-double bracketed_root(const G& g, double a, double fa, double b, double fb, double x,
-                      double tolerance) {
-    double px = 0, pf = 0;
-    bool have_previous = false;
-    int side = 0;
-    for (int step = 0; step < kMaxSteps; ++step) {
-        if (!(x > a && x < b)) {
-            // Illinois: the false position, with the retained end's value
-            // halved when the same end is kept twice.
-            x = (a * fb - b * fa) / (fb - fa);
-        }
-        const ValueAndSlope at = g(x);
-        const double fx = at.value;
-        if (fx == 0.0) return x;
-        if ((fx < 0) == (fa < 0)) {
-            a = x;
-            fa = fx;
-            if (side == 1) fb /= 2;
-            side = 1;
-        } else {
-            b = x;
-            fb = fx;
-            if (side == -1) fa /= 2;
-            side = -1;
-        }
-        double next;
-        if (have_previous && fx != pf) {
-            next = x - fx * (x - px) / (fx - pf);
-        } else if (at.slope != 0.0) {
-            next = x - fx / at.slope;
-        } else {
-            next = (a * fb - b * fa) / (fb - fa);
-        }
-        if (std::fabs(next - x) < tolerance || b - a < tolerance) {
-            return next > a && next < b ? next : x;
-        }
-        px = x;
-        pf = fx;
-        have_previous = true;
-        x = next;
-    }
-    return x;
-}
 
 // The culminations of one day [day, day + 1), found one after another from
 // its start.
@@ -152,10 +97,11 @@ struct Point {
 // The first guess of the crossing between extrema p and q: the hour angle
 // at which the declination of p meets the horizon, reached at the nominal
 // rate from p.
-double guess_crossing(const SkyTrack& track, const Point& p, const Point& q, bool rise) {
+double guess_crossing(const SkyTrack& track, const Point& p, const Point& q, bool rise,
+                      const HorizonRule& limit) {
     const ObserverFrame& o = track.observer();
     const HorizonState& s = p.state;
-    const double centre = kHorizonAltitude - s.semidiameter;
+    const double centre = limit.altitude - s.semidiameter;
     const double c = (std::sin(centre) - o.sin_latitude * s.sin_declination) /
                      (o.cos_latitude * s.cos_declination);
     if (!(c > -1.0 && c < 1.0)) return 0.5 * (p.tt + q.tt);
@@ -164,6 +110,95 @@ double guess_crossing(const SkyTrack& track, const Point& p, const Point& q, boo
     double ahead = std::remainder(target - s.hour_angle, kTwoPi);
     if (ahead < 0) ahead += kTwoPi;
     return p.tt + ahead / track.hour_angle_rate();
+}
+
+// The rises and sets across `limit` in [tt_from, tt_to), in time order,
+// from the culminations that cover the span.
+std::vector<HorizonEvent> crossings(const SkyTrack& track, const std::vector<Culmination>& culm,
+                                    double tt_from, double tt_to, const HorizonRule& limit,
+                                    bool body_limit) {
+    const auto f = [&](double t) { return track.limb_height(track.meridian(t), limit).height; };
+    const auto slope = [&](double t) {
+        return f(t + kDerivativeStepDays) - f(t - kDerivativeStepDays);
+    };
+    // The breakpoints: the extrema of f. The first lies more than a fifth of
+    // a day before tt_from and the last as far after tt_to (the days searched
+    // reach kMarginDays beyond them), so every crossing in the window lies
+    // between two of them; and as they depend on the days alone, so do the
+    // crossings, to the bit.
+    std::vector<Point> points;
+    points.reserve(culm.size() + 2);
+    for (const Culmination& c : culm) {
+        const HorizonState state =
+            body_limit ? c.state : track.horizon_state(track.meridian(c.tt), limit);
+        if (std::fabs(state.limb_height) > kExtremumMargin) {
+            points.push_back(Point{c.tt, state});
+            continue;
+        }
+        const double a = c.tt - kExtremumReachDays;
+        const double b = c.tt + kExtremumReachDays;
+        const double sa = slope(a);
+        const double sb = slope(b);
+        if ((sa < 0) == (sb < 0)) continue;  // no extremum near: f runs on monotonically
+        const auto g = [&](double t) { return ValueAndSlope{slope(t), 0.0}; };
+        const double e = bracketed_root(g, a, sa, b, sb, c.tt, kExtremumToleranceDays, kMaxSteps);
+        points.push_back(Point{e, track.horizon_state(track.meridian(e), limit)});
+    }
+
+    std::vector<HorizonEvent> found;
+    found.reserve(culm.size() + 2);
+    const auto g = [&](double t) {
+        const LimbHeight s = track.limb_height(track.meridian(t), limit);
+        return ValueAndSlope{s.height, s.diurnal_rate};
+    };
+    for (std::size_t k = 0; k + 1 < points.size(); ++k) {
+        const Point& p = points[k];
+        const Point& q = points[k + 1];
+        const double fp = p.state.limb_height;
+        const double fq = q.state.limb_height;
+        if ((fp > 0) == (fq > 0) || q.tt <= p.tt) continue;
+        const bool rise = fq > 0;
+        // Crossings wholly outside the span need not be found.
+        if (q.tt < tt_from || p.tt >= tt_to) continue;
+        const double t =
+            bracketed_root(g, p.tt, fp, q.tt, fq, guess_crossing(track, p, q, rise, limit),
+                           kRootToleranceDays, kMaxSteps);
+        if (t < tt_from || t >= tt_to) continue;
+        const SkyPlace at = track.at(t);
+        found.push_back(HorizonEvent{rise ? HorizonEvent::Kind::kRise : HorizonEvent::Kind::kSet, t,
+                                     at.altitude, at.azimuth});
+    }
+    return found;
+}
+
+// The transits and the crossings, both in time order, merged.
+std::vector<HorizonEvent> merged(const std::vector<HorizonEvent>& transits,
+                                 const std::vector<HorizonEvent>& crossings) {
+    std::vector<HorizonEvent> out;
+    out.reserve(transits.size() + crossings.size());
+    std::size_t i = 0, j = 0;
+    while (i < transits.size() || j < crossings.size()) {
+        if (j == crossings.size() || (i < transits.size() && transits[i].tt <= crossings[j].tt)) {
+            out.push_back(transits[i++]);
+        } else {
+            out.push_back(crossings[j++]);
+        }
+    }
+    return out;
+}
+
+std::vector<HorizonEvent> transits_of(const SkyTrack& track, const std::vector<Culmination>& culm,
+                                      double tt_from, double tt_to) {
+    std::vector<HorizonEvent> transits;
+    transits.reserve(culm.size() / 2 + 1);
+    for (const Culmination& c : culm) {
+        if (c.upper && c.tt >= tt_from && c.tt < tt_to) {
+            const SkyPlace at = track.at(c.tt);
+            transits.push_back(
+                HorizonEvent{HorizonEvent::Kind::kTransit, c.tt, at.altitude, at.azimuth});
+        }
+    }
+    return transits;
 }
 
 }  // namespace
@@ -181,77 +216,29 @@ HorizonEvents horizon_events(SkyBody body, double tt_from, double tt_to,
 }
 
 HorizonEvents horizon_events(const SkyTrack& track, double tt_from, double tt_to) {
-    const auto f = [&](double t) { return track.limb_height(track.meridian(t)).height; };
-    const auto slope = [&](double t) {
-        return f(t + kDerivativeStepDays) - f(t - kDerivativeStepDays);
-    };
-
-    HorizonEvents out{{}, f(tt_from) > 0.0};
+    const HorizonRule limit = rise_set_rule(track.body());
+    HorizonEvents out{{}, track.limb_height(track.meridian(tt_from)).height > 0.0};
     const std::vector<Culmination> culm =
         culminations(track, tt_from - kMarginDays, tt_to + kMarginDays);
     if (culm.empty()) return out;  // not reached: two culminations a day
+    out.events = merged(transits_of(track, culm, tt_from, tt_to),
+                        crossings(track, culm, tt_from, tt_to, limit, true));
+    return out;
+}
 
-    // The breakpoints: the extrema of f. The first lies more than a fifth of
-    // a day before tt_from and the last as far after tt_to (the days searched
-    // reach kMarginDays beyond them), so every crossing in the window lies
-    // between two of them; and as they depend on the days alone, so do the
-    // crossings, to the bit.
-    std::vector<Point> points;
-    points.reserve(culm.size() + 2);
-    std::vector<HorizonEvent> transits;
-    transits.reserve(culm.size() / 2 + 1);
-    for (const Culmination& c : culm) {
-        if (c.upper && c.tt >= tt_from && c.tt < tt_to) {
-            const SkyPlace at = track.at(c.tt);
-            transits.push_back(
-                HorizonEvent{HorizonEvent::Kind::kTransit, c.tt, at.altitude, at.azimuth});
-        }
-        if (std::fabs(c.state.limb_height) > kExtremumMargin) {
-            points.push_back(Point{c.tt, c.state});
-            continue;
-        }
-        const double a = c.tt - kExtremumReachDays;
-        const double b = c.tt + kExtremumReachDays;
-        const double sa = slope(a);
-        const double sb = slope(b);
-        if ((sa < 0) == (sb < 0)) continue;  // no extremum near: f runs on monotonically
-        const auto g = [&](double t) { return ValueAndSlope{slope(t), 0.0}; };
-        const double e = bracketed_root(g, a, sa, b, sb, c.tt, kExtremumToleranceDays);
-        points.push_back(Point{e, track.horizon_state(e)});
-    }
-
-    std::vector<HorizonEvent> crossings;
-    crossings.reserve(transits.size() * 2 + 2);
-    const auto g = [&](double t) {
-        const LimbHeight s = track.limb_height(track.meridian(t));
-        return ValueAndSlope{s.height, s.diurnal_rate};
-    };
-    for (std::size_t k = 0; k + 1 < points.size(); ++k) {
-        const Point& p = points[k];
-        const Point& q = points[k + 1];
-        const double fp = p.state.limb_height;
-        const double fq = q.state.limb_height;
-        if ((fp > 0) == (fq > 0) || q.tt <= p.tt) continue;
-        const bool rise = fq > 0;
-        // Crossings wholly outside the span need not be found.
-        if (q.tt < tt_from || p.tt >= tt_to) continue;
-        const double t = bracketed_root(g, p.tt, fp, q.tt, fq, guess_crossing(track, p, q, rise),
-                                        kRootToleranceDays);
-        if (t < tt_from || t >= tt_to) continue;
-        const SkyPlace at = track.at(t);
-        crossings.push_back(
-            HorizonEvent{rise ? HorizonEvent::Kind::kRise : HorizonEvent::Kind::kSet, t,
-                         at.altitude, at.azimuth});
-    }
-    // Merge the transits and the crossings, both in time order.
-    out.events.reserve(transits.size() + crossings.size());
-    std::size_t i = 0, j = 0;
-    while (i < transits.size() || j < crossings.size()) {
-        if (j == crossings.size() || (i < transits.size() && transits[i].tt <= crossings[j].tt)) {
-            out.events.push_back(transits[i++]);
-        } else {
-            out.events.push_back(crossings[j++]);
-        }
+HorizonCrossings horizon_crossings(const SkyTrack& track, double tt_from, double tt_to,
+                                   const std::vector<HorizonRule>& limits) {
+    HorizonCrossings out;
+    const std::vector<Culmination> culm =
+        culminations(track, tt_from - kMarginDays, tt_to + kMarginDays);
+    out.transits = transits_of(track, culm, tt_from, tt_to);
+    out.limits.reserve(limits.size());
+    for (const HorizonRule& limit : limits) {
+        LimitCrossings c;
+        c.limit = limit;
+        c.above_at_start = track.limb_height(track.meridian(tt_from), limit).height > 0.0;
+        if (!culm.empty()) c.events = crossings(track, culm, tt_from, tt_to, limit, false);
+        out.limits.push_back(std::move(c));
     }
     return out;
 }

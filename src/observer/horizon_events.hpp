@@ -2,7 +2,9 @@
 // horizon_events: the rises, transits and sets of the Moon or the Sun at a
 // place, every one in a span of time.
 //
-// Definitions (the almanacs'):
+// Definitions (the almanacs'), for the body's rise and set; any other
+// limit (a point of the disc at an altitude: the Sun's centre at -6, -12,
+// -18 degrees for the twilights) is searched the same way:
 //   rise, set  the upper limb at a geometric altitude of kHorizonAltitude
 //              (-34', the standard refraction at the horizon), the body's
 //              topocentric centre then at kHorizonAltitude minus its
@@ -72,6 +74,28 @@ inline constexpr double kHorizonSearchMarginDays = 2.0;
 
 // The same search on a track made by the caller.
 HorizonEvents horizon_events(const SkyTrack& track, double tt_from, double tt_to);
+
+// The crossings of one limit (sky_track.hpp: a point of the disc at an
+// altitude), rises and sets alone, in time order.
+struct LimitCrossings {
+    HorizonRule limit;
+    std::vector<HorizonEvent> events;  // kRise and kSet, tt_from <= tt < tt_to
+    bool above_at_start;               // the limit's point above its altitude at tt_from
+};
+
+// The upper transits and the crossings of several limits at once (the
+// Sun's horizon and its twilights), the culminations found once for all.
+struct HorizonCrossings {
+    std::vector<HorizonEvent> transits;  // tt_from <= tt < tt_to, in time order
+    std::vector<LimitCrossings> limits;  // in the order of `limits`
+};
+
+// Every transit, and every crossing of each limit, in [tt_from, tt_to),
+// on a track made as for horizon_events. Pure. Each limit's crossings are
+// those horizon_events finds for it: for the body's rise_set_rule, the
+// same bits.
+HorizonCrossings horizon_crossings(const SkyTrack& track, double tt_from, double tt_to,
+                                   const std::vector<HorizonRule>& limits);
 
 }  // namespace lunari
 

@@ -40,7 +40,8 @@ constexpr Denominators kDenominators = denominators();
 
 }  // namespace
 
-SkyTrack::SkyTrack(SkyBody body, double tt_from, double tt_to, const ObserverFrame& observer)
+SkyTrack::SkyTrack(SkyBody body, double tt_from, double tt_to, const ObserverFrame& observer,
+                   SunSeries series)
     : body_(body),
       observer_(observer),
       step_(track_step_days(body)),
@@ -50,8 +51,9 @@ SkyTrack::SkyTrack(SkyBody body, double tt_from, double tt_to, const ObserverFra
     nodes_.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         const double tt = first_tt_ + i * step_;
-        const PlaceAndNutation pn = body == SkyBody::kMoon ? moon_apparent_place_and_nutation(tt)
-                                                           : sun_apparent_place_and_nutation(tt);
+        const PlaceAndNutation pn = body == SkyBody::kMoon
+                                        ? moon_apparent_place_and_nutation(tt)
+                                        : sun_apparent_place_and_nutation(tt, series);
         const ApparentPlace& p = pn.place;
         const double c = p.distance_km * std::cos(p.declination);
         nodes_.push_back(Node{
@@ -139,22 +141,31 @@ LimbParts limb_parts(const MeridianVector& m, const ObserverFrame& o) {
 }  // namespace
 
 LimbHeight SkyTrack::limb_height(const MeridianVector& m) const {
+    return limb_height(m, rise_set_rule(body_));
+}
+
+LimbHeight SkyTrack::limb_height(const MeridianVector& m, const HorizonRule& limit) const {
     const LimbParts p = limb_parts(m, observer_);
     const double altitude = std::atan2(p.up, p.level);
+    const double lift = limit.radius_km > 0.0 ? semidiameter(limit.radius_km, p.d) : 0.0;
     // d(sin alt)/dH = -cos phi cos delta sin H.
     return LimbHeight{
-        altitude + semidiameter(body_radius_km(body_), p.d) - kHorizonAltitude,
+        altitude + lift - limit.altitude,
         p.level > 0.0 ? -observer_.cos_latitude * (m.y / p.d) * hour_angle_rate() / p.level : 0.0};
 }
 
 HorizonState SkyTrack::horizon_state(const MeridianVector& m) const {
+    return horizon_state(m, rise_set_rule(body_));
+}
+
+HorizonState SkyTrack::horizon_state(const MeridianVector& m, const HorizonRule& limit) const {
     const LimbParts p = limb_parts(m, observer_);
     HorizonState h{};
     h.hour_angle = hour_angle(m);
     h.sin_declination = m.z / p.d;
     h.cos_declination = p.xy / p.d;
-    const LimbHeight limb = limb_height(m);
-    h.semidiameter = semidiameter(body_radius_km(body_), p.d);
+    const LimbHeight limb = limb_height(m, limit);
+    h.semidiameter = limit.radius_km > 0.0 ? semidiameter(limit.radius_km, p.d) : 0.0;
     h.limb_height = limb.height;
     h.diurnal_rate = limb.diurnal_rate;
     return h;

@@ -24,6 +24,8 @@
 
 #include <vector>
 
+#include "astronomical_constants.hpp"
+#include "ephemeris/sun/sun_position.hpp"
 #include "observer/sky_place.hpp"
 
 namespace lunari {
@@ -43,21 +45,36 @@ struct GeocentricVector {
 
 // -34 arcminutes, radians: the geometric altitude of the upper limb at
 // rise and set, the standard refraction at the horizon.
-inline constexpr double kHorizonAltitude = -34.0 / 60.0 * 0.017453292519943295;
+inline constexpr double kHorizonAltitude = -34.0 / 60.0 * kDegree;
 
 // The body's radius, km: the Moon's mean radius (IAU WGCCRE 2015) or the
 // Sun's nominal one.
 double body_radius_km(SkyBody body);
 
+// What a rise or a set crosses: a point of the body's disc, its centre
+// raised by asin(radius_km / distance) (the upper limb when radius_km is
+// the body's radius, the centre when it is 0), at a geometric altitude.
+struct HorizonRule {
+    double altitude;   // radians
+    double radius_km;  // 0: the centre
+};
+
+// The almanacs' rise and set: the upper limb at kHorizonAltitude, with the
+// body's radius.
+inline HorizonRule rise_set_rule(SkyBody body) {
+    return HorizonRule{kHorizonAltitude, body_radius_km(body)};
+}
+
 // Where a body stands for the horizon search, from the interpolated
 // place: the height of its upper limb above kHorizonAltitude, its hour
 // angle and declination, and the limb's rate from the diurnal motion alone.
 struct HorizonState {
-    double limb_height;      // radians: positive while the body is up by the rise/set rule
+    double limb_height;      // radians: positive while the body is up by the limit (the
+                             // rise/set rule unless another is named)
     double hour_angle;       // topocentric, radians in (-pi, pi]
     double sin_declination;  // topocentric
     double cos_declination;
-    double semidiameter;  // radians
+    double semidiameter;  // radians, of the limit's radius
     double diurnal_rate;  // d limb_height / dt from the turning of the sky alone, radians a day
 };
 
@@ -77,8 +94,10 @@ struct LimbHeight {
 class SkyTrack {
    public:
     // Nodes covering [tt_from, tt_to] (TT Julian days) with room for the
-    // interpolation at both ends. Precondition: tt_from <= tt_to.
-    SkyTrack(SkyBody body, double tt_from, double tt_to, const ObserverFrame& observer);
+    // interpolation at both ends; the Sun's from the table `series` names
+    // (sun_position.hpp). Precondition: tt_from <= tt_to.
+    SkyTrack(SkyBody body, double tt_from, double tt_to, const ObserverFrame& observer,
+             SunSeries series = SunSeries::kPhase);
 
     // The interpolated sky place at tt; tt outside the span is served by
     // the nearest nodes' polynomial (accurate within a step of it).
@@ -93,6 +112,9 @@ class SkyTrack {
     HorizonState horizon_state(const MeridianVector& m) const;
     static double hour_angle(const MeridianVector& m);
     LimbHeight limb_height(const MeridianVector& m) const;
+    // The same for another limit than the body's rise and set.
+    HorizonState horizon_state(const MeridianVector& m, const HorizonRule& limit) const;
+    LimbHeight limb_height(const MeridianVector& m, const HorizonRule& limit) const;
     // The interpolated geocentric place.
     GeocentricVector geocentric(double tt) const;
     // The same instant in UT1, from the interpolated Delta T.

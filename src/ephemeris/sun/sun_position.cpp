@@ -5,6 +5,7 @@
 
 #include "astronomical_constants.hpp"
 #include "ephemeris/series/sine_series.hpp"
+#include "ephemeris/sun/vsop87_earth_full_tables.hpp"
 #include "ephemeris/sun/vsop87_earth_place_tables.hpp"
 #include "ephemeris/sun/vsop87_earth_tables.hpp"
 #include "numerics_guard.hpp"
@@ -13,7 +14,6 @@ namespace lunari {
 namespace {
 
 constexpr double kAberrationArcsec = -20.4898;       // times 1/R (au)
-constexpr double kAstronomicalUnitKm = 149597870.7;  // IAU 2012 Resolution B2
 
 // A VSOP87 coordinate: sum over n of tau^n times the nth block.
 // The zero-frequency terms of each power come summed in `constant`.
@@ -30,21 +30,74 @@ double coordinate(const double* constant, const int* begin, const double* a, con
 
 }  // namespace
 
-SunPosition sun_position(double tt) {
+namespace {
+
+struct Spherical {
+    double l, b, r;  // radians, radians, au
+};
+
+Spherical earth(double tau, SunSeries series) {
     using namespace vsop87;
-    const double tau = (tt - kJ2000) / kDaysPerJulianMillennium;
-    const double l = coordinate(kLongitudeConstant, kLongitudeBegin, kLongitudeAmplitude,
-                                kLongitudePhase, kLongitudeFrequency, tau);
+    const double l =
+        series == SunSeries::kFull
+            ? coordinate(kFullLongitudeConstant, kFullLongitudeBegin, kFullLongitudeAmplitude,
+                         kFullLongitudePhase, kFullLongitudeFrequency, tau)
+            : coordinate(kLongitudeConstant, kLongitudeBegin, kLongitudeAmplitude, kLongitudePhase,
+                         kLongitudeFrequency, tau);
     const double b =
         coordinate(kPlaceLatitudeConstant, kPlaceLatitudeBegin, kPlaceLatitudeAmplitude,
                    kPlaceLatitudePhase, kPlaceLatitudeFrequency, tau);
     const double r = coordinate(kPlaceRadiusConstant, kPlaceRadiusBegin, kPlaceRadiusAmplitude,
                                 kPlaceRadiusPhase, kPlaceRadiusFrequency, tau);
-    const double longitude = l + kPi + kAberrationArcsec / r * kArcsecond;
-    const double cos_b = std::cos(b);
+    return Spherical{l, b, r};
+}
+
+Direction rectangular(const Spherical& e) {
+    const double cos_b = std::cos(e.b);
+    return Direction{e.r * cos_b * std::cos(e.l), e.r * cos_b * std::sin(e.l), e.r * std::sin(e.b)};
+}
+
+// The speed of light, au a day (IAU 2012: c and the au exact).
+constexpr double kLightAuPerDay = 299792.458 * 86400.0 / kAstronomicalUnitKm;
+// Half the step of the velocity's central difference, days.
+constexpr double kVelocityStepDays = 0.05;
+
+// The whole series: the aberration from the Earth's heliocentric velocity
+// itself (a central difference of the phase search's shorter table, which
+// holds the velocity to 1e-5 of itself, 0.0002 arcsecond of aberration),
+// so that the Earth's monthly motion about the Earth-Moon barycentre and
+// the perturbations are in it; the Sun's own motion about the barycentre
+// drops out, the light time and the aberration displacing the Sun by
+// equal and opposite amounts to first order.
+SunPosition full_position(double tt) {
+    const double tau = (tt - kJ2000) / kDaysPerJulianMillennium;
+    const double step = kVelocityStepDays / kDaysPerJulianMillennium;
+    const Spherical e = earth(tau, SunSeries::kFull);
+    const Direction p = rectangular(e);
+    const Direction ahead = rectangular(earth(tau + step, SunSeries::kPhase));
+    const Direction behind = rectangular(earth(tau - step, SunSeries::kPhase));
+    const double k = 1.0 / (2.0 * kVelocityStepDays * kLightAuPerDay);
+    // The Sun's geometric direction from the Earth, then displaced by v / c.
+    const Direction u{-p.x / e.r, -p.y / e.r, -p.z / e.r};
+    const Direction v{(ahead.x - behind.x) * k, (ahead.y - behind.y) * k, (ahead.z - behind.z) * k};
+    const double along = u.x * v.x + u.y * v.y + u.z * v.z;
+    Direction a{u.x + v.x - along * u.x, u.y + v.y - along * u.y, u.z + v.z - along * u.z};
+    const double n = std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z);
+    a = Direction{a.x / n, a.y / n, a.z / n};
+    return SunPosition{a, e.r * kAstronomicalUnitKm};
+}
+
+}  // namespace
+
+SunPosition sun_position(double tt, SunSeries series) {
+    if (series == SunSeries::kFull) return full_position(tt);
+    const double tau = (tt - kJ2000) / kDaysPerJulianMillennium;
+    const Spherical e = earth(tau, SunSeries::kPhase);
+    const double longitude = e.l + kPi + kAberrationArcsec / e.r * kArcsecond;
+    const double cos_b = std::cos(e.b);
     return SunPosition{
-        Direction{cos_b * std::cos(longitude), cos_b * std::sin(longitude), -std::sin(b)},
-        r * kAstronomicalUnitKm};
+        Direction{cos_b * std::cos(longitude), cos_b * std::sin(longitude), -std::sin(e.b)},
+        e.r * kAstronomicalUnitKm};
 }
 
 }  // namespace lunari

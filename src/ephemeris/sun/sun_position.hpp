@@ -16,6 +16,13 @@
 //
 // Distance: R at tt (the Sun moves a few kilometres during the light time).
 //
+// Two tables of L, one evaluation: SunSeries::kPhase, the truncated
+// series of the phase search (vsop87_earth_tables: within about 0.005
+// arcsecond of the full theory near J2000, 0.1 arcsecond at worst over
+// 1900-2100), which every Moon feature uses so that its printed figures
+// stay as they are; SunSeries::kFull, the whole series
+// (vsop87_earth_full_tables), for the Sun's own events.
+//
 // Limits: the truncation keeps B within about 0.01 arcsecond and R within
 // about 10 km of the full theory near J2000; VSOP87 is meant for a few
 // thousand years about J2000.
@@ -31,9 +38,12 @@ struct SunPosition {
     double distance_km;  // centre to centre
 };
 
+// Which table of the Earth's longitude the Sun's place sums.
+enum class SunSeries { kPhase, kFull };
+
 // tt: Julian day (TT, taken as TDB). Pure. Precondition: tt within 5000
 // years of J2000.
-SunPosition sun_position(double tt);
+SunPosition sun_position(double tt, SunSeries series = SunSeries::kPhase);
 
 }  // namespace lunari
 

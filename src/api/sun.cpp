@@ -1,0 +1,183 @@
+// SPDX-License-Identifier: MIT
+// The Sun for the API: the solar terms and seasons (events/solar_term_search)
+// and the sunrise, noon, sunset and twilights at a place
+// (observer/horizon_events' horizon_crossings on the Sun's track from the
+// whole series, SunSeries::kFull). Each instant made from its TT as
+// Instant::from_tt makes it.
+#include "lunari/sun.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "api/observer_api.hpp"
+#include "astronomical_constants.hpp"
+#include "events/solar_term_search.hpp"
+#include "lunari/observer.hpp"
+#include "numerics_guard.hpp"
+#include "observer/horizon_events.hpp"
+
+namespace lunari {
+namespace {
+
+// The almanacs' radius of the Sun for sunrise and sunset, km (a
+// semidiameter of 16' at 1 au, rounded).
+constexpr double kSunAlmanacRadiusKm = 696000.0;
+
+struct TermNames {
+    const char* english;
+    const char* pinyin;
+};
+
+// From the March equinox, 15 degrees apart.
+constexpr TermNames kTermNames[kSolarTermCount] = {
+    {"Spring Equinox", "Chunfen"},
+    {"Clear and Bright", "Qingming"},
+    {"Grain Rain", "Guyu"},
+    {"Start of Summer", "Lixia"},
+    {"Grain Full", "Xiaoman"},
+    {"Grain in Ear", "Mangzhong"},
+    {"Summer Solstice", "Xiazhi"},
+    {"Minor Heat", "Xiaoshu"},
+    {"Major Heat", "Dashu"},
+    {"Start of Autumn", "Liqiu"},
+    {"End of Heat", "Chushu"},
+    {"White Dew", "Bailu"},
+    {"Autumn Equinox", "Qiufen"},
+    {"Cold Dew", "Hanlu"},
+    {"Frost's Descent", "Shuangjiang"},
+    {"Start of Winter", "Lidong"},
+    {"Minor Snow", "Xiaoxue"},
+    {"Major Snow", "Daxue"},
+    {"Winter Solstice", "Dongzhi"},
+    {"Minor Cold", "Xiaohan"},
+    {"Major Cold", "Dahan"},
+    {"Start of Spring", "Lichun"},
+    {"Rain Water", "Yushui"},
+    {"Awakening of Insects", "Jingzhe"},
+};
+
+Status term_window_status(const Instant& from, const Instant& to) {
+    if (to < from) return Status::kInvalidArgument;
+    if (!(from.tt() >= kPreciseFirstJd && to.tt() <= kPreciseEndJd)) return Status::kOutOfRange;
+    return Status::kOk;
+}
+
+HorizonLimit limit_of(int k) { return static_cast<HorizonLimit>(k); }
+
+// The search's rule of each HorizonLimit, in their order.
+std::vector<HorizonRule> search_rules() {
+    constexpr double kDegree = kPi / 180.0;
+    return {
+        HorizonRule{kHorizonAltitude, kSunAlmanacRadiusKm},
+        HorizonRule{-6.0 * kDegree, 0.0},
+        HorizonRule{-12.0 * kDegree, 0.0},
+        HorizonRule{-18.0 * kDegree, 0.0},
+    };
+}
+
+}  // namespace
+
+const char* solar_term_name(int index) {
+    return index >= 0 && index < kSolarTermCount ? kTermNames[index].english : "";
+}
+
+const char* solar_term_pinyin(int index) {
+    return index >= 0 && index < kSolarTermCount ? kTermNames[index].pinyin : "";
+}
+
+const char* season_name(SeasonKind kind) {
+    switch (kind) {
+        case SeasonKind::kMarchEquinox: return "march_equinox";
+        case SeasonKind::kJuneSolstice: return "june_solstice";
+        case SeasonKind::kSeptemberEquinox: return "september_equinox";
+        case SeasonKind::kDecemberSolstice: return "december_solstice";
+    }
+    return "";
+}
+
+const char* horizon_limit_name(HorizonLimit limit) {
+    switch (limit) {
+        case HorizonLimit::kRiseSet: return "sunrise";
+        case HorizonLimit::kCivil: return "civil";
+        case HorizonLimit::kNautical: return "nautical";
+        case HorizonLimit::kAstronomical: return "astronomical";
+    }
+    return "";
+}
+
+const char* sun_event_name(const SunEvent& event) {
+    static const char* const kDawn[kHorizonLimitCount] = {"sunrise", "civil_dawn", "nautical_dawn",
+                                                          "astronomical_dawn"};
+    static const char* const kDusk[kHorizonLimitCount] = {"sunset", "civil_dusk", "nautical_dusk",
+                                                          "astronomical_dusk"};
+    const int k = static_cast<int>(event.limit);
+    if (k < 0 || k >= kHorizonLimitCount) return "";
+    switch (event.kind) {
+        case SunEvent::Kind::kRise: return kDawn[k];
+        case SunEvent::Kind::kTransit: return "noon";
+        case SunEvent::Kind::kSet: return kDusk[k];
+    }
+    return "";
+}
+
+Result<std::vector<SolarTerm>> solar_terms(const Instant& from, const Instant& to) {
+    const Status status = term_window_status(from, to);
+    if (status != Status::kOk) return {status, {}};
+    std::vector<SolarTerm> out;
+    for (const SolarTermCrossing& c : solar_term_crossings(from.tt(), to.tt())) {
+        const Result<Instant> at = Instant::from_tt(c.tt);
+        if (!at) return {at.status, {}};
+        out.push_back(SolarTerm{at.value, c.index, 15.0 * c.index, c.index % 2 == 0});
+    }
+    return {Status::kOk, out};
+}
+
+Result<std::vector<Season>> seasons(const Instant& from, const Instant& to) {
+    const Status status = term_window_status(from, to);
+    if (status != Status::kOk) return {status, {}};
+    std::vector<Season> out;
+    for (const SolarTermCrossing& c : solar_term_crossings(from.tt(), to.tt(), 6)) {
+        const Result<Instant> at = Instant::from_tt(c.tt);
+        if (!at) return {at.status, {}};
+        out.push_back(Season{static_cast<SeasonKind>(c.index / 6), at.value});
+    }
+    return {Status::kOk, out};
+}
+
+Result<SunEvents> sun_events(const Instant& from, const Instant& to, const Place& place) {
+    const Status status = observer_window_status(from, to, place);
+    if (status != Status::kOk) return {status, {}};
+    const double tt_from = from.tt();
+    const double tt_to = to.tt();
+    const SkyTrack track(SkyBody::kSun, tt_from - kHorizonSearchMarginDays,
+                         tt_to + kHorizonSearchMarginDays, observer_frame(place), SunSeries::kFull);
+    const HorizonCrossings found = horizon_crossings(track, tt_from, tt_to, search_rules());
+    SunEvents out;
+    std::size_t total = found.transits.size();
+    for (const LimitCrossings& c : found.limits) total += c.events.size();
+    std::vector<std::pair<const HorizonEvent*, int>> all;
+    all.reserve(total);
+    for (const HorizonEvent& e : found.transits) all.emplace_back(&e, 0);
+    for (int k = 0; k < kHorizonLimitCount; ++k) {
+        out.above_at_start[k] = found.limits[static_cast<std::size_t>(k)].above_at_start;
+        for (const HorizonEvent& e : found.limits[static_cast<std::size_t>(k)].events) {
+            all.emplace_back(&e, k);
+        }
+    }
+    std::stable_sort(all.begin(), all.end(),
+                     [](const auto& a, const auto& b) { return a.first->tt < b.first->tt; });
+    out.events.reserve(all.size());
+    for (const auto& [e, k] : all) {
+        SunEvent event;
+        event.kind = e->kind;
+        event.limit = limit_of(k);
+        event.time = Instant::from_tt(e->tt).value;
+        event.azimuth_deg = e->azimuth * kDegreesPerRadian;
+        event.altitude_deg = e->altitude * kDegreesPerRadian;
+        out.events.push_back(event);
+    }
+    return {Status::kOk, out};
+}
+
+}  // namespace lunari

@@ -1,0 +1,189 @@
+// SPDX-License-Identifier: MIT
+// The Sun's API as a program sees it: seasons, solar_terms and sun_events
+// through <lunari/sun.hpp> only. Accuracy is the Swiss Ephemeris tests'
+// business (tests/accuracy/); here the shape: the errors, the order and
+// names of the events, the polar days and nights, and windows that split.
+#include "lunari/sun.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+using lunari::HorizonLimit;
+using lunari::Instant;
+using lunari::Place;
+using lunari::Status;
+using lunari::SunEvent;
+
+Instant utc(int y, int m, int d, int h = 0, int min = 0) {
+    return Instant::from_utc(y, m, d, h, min, 0.0).value;
+}
+
+const Place kBerlin{52.52, 13.40, 34.0};
+const Place kTromso{69.65, 18.96, 0.0};
+
+TEST(SunApi, RefusesBadPlacesAndWindows) {
+    const Instant from = utc(2025, 1, 1), to = utc(2025, 1, 2);
+    const Place bad[] = {{90.0, 0, 0}, {0, 180.5, 0}, {0, 0, -501}, {NAN, 0, 0}};
+    for (const Place& p : bad) {
+        EXPECT_EQ(lunari::sun_events(from, to, p).status, Status::kInvalidArgument);
+    }
+    EXPECT_EQ(lunari::sun_events(to, from, kBerlin).status, Status::kInvalidArgument);
+    EXPECT_EQ(lunari::seasons(to, from).status, Status::kInvalidArgument);
+    EXPECT_EQ(lunari::solar_terms(to, from).status, Status::kInvalidArgument);
+    const Instant late = Instant::from_tt(lunari::kPreciseEndJd + 1).value;
+    const Instant early = Instant::from_tt(lunari::kPreciseFirstJd - 1).value;
+    EXPECT_EQ(lunari::seasons(from, late).status, Status::kOutOfRange);
+    EXPECT_EQ(lunari::solar_terms(early, from).status, Status::kOutOfRange);
+    EXPECT_EQ(lunari::sun_events(from, late, kBerlin).status, Status::kOutOfRange);
+    EXPECT_TRUE(lunari::solar_terms(from, from).value.empty());
+}
+
+// The almanac's instants of 2025 (UTC, to the minute) bracket the seasons
+// found; the accuracy test holds them to a second of the reference.
+TEST(SunApi, SeasonsOf2025) {
+    const auto found = lunari::seasons(utc(2025, 1, 1), utc(2026, 1, 1));
+    ASSERT_EQ(found.status, Status::kOk);
+    const struct {
+        lunari::SeasonKind kind;
+        const char* name;
+        Instant minute;
+    } expected[] = {
+        {lunari::SeasonKind::kMarchEquinox, "march_equinox", utc(2025, 3, 20, 9, 1)},
+        {lunari::SeasonKind::kJuneSolstice, "june_solstice", utc(2025, 6, 21, 2, 42)},
+        {lunari::SeasonKind::kSeptemberEquinox, "september_equinox", utc(2025, 9, 22, 18, 19)},
+        {lunari::SeasonKind::kDecemberSolstice, "december_solstice", utc(2025, 12, 21, 15, 3)},
+    };
+    ASSERT_EQ(found.value.size(), 4u);
+    for (std::size_t k = 0; k < 4; ++k) {
+        const lunari::Season& s = found.value[k];
+        EXPECT_EQ(s.kind, expected[k].kind);
+        EXPECT_STREQ(lunari::season_name(s.kind), expected[k].name);
+        const double minutes = (s.time.utc() - expected[k].minute.utc()) * 1440.0;
+        EXPECT_GE(minutes, 0.0) << expected[k].name;
+        EXPECT_LT(minutes, 1.0) << expected[k].name;
+    }
+}
+
+TEST(SunApi, SolarTermsFollowOneAnotherWithTheirNames) {
+    const auto terms = lunari::solar_terms(utc(2025, 1, 1), utc(2026, 1, 1));
+    ASSERT_EQ(terms.status, Status::kOk);
+    ASSERT_EQ(terms.value.size(), 24u);
+    // 2025 opens with Xiaohan (285 degrees, 5 January) and Dahan.
+    EXPECT_EQ(terms.value[0].index, 19);
+    EXPECT_STREQ(lunari::solar_term_pinyin(19), "Xiaohan");
+    EXPECT_EQ(terms.value[0].time.iso8601().substr(0, 10), "2025-01-05");
+    for (std::size_t k = 0; k < terms.value.size(); ++k) {
+        const lunari::SolarTerm& t = terms.value[k];
+        EXPECT_EQ(t.longitude_deg, 15.0 * t.index);
+        EXPECT_EQ(t.principal, t.index % 2 == 0);
+        if (k > 0) {
+            EXPECT_EQ(t.index, (terms.value[k - 1].index + 1) % 24);
+            const double days = t.time.tt() - terms.value[k - 1].time.tt();
+            EXPECT_GT(days, 14.0);
+            EXPECT_LT(days, 16.5);
+        }
+    }
+    const struct {
+        int index;
+        const char* pinyin;
+        const char* name;
+    } names[] = {{0, "Chunfen", "Spring Equinox"},
+                 {6, "Xiazhi", "Summer Solstice"},
+                 {21, "Lichun", "Start of Spring"},
+                 {22, "Yushui", "Rain Water"},
+                 {23, "Jingzhe", "Awakening of Insects"}};
+    for (const auto& n : names) {
+        EXPECT_STREQ(lunari::solar_term_pinyin(n.index), n.pinyin);
+        EXPECT_STREQ(lunari::solar_term_name(n.index), n.name);
+    }
+    EXPECT_STREQ(lunari::solar_term_name(24), "");
+    EXPECT_STREQ(lunari::solar_term_pinyin(-1), "");
+}
+
+std::vector<std::string> names_of(const lunari::SunEvents& e) {
+    std::vector<std::string> out;
+    for (const SunEvent& s : e.events) out.push_back(lunari::sun_event_name(s));
+    return out;
+}
+
+// One day's events in their order, or none where the day is polar.
+TEST(SunApi, DaysInTheirOrderAndThePolarOnes) {
+    const struct {
+        const char* what;
+        Place place;
+        Instant from;
+        std::vector<std::string> events;
+        bool above[4];  // at the day's start, by HorizonLimit
+    } days[] = {
+        {"Berlin in January",
+         kBerlin,
+         utc(2025, 1, 15),
+         {"astronomical_dawn", "nautical_dawn", "civil_dawn", "sunrise", "noon", "sunset",
+          "civil_dusk", "nautical_dusk", "astronomical_dusk"},
+         {false, false, false, false}},
+        // A white night: no astronomical dusk, the Sun above -18 degrees.
+        {"Berlin at midsummer",
+         kBerlin,
+         utc(2025, 6, 21),
+         {"nautical_dawn", "civil_dawn", "sunrise", "noon", "sunset", "civil_dusk",
+          "nautical_dusk"},
+         {false, false, false, true}},
+        {"Tromso at midsummer: polar day",
+         kTromso,
+         utc(2025, 6, 21),
+         {"noon"},
+         {true, true, true, true}},
+        {"Tromso at midwinter: polar night",
+         kTromso,
+         utc(2025, 12, 21),
+         {"astronomical_dawn", "nautical_dawn", "civil_dawn", "noon", "civil_dusk", "nautical_dusk",
+          "astronomical_dusk"},
+         {false, false, false, false}},
+    };
+    for (const auto& d : days) {
+        const Instant to = Instant::from_tt(d.from.tt() + 1.0).value;
+        const auto found = lunari::sun_events(d.from, to, d.place);
+        ASSERT_EQ(found.status, Status::kOk) << d.what;
+        EXPECT_EQ(names_of(found.value), d.events) << d.what;
+        for (int k = 0; k < lunari::kHorizonLimitCount; ++k) {
+            EXPECT_EQ(found.value.above_at_start[k], d.above[k]) << d.what << " limit " << k;
+        }
+    }
+}
+
+// The events of a year are those of its months, to the bit.
+TEST(SunApi, AYearIsItsMonths) {
+    const auto year = lunari::sun_events(utc(2025, 1, 1), utc(2026, 1, 1), kTromso);
+    ASSERT_EQ(year.status, Status::kOk);
+    std::vector<SunEvent> months;
+    for (int m = 1; m <= 12; ++m) {
+        const auto one = lunari::sun_events(
+            utc(2025, m, 1), m == 12 ? utc(2026, 1, 1) : utc(2025, m + 1, 1), kTromso);
+        ASSERT_EQ(one.status, Status::kOk);
+        months.insert(months.end(), one.value.events.begin(), one.value.events.end());
+    }
+    ASSERT_EQ(year.value.events.size(), months.size());
+    for (std::size_t k = 0; k < months.size(); ++k) {
+        EXPECT_EQ(year.value.events[k].time, months[k].time);
+        EXPECT_EQ(year.value.events[k].kind, months[k].kind);
+        EXPECT_EQ(year.value.events[k].limit, months[k].limit);
+    }
+    // Noon's altitude within 90 - 69.65 -+ 23.44 degrees (-3.09 at midwinter,
+    // 43.79 at midsummer), sunrise's centre a semidiameter below -34'.
+    for (const SunEvent& e : year.value.events) {
+        if (e.kind == SunEvent::Kind::kTransit) {
+            EXPECT_GT(e.altitude_deg, -3.1);
+            EXPECT_LT(e.altitude_deg, 43.8);
+        }
+        if (e.kind != SunEvent::Kind::kTransit && e.limit == HorizonLimit::kRiseSet) {
+            EXPECT_NEAR(e.altitude_deg, -34.0 / 60.0 - 0.267, 0.01);
+        }
+    }
+}
+
+}  // namespace
