@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "api/eclipse_value.hpp"
+#include "api/moon_names.hpp"
 #include "api/phase_search.hpp"
 #include "events/precise_phase.hpp"
 #include "listing/phase_listing.hpp"
@@ -85,8 +86,8 @@ void mark_syzygies(const ListingRequest& request, ListingPhase* out, int n) {
         ++syzygies;
     }
     std::vector<SupermoonMark> marks(syzygies);
-    mark_supermoons(tt.data(), static_cast<int>(syzygies), request.supermoons,
-                    request.supermoon_km, marks.data());
+    mark_supermoons(tt.data(), static_cast<int>(syzygies), request.supermoons, request.supermoon_km,
+                    marks.data());
     for (std::size_t j = 0; j < syzygies; ++j) {
         ListingPhase& line = out[line_of[j]];
         line.has_distance = true;
@@ -164,7 +165,8 @@ Result<int> month_listing(int month, int year, int count, const ListingRequest& 
         (request.place && !valid_place(*request.place))) {
         return {Status::kInvalidArgument, 0};
     }
-    if ((request.eclipses != EclipseMarks::kNone || request.supermoons != SupermoonRule::kNone) &&
+    if ((request.eclipses != EclipseMarks::kNone || request.supermoons != SupermoonRule::kNone ||
+         request.moon_names) &&
         (year < kPreciseListingFirstYear ||
          last_year_of(month, year, count) > kPreciseListingLastYear)) {
         return {Status::kOutOfRange, 0};
@@ -193,6 +195,15 @@ Result<int> month_listing(int month, int year, int count, const ListingRequest& 
         }
     }
     if (request.supermoons != SupermoonRule::kNone) mark_syzygies(request, out, n);
+    if (request.moon_names) {
+        name_moons(request.southern, out, n);
+    } else {
+        for (int i = 0; i < n; ++i) {
+            out[i].full_moon_name = nullptr;
+            out[i].monthly_second = false;
+            out[i].seasonal_third = false;
+        }
+    }
     return {Status::kOk, n};
 }
 

@@ -45,6 +45,7 @@ enum LongOnly {
     kNodesKey,
     kDeclinationKey,
     kSupermoonsKey,
+    kMoonNamesKey,
 };
 
 struct OptionRow {
@@ -77,6 +78,7 @@ constexpr OptionRow kOptionRows[] = {
     {"nodes", no_argument, kNodesKey},
     {"declination", no_argument, kDeclinationKey},
     {"supermoons", optional_argument, kSupermoonsKey},
+    {"moon-names", no_argument, kMoonNamesKey},
 };
 constexpr int kOptionCount = static_cast<int>(sizeof kOptionRows / sizeof kOptionRows[0]);
 
@@ -200,6 +202,7 @@ bool apply_option(CommandLine& line, const GivenOption& given) {
         case kRiseSetKey: line.rise_set = true; return true;
         case kVisibleKey: line.visible = true; return true;
         case kSupermoonsKey: return read_supermoons(line, given.value);
+        case kMoonNamesKey: line.moon_names = true; return true;
         case kCalendarKey: line.calendar = given.value; return true;  // judged with its mode
         case kOnKey: line.on = given.value; return true;              // judged with its mode
         case kFeastsKey: line.feasts = true; return true;
@@ -386,6 +389,16 @@ bool check_combination(CommandLine& line) {
                     "--shadow-rule needs --eclipses or --eclipses-only: it rules the "
                     "lunar eclipses they mark");
     }
+    if (line.moon_names && line.format == Format::kSvg) {
+        return fail(line,
+                    "--moon-names cannot be combined with --format=svg: it names the "
+                    "listing's full moons");
+    }
+    if (line.moon_names && line.eclipses == EclipseMarks::kOnly) {
+        return fail(line,
+                    "--moon-names has no effect with --eclipses-only: the blue moons "
+                    "need every full moon listed (-e marks the eclipses)");
+    }
     if (line.supermoons != SupermoonRule::kNone && line.format == Format::kSvg) {
         return fail(line,
                     "--supermoons cannot be combined with --format=svg: it marks the "
@@ -438,6 +451,10 @@ bool check_window(CommandLine& line) {
     if (line.eclipses != EclipseMarks::kNone &&
         (line.year < kPreciseFirstYear || last_year > kPreciseLastYear)) {
         return fail(line, "eclipses are computed for the years %d to %d", kPreciseFirstYear,
+                    kPreciseLastYear);
+    }
+    if (line.moon_names && (line.year < kPreciseFirstYear || last_year > kPreciseLastYear)) {
+        return fail(line, "the moons' names are given for the years %d to %d", kPreciseFirstYear,
                     kPreciseLastYear);
     }
     if (line.supermoons != SupermoonRule::kNone &&

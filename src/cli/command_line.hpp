@@ -76,7 +76,8 @@ struct CommandLine {
     OrbitMode orbit;                      // --apsides, --nodes or --declination
     SupermoonRule supermoons;             // --supermoons[=KM]
     double supermoon_km;                  // its KM
-    bool supermoons_bare;                 // --supermoons stood without '=KM' 
+    bool supermoons_bare;                 // --supermoons stood without '=KM'
+    bool moon_names;                      // --moon-names
     int orbit_modes;                      // how many of them stood
     char error[kCommandLineErrorSize];    // for kError, without the "lunari: " prefix
 };

@@ -97,6 +97,7 @@ void check_orbit_options(CommandLine& line) {
         {line.visible, "--visible"},
         {line.format == Format::kSvg, "--format=svg"},
         {line.supermoons != SupermoonRule::kNone, "--supermoons"},
+        {line.moon_names, "--moon-names"},
     };
     for (const auto& option : unused) {
         if (!option.given) continue;

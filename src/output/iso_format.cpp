@@ -63,6 +63,14 @@ void write_iso(Output& out, const ListingPhase* phases, int count, const FormatC
             line.put(words,
                      static_cast<std::size_t>(format_supermoon(phases[i], words, sizeof words)));
         }
+        {
+            char words[96];
+            const int n = format_moon_name(phases[i], "  ", words, sizeof words);
+            if (n > 0) {
+                line.put("  ");
+                line.put(words, static_cast<std::size_t>(n));
+            }
+        }
         line.put('\n');
         put(out, line.c_str());
     }

@@ -126,6 +126,17 @@ void write_json(Output& out, const ListingPhase* phases, int count, const Format
             line.put(phases[i].supermoon ? ",\"supermoon\":true" : ",\"supermoon\":false");
             line.put(phases[i].micromoon ? ",\"micromoon\":true" : ",\"micromoon\":false");
         }
+        if (phases[i].full_moon_name != nullptr) {
+            line.put(",\"full_moon_name\":\"");
+            line.put(phases[i].full_moon_name);
+            line.put('"');
+        }
+        if (const char* sense = blue_moon_sense(phases[i])) {
+            line.put(phases[i].phase.kind == PhaseKind::kFullMoon ? ",\"blue_moon\":\""
+                                                                  : ",\"black_moon\":\"");
+            line.put(sense);
+            line.put('"');
+        }
         line.put("}\n");
         put(out, line.c_str());
     }
