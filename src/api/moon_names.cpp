@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "api/phase_search.hpp"
 #include "events/precise_phase.hpp"
 #include "lunari/lunari.hpp"
 #include "lunari/sun.hpp"
@@ -32,7 +33,8 @@ struct Syzygy {
 // The syzygies of one kind (k's fraction: 0 new, 0.5 full) in [first, end).
 std::vector<Syzygy> syzygies(double first, double end, double fraction) {
     std::vector<Syzygy> found;
-    const double k0 = std::floor((first - 2451550.1) / 29.530588861) - 1.0 + fraction;
+    // A lunation before the mean phase that precedes `first`.
+    const double k0 = std::floor(mean_quarter_before(first) / 4.0) - 1.0 + fraction;
     for (double k = k0;; k += 1.0) {
         const double tt = precise_phase_instant(k);
         if (tt >= end) break;
