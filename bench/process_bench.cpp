@@ -11,9 +11,9 @@
 // century of eclipses alone in JSON at most 15 times the wall time; a
 // year's SVG calendar at most 3 times; nine months of eclipses seen from
 // a place (--place) at most 1.5 times; nine months of --apsides, --nodes
-// or --declination at most 1.3 times, a century of apsides at most 30
-// times; the century-long calendars and the Moon's pictures are reported
-// only.
+// or --declination at most 1.3 times, with --supermoons --moon-names at
+// most 1.4 times, a century of apsides at most 30 times; the century-long calendars and the Moon's
+// pictures are reported only.
 //
 //   lunari_process_bench LUNARI [RUNS]
 #include <fcntl.h>
@@ -41,8 +41,9 @@ constexpr double kMaxSvgYearRatio = 3.0;  // a year's SVG calendar, its eclipses
 // A month of moonrises, transits and moonsets at a place, and a year.
 constexpr double kMaxRiseSetMonthRatio = 1.5;
 constexpr double kMaxRiseSetYearRatio = 5.0;
-constexpr double kMaxPlaceWallRatio = 1.5;  // nine months of eclipses seen from a place
+constexpr double kMaxPlaceWallRatio = 1.5;          // nine months of eclipses seen from a place
 constexpr double kMaxCenturyOfApsidesRatio = 30.0;  // a century of perigees and apogees
+constexpr double kMaxNamedListingRatio = 1.4;       // nine months, --supermoons --moon-names
 constexpr long long kMaxPreciseInstructions = 1000000;
 constexpr double kMaxEclipseMarksShare = 1.10;  // of the precise listing's instructions
 
@@ -170,6 +171,7 @@ int main(int argc, char* argv[]) {
         {{lunari, "--apsides", "1", "2025", "9"}, kWall},
         {{lunari, "--nodes", "1", "2025", "9"}, kWall},
         {{lunari, "--declination", "1", "2025", "9"}, kWall},
+        {{lunari, "--supermoons", "--moon-names", "1", "2025", "9"}, kWall, kMaxNamedListingRatio},
         {{lunari, "--apsides", "--format=json", "1", "2001", "1200"},
          kWall,
          kMaxCenturyOfApsidesRatio},

@@ -45,6 +45,14 @@ enum class EclipseMarks {
     kOnly,  // only the eclipsed new and full moons, marked
 };
 
+// Which new and full moons of a listing carry their distance and a
+// supermoon or micromoon mark (see ListingRequest::supermoons).
+enum class SupermoonRule {
+    kNone,       // no distance given
+    kCloseness,  // closeness to the bracketing perigee: >= 0.90 super, <= 0.10 micro
+    kDistance,   // nearer than ListingRequest::supermoon_km: super; no micromoons
+};
+
 // A principal phase of the Moon, in a lunation's order.
 enum class PhaseKind { kNewMoon = 0, kFirstQuarter = 1, kFullMoon = 2, kThirdQuarter = 3 };
 
