@@ -3,6 +3,7 @@
 // feasts, from the arithmetic calendars of src/lunar_calendar/.
 #include <algorithm>
 
+#include "api/chinese_calendar.hpp"
 #include "calendar/civil_calendar.hpp"
 #include "calendar/floor_div.hpp"
 #include "lunar_calendar/computus.hpp"
@@ -47,11 +48,6 @@ const char* hebrew_month_name(long long year, HebrewMonth m) {
     return kHebrewMonthNames[m.month - 1];
 }
 
-struct DayRange {
-    long long first;
-    long long last;
-};
-
 // The days a calendar serves; false for the calendars not computed here.
 bool served_days(LunarCalendar calendar, DayRange* range) {
     switch (calendar) {
@@ -64,6 +60,8 @@ bool served_days(LunarCalendar calendar, DayRange* range) {
                               tabular_hijri_day(kHijriCivilLastYear + 1, 1, 1) - 1};
             return true;
         case LunarCalendar::kChinese:
+            *range = DayRange{chinese_first_day(), chinese_last_day()};
+            return true;
         case LunarCalendar::kHijri: return false;
     }
     return false;
@@ -248,6 +246,12 @@ double molad_jd_ut(long long molad_parts) {
            kJerusalemMeanTimeSeconds / kSecondsPerDay;
 }
 
+Result<DayRange> calendar_days(LunarCalendar calendar) {
+    Result<DayRange> result;
+    if (!served_days(calendar, &result.value)) result.status = Status::kNotAvailable;
+    return result;
+}
+
 Result<std::vector<LunarMonth>> calendar_months(LunarCalendar calendar, long long first_day,
                                                 long long last_day) {
     Result<std::vector<LunarMonth>> result;
@@ -262,7 +266,9 @@ Result<std::vector<LunarMonth>> calendar_months(LunarCalendar calendar, long lon
         result.status = Status::kOutOfRange;
         return result;
     }
-    if (calendar == LunarCalendar::kHebrew) {
+    if (calendar == LunarCalendar::kChinese) {
+        result.status = chinese_months(first_day, last_day, &result.value);
+    } else if (calendar == LunarCalendar::kHebrew) {
         hebrew_months(first_day, last_day, &result.value);
     } else {
         hijri_civil_months(first_day, last_day, &result.value);
@@ -283,7 +289,22 @@ Result<LunarDate> calendar_date(LunarCalendar calendar, long long day) {
     }
     LunarDate& date = result.value;
     date.calendar = calendar;
-    if (calendar == LunarCalendar::kHebrew) {
+    if (calendar == LunarCalendar::kChinese) {
+        // The month that holds the day began at most 30 days before it.
+        std::vector<LunarMonth> months;
+        result.status = chinese_months(std::max(day - 30, served.first), day, &months);
+        if (!result || months.empty()) {
+            if (result) result.status = Status::kOutOfRange;
+            return result;
+        }
+        const LunarMonth& m = months.back();
+        date.year = m.year;
+        date.month = m.month;
+        date.leap = m.leap;
+        date.name = m.name;
+        date.day = static_cast<int>(day - m.first_day) + 1;
+        date.cycle_year = m.cycle_year;
+    } else if (calendar == LunarCalendar::kHebrew) {
         const HebrewDate at = hebrew_date_of_day(day);
         const HebrewMonth m = hebrew_month_at(at.year, at.index);
         date.year = static_cast<int>(at.year);
