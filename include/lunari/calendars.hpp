@@ -88,7 +88,7 @@ struct LunarDate {
 // A feast on its day.
 struct FeastDay {
     Feast feast = Feast::kWesternEaster;
-    const char* calendar = "";  // "gregorian", "julian", "hebrew", "hijri-civil"
+    const char* calendar = "";  // "gregorian", "julian", "hebrew", "hijri-civil", "chinese"
     long long day = 0;          // day number
 };
 

@@ -172,6 +172,27 @@ void hijri_civil_feasts(const DayRange& window, std::vector<FeastDay>* days) {
     }
 }
 
+Status chinese_feasts(const DayRange& window, std::vector<FeastDay>* days) {
+    const long long first = std::max(window.first - 200, chinese_first_day());
+    const long long last = std::min(window.last, chinese_last_day());
+    if (first > last) return Status::kOk;
+    std::vector<LunarMonth> months;
+    const Status status = chinese_months(first, last, &months);
+    if (status != Status::kOk) return status;
+    for (const LunarMonth& m : months) {
+        if (m.leap) continue;
+        if (m.month == 1) {
+            add_feast(Feast::kChineseNewYear, "chinese", m.first_day, window, days);
+            add_feast(Feast::kLanternFestival, "chinese", m.first_day + 14, window, days);
+        }
+        if (m.month == 5)
+            add_feast(Feast::kDragonBoatFestival, "chinese", m.first_day + 4, window, days);
+        if (m.month == 8)
+            add_feast(Feast::kMidAutumnFestival, "chinese", m.first_day + 14, window, days);
+    }
+    return Status::kOk;
+}
+
 void easter_feasts(const DayRange& window, std::vector<FeastDay>* days) {
     int first_year = 0, last_year = 0, month = 0, day = 0;
     date_of_day(window.first, Calendar::kProlepticGregorian, &first_year, &month, &day);
@@ -207,6 +228,10 @@ const char* feast_name(Feast feast) {
         case Feast::kEidAlFitr: return "eid al-fitr";
         case Feast::kEidAlAdha: return "eid al-adha";
         case Feast::kIslamicNewYear: return "islamic new year";
+        case Feast::kChineseNewYear: return "chinese new year";
+        case Feast::kLanternFestival: return "lantern festival";
+        case Feast::kDragonBoatFestival: return "dragon boat festival";
+        case Feast::kMidAutumnFestival: return "mid-autumn festival";
     }
     return "";
 }
@@ -341,6 +366,8 @@ Result<std::vector<FeastDay>> feasts(long long first_day, long long last_day,
     easter_feasts(window, &result.value);
     hebrew_feasts(window, &result.value);
     hijri_civil_feasts(window, &result.value);
+    result.status = chinese_feasts(window, &result.value);
+    if (!result) return result;
     std::stable_sort(result.value.begin(), result.value.end(),
                      [](const FeastDay& a, const FeastDay& b) {
                          return a.day != b.day ? a.day < b.day : a.feast < b.feast;

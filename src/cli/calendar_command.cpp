@@ -36,6 +36,10 @@ const char* feast_title(Feast feast) {
         case Feast::kEidAlFitr: return "Eid al-Fitr";
         case Feast::kEidAlAdha: return "Eid al-Adha";
         case Feast::kIslamicNewYear: return "Islamic New Year";
+        case Feast::kChineseNewYear: return "Chinese New Year";
+        case Feast::kLanternFestival: return "Lantern Festival";
+        case Feast::kDragonBoatFestival: return "Dragon Boat Festival";
+        case Feast::kMidAutumnFestival: return "Mid-Autumn Festival";
     }
     return "";
 }
@@ -416,7 +420,7 @@ void write_feasts(Output& out, const std::vector<FeastDay>& days, Format format,
                 put(out, " ");
                 put(out, text);
                 put(out, "  ");
-                put_padded(out, feast_title(f.feast), 19);
+                put_padded(out, feast_title(f.feast), 22);
                 put(out, f.calendar);
                 put(out, "\n");
                 break;
