@@ -73,13 +73,22 @@ Status chinese_months(long long first_day, long long last_day, std::vector<Lunar
     int first_year = 0, last_year = 0, m = 0, d = 0;
     date_of_day(first_day, Calendar::kProlepticGregorian, &first_year, &m, &d);
     date_of_day(last_day, Calendar::kProlepticGregorian, &last_year, &m, &d);
-    const Instant from = instant_of_day(gregorian_day_number(first_year - 1, 11, 1));
-    const Instant to = instant_of_day(gregorian_day_number(last_year + 2, 2, 1));
+    // From the solstice before first_day: that of its own year from 23
+    // December on (the solstice falls on 21 or 22 December in China).
+    const int solstice_year =
+        first_day >= gregorian_day_number(first_year, 12, 23) ? first_year : first_year - 1;
+    const Instant from = instant_of_day(gregorian_day_number(solstice_year, 11, 1));
+    // The months up to last_day need the solstice that ends their year of
+    // months: that of last_year, unless last_day may lie in or after its
+    // month 11 (which begins on 22 November at the earliest).
+    const bool late = last_day >= gregorian_day_number(last_year, 11, 15);
+    const Instant to = instant_of_day(late ? gregorian_day_number(last_year + 2, 2, 1)
+                                           : gregorian_day_number(last_year + 1, 1, 15));
     const Result<std::vector<SolarTerm>> terms = solar_terms(from, to);
     PhaseOptions options;
     options.scale = Scale::kTerrestrial;
     const Result<std::vector<Phase>> phases_found =
-        phases(instant_of_day(gregorian_day_number(first_year - 1, 10, 1)), to, options);
+        phases(instant_of_day(gregorian_day_number(solstice_year, 10, 1)), to, options);
     if (!terms) return terms.status;
     if (!phases_found) return phases_found.status;
 

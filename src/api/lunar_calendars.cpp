@@ -173,7 +173,9 @@ void hijri_civil_feasts(const DayRange& window, std::vector<FeastDay>* days) {
 }
 
 Status chinese_feasts(const DayRange& window, std::vector<FeastDay>* days) {
-    const long long first = std::max(window.first - 200, chinese_first_day());
+    // A month 1 or 8 that began up to 14 days before the window holds a
+    // feast in it.
+    const long long first = std::max(window.first - 30, chinese_first_day());
     const long long last = std::min(window.last, chinese_last_day());
     if (first > last) return Status::kOk;
     std::vector<LunarMonth> months;

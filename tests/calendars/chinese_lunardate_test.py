@@ -60,6 +60,18 @@ for day in sorted(set(KNOWN) - seen):
 leap_1987 = [m for m in months if m["year"] == 1987 and m["leap"]]
 if [m["month"] for m in leap_1987] != [6]:
     faults.append(f"1987's leap month: {[m['month'] for m in leap_1987]}, the rules give 6")
+# A month does not depend on the window it is asked in: each year's first
+# ten months alone, over 1645-3000, as the long windows give them.
+def window(month, year, count):
+    out = subprocess.run([LUNARI, "--calendar=chinese", "-f", "json", str(month), str(year),
+                          str(count)], check=True, capture_output=True, text=True).stdout
+    return out.splitlines()
+
+
+for year in range(1645, 3000, 37):
+    short = window(1, year, 10)
+    if short != window(1, year, 24)[: len(short)]:
+        faults.append(f"the months of January-October {year} depend on the window")
 print(f"{compared} months compared, {len(KNOWN)} known disagreements")
 for fault in faults:
     print("FAIL", fault)
