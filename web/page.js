@@ -648,6 +648,7 @@ function main() {
   fromUrl();
   render();
   document.body.dataset.ready = 'true';
+  performance.mark('lunari-drawn');
   if ('serviceWorker' in navigator && window.isSecureContext) {
     navigator.serviceWorker.register('sw.js').catch(() => {});
   }
