@@ -31,9 +31,6 @@ struct FormatContext {
     const Place* place = nullptr;             // that place; nullptr without --place
 };
 
-// "New moon", "First quarter", "Full moon", "Third quarter".
-const char* phase_title(Phase::Kind kind);
-
 // The eclipse of a phase as the listing lines name it: "total solar
 // eclipse", "penumbral lunar eclipse"; "" when it has none.
 const char* eclipse_phrase(const ListingPhase& line);
@@ -79,9 +76,6 @@ void write_classic(Output& out, const ListingPhase* phases, int count,
 void write_iso(Output& out, const ListingPhase* phases, int count, const FormatContext& context);
 void write_json(Output& out, const ListingPhase* phases, int count, const FormatContext& context);
 void write_ics(Output& out, const ListingPhase* phases, int count, const FormatContext& context);
-
-// JSON's phase names, by phase kind.
-extern const char* const kJsonPhaseNames[4];
 
 // The shortest text that reads back as the same double. Precondition:
 // size >= 32.
