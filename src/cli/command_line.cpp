@@ -38,6 +38,8 @@ enum LongOnly {
     kRiseSetKey,
     kPlaceKey,
     kVisibleKey,
+    kSeasonsKey,
+    kSolarTermsKey,
 };
 
 struct OptionRow {
@@ -63,6 +65,8 @@ constexpr OptionRow kOptionRows[] = {
     {"rise-set", no_argument, kRiseSetKey},
     {"place", optional_argument, kPlaceKey},
     {"visible", no_argument, kVisibleKey},
+    {"seasons", no_argument, kSeasonsKey},
+    {"solar-terms", no_argument, kSolarTermsKey},
 };
 constexpr int kOptionCount = static_cast<int>(sizeof kOptionRows / sizeof kOptionRows[0]);
 
@@ -155,6 +159,8 @@ bool apply_option(CommandLine& line, const GivenOption& given) {
         case kNowKey: line.now = true; return true;
         case kRiseSetKey: line.rise_set = true; return true;
         case kVisibleKey: line.visible = true; return true;
+        case kSeasonsKey: line.seasons = true; return true;
+        case kSolarTermsKey: line.solar_terms = true; return true;
         case kPlaceKey:  // read with the other options of a place, by run_lunari
             line.place_given = true;
             line.place = given.value;
@@ -205,7 +211,20 @@ bool refuse_option(CommandLine& line, const char* word, int letter) {
         for (int i = 0; i < kOptionCount; ++i) names[i] = kOptionRows[i].name;
         const int chosen = match_keyword(name, names, kOptionCount);
         quote_argument(name, quoted, sizeof quoted);
-        if (chosen == kAmbiguousKeyword) return fail(line, "option '--%s' is ambiguous", quoted);
+        if (chosen == kAmbiguousKeyword) {
+            // The candidates, as getopt lists them: every option the
+            // abbreviation begins.
+            char candidates[kCommandLineErrorSize / 2] = "";
+            std::size_t used = 0;
+            for (int i = 0; i < kOptionCount; ++i) {
+                if (std::strncmp(names[i], name, length) != 0) continue;
+                const int n =
+                    std::snprintf(candidates + used, sizeof candidates - used, " '--%s'", names[i]);
+                if (n < 0 || used + static_cast<std::size_t>(n) >= sizeof candidates) break;
+                used += static_cast<std::size_t>(n);
+            }
+            return fail(line, "option '--%s' is ambiguous; possibilities:%s", quoted, candidates);
+        }
         if (chosen >= 0 && equals != nullptr) {
             return fail(line, "option '--%s' doesn't allow an argument", names[chosen]);
         }
@@ -352,6 +371,8 @@ bool check_model_years(CommandLine& line, int last_year) {
     if (line.precise || line.format == Format::kSvg) {
         return fail(line, "%s covers the years %d to %d",
                     line.rise_set                 ? "--rise-set"
+                    : line.seasons                ? "--seasons"
+                    : line.solar_terms            ? "--solar-terms"
                     : line.format == Format::kSvg ? "--format=svg"
                                                   : "--precise",
                     years.first, years.last);

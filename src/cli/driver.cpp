@@ -9,6 +9,7 @@
 #include "cli/command_line.hpp"
 #include "cli/moon_command.hpp"
 #include "cli/rise_set_command.hpp"
+#include "cli/sun_command.hpp"
 #include "cli/time_zone.hpp"
 #include "lunari/lunari.hpp"
 #include "lunari/svg.hpp"
@@ -68,6 +69,9 @@ const char kHelp[] =
     "                       the place's sky; with svg, the discs zenith up;\n"
     "                       with -e or -E, each eclipse as the place sees it\n"
     "      --visible        with --place: only the eclipses the place can see\n"
+    "      --seasons        the equinoxes and solstices of the months\n"
+    "      --solar-terms    the 24 solar terms of the months: the Sun's apparent\n"
+    "                       longitude reaching each multiple of 15 degrees\n"
     "  -h, --help           display this help and exit\n"
     "      --version        output version information and exit\n"
     "\n"
@@ -268,8 +272,30 @@ int run_lunari(int argc, const char* const argv[], std::FILE* out_stream, std::F
             return reject(err, message);
         }
     }
+    check_sun_options(line);
+    if (line.action != Action::kList) return reject(err, line.error);
     check_place_options(line);
     if (line.action != Action::kList) return reject(err, line.error);
+
+    if (sun_mode_name(line) != nullptr) {
+        int current_month = 1, current_year = 1970;
+        if (line.operand_count == 0) {
+            month_of(environment.now, zone, &current_month, &current_year);
+        }
+        line.precise = true;  // the precise theories' years
+        read_operands(line, current_month, current_year);
+        if (line.action != Action::kList) return reject(err, line.error);
+        long long stamp = environment.now;
+        if (line.format == Format::kIcs && environment.source_date_epoch != nullptr &&
+            !read_epoch(environment.source_date_epoch, &stamp)) {
+            return reject(err, "SOURCE_DATE_EPOCH is not a count of seconds since 1970");
+        }
+        char message[kCommandLineErrorSize];
+        if (!write_solar_terms(out, line, zone, stamp, kBanner, message, sizeof message)) {
+            return reject(err, message);
+        }
+        return finish_with(out, err, kExitSuccess);
+    }
 
     if (line.rise_set) {
         int current_month = 1, current_year = 1970;

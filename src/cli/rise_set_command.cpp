@@ -106,6 +106,7 @@ void check_place_options(CommandLine& line) {
         {line.eclipses == EclipseMarks::kOnly, "--eclipses-only"},
         {line.shadow_rule_given, "--shadow-rule"},
         {line.format == Format::kSvg, "--format=svg"},
+        {line.visible, "--visible"},
     };
     for (const auto& option : unused) {
         if (!option.given) continue;

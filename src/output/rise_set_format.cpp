@@ -47,14 +47,13 @@ void put_cell(TextLine<N>& line, const RiseSetEvent* e, bool azimuth) {
     line.put(a.c_str());
 }
 
-// The UTC clock of an event for the iCalendar file.
+}  // namespace
+
 void format_utc_stamp(double jd_utc, char* text, std::size_t size) {
     const CivilTime w = gregorian_time_of(jd_utc);
     (void)std::snprintf(text, size, "%04d%02d%02dT%02d%02d%02dZ", w.year, w.month, w.day, w.hour,
                         w.minute, w.second);
 }
-
-}  // namespace
 
 const char* moon_event_title(MoonEvent::Kind kind) {
     switch (kind) {

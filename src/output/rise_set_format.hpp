@@ -46,6 +46,10 @@ struct RiseSetReport {
     std::vector<RiseSetDay> days;
 };
 
+// The UTC clock of an instant for an iCalendar file: YYYYMMDDTHHMMSSZ,
+// seconds truncated. Precondition: size >= 20.
+void format_utc_stamp(double jd_utc, char* text, std::size_t size);
+
 // "Moonrise", "Moon transit", "Moonset".
 const char* moon_event_title(MoonEvent::Kind kind);
 

@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: MIT
+#include "cli/sun_command.hpp"
+
+#include <cstdio>
+#include <vector>
+
+#include "cli/rise_set_command.hpp"
+#include "lunari/listing.hpp"
+#include "lunari/sun.hpp"
+#include "output/sun_format.hpp"
+
+namespace lunari {
+
+const char* sun_mode_name(const CommandLine& line) {
+    if (line.seasons) return "--seasons";
+    if (line.solar_terms) return "--solar-terms";
+    return nullptr;
+}
+
+void check_sun_options(CommandLine& line) {
+    const char* mode = sun_mode_name(line);
+    if (mode == nullptr) return;
+    const struct {
+        bool given;
+        const char* name;
+    } unused[] = {
+        {line.seasons && line.solar_terms, "--solar-terms"},
+        {line.rise_set, "--rise-set"},
+        {line.now, "--now"},
+        {line.at != nullptr, "--at"},
+        {line.classic, "--classic"},
+        {line.picture != PictureRequest::kNone, "--picture"},
+        {line.eclipses == EclipseMarks::kMark, "--eclipses"},
+        {line.eclipses == EclipseMarks::kOnly, "--eclipses-only"},
+        {line.shadow_rule_given, "--shadow-rule"},
+        {line.place_given, "--place"},
+        {line.visible, "--visible"},
+        {line.format == Format::kSvg, "--format=svg"},
+    };
+    for (const auto& option : unused) {
+        if (!option.given) continue;
+        line.action = Action::kError;
+        (void)std::snprintf(line.error, sizeof line.error,
+                            "%s has no effect with %s: its instants are the Sun's, the same "
+                            "everywhere, from the precise theories",
+                            option.name, mode);
+        return;
+    }
+}
+
+bool write_solar_terms(Output& out, const CommandLine& line, const ZoneRule* zone,
+                       long long dtstamp, const char* banner, char* message, std::size_t size) {
+    const Calendar calendar = line.format == Format::kClassic ? Calendar::kJulianGregorian
+                                                              : Calendar::kProlepticGregorian;
+    const long month_index = line.year * 12L + (line.month - 1);
+    const auto first_of = [&](long index) {
+        const long y = index >= 0 ? index / 12 : -((-index + 11) / 12);
+        return day_number_of_date(static_cast<int>(y), static_cast<int>(index - y * 12) + 1, 1,
+                                  calendar);
+    };
+    const Instant from = day_start_instant(first_of(month_index), zone, line.terrestrial);
+    const Instant to =
+        day_start_instant(first_of(month_index + line.month_count), zone, line.terrestrial);
+    SolarTermReport report{line.seasons, {}};
+    ListingOptions options;
+    options.model = Model::kPrecise;
+    options.scale = line.terrestrial ? Scale::kTerrestrial : Scale::kUtc;
+    options.zone = zone;
+    options.calendar = calendar;
+    if (line.seasons) {
+        const Result<std::vector<Season>> found = seasons(from, to);
+        if (!found) {
+            (void)std::snprintf(message, size, "--seasons covers the years -1000 to 3000");
+            return false;
+        }
+        for (const Season& s : found.value) {
+            const int index = 6 * static_cast<int>(s.kind);
+            const SolarTerm term{s.time, index, 15.0 * index, true};
+            report.rows.push_back(SolarTermRow{term, shown_event(s.time, options)});
+        }
+    } else {
+        const Result<std::vector<SolarTerm>> found = solar_terms(from, to);
+        if (!found) {
+            (void)std::snprintf(message, size, "--solar-terms covers the years -1000 to 3000");
+            return false;
+        }
+        for (const SolarTerm& t : found.value) {
+            report.rows.push_back(SolarTermRow{t, shown_event(t.time, options)});
+        }
+    }
+    const FormatContext context{line.terrestrial ? Scale::kTerrestrial : Scale::kUtc,
+                                false,
+                                zone != nullptr,
+                                true,
+                                dtstamp,
+                                LUNARI_VERSION};
+    switch (line.format) {
+        case Format::kClassic:
+            put(out, banner);
+            write_solar_terms_classic(out, report, context);
+            break;
+        case Format::kJson: write_solar_terms_json(out, report, context); break;
+        case Format::kIso: write_solar_terms_iso(out, report, context); break;
+        case Format::kIcs: write_solar_terms_ics(out, report, context); break;
+        case Format::kSvg: break;  // refused by check_sun_options
+    }
+    return true;
+}
+
+}  // namespace lunari
