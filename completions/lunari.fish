@@ -73,6 +73,7 @@ complete -c lunari -n $options_open -l now -d 'The Moon now: phase, illuminated 
 complete -c lunari -n $options_open -l at -x -d 'The Moon at an instant (2025-03-14T06:58Z, @SECONDS)'
 complete -c lunari -n $options_open -l picture -d 'A picture of the disc (--picture=ascii in ASCII, --picture=svg as SVG)'
 complete -c lunari -n $options_open -l rise-set -d 'Moonrise, transit and moonset for each day at the place'
+complete -c lunari -n $options_open -l sun -d 'Sunrise, noon, sunset and twilights for each day at the place'
 complete -c lunari -n $options_open -l seasons -d 'The equinoxes and solstices of the months'
 complete -c lunari -n $options_open -l solar-terms -d 'The 24 solar terms of the months'
 complete -c lunari -n $options_open -l place -d 'Where: --place=LAT,LON[,HEIGHT] (degrees north and east, metres), else LUNARI_PLACE'

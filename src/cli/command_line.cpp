@@ -38,6 +38,7 @@ enum LongOnly {
     kRiseSetKey,
     kPlaceKey,
     kVisibleKey,
+    kSunKey,
     kSeasonsKey,
     kSolarTermsKey,
 };
@@ -65,6 +66,7 @@ constexpr OptionRow kOptionRows[] = {
     {"rise-set", no_argument, kRiseSetKey},
     {"place", optional_argument, kPlaceKey},
     {"visible", no_argument, kVisibleKey},
+    {"sun", no_argument, kSunKey},
     {"seasons", no_argument, kSeasonsKey},
     {"solar-terms", no_argument, kSolarTermsKey},
 };
@@ -159,6 +161,7 @@ bool apply_option(CommandLine& line, const GivenOption& given) {
         case kNowKey: line.now = true; return true;
         case kRiseSetKey: line.rise_set = true; return true;
         case kVisibleKey: line.visible = true; return true;
+        case kSunKey: line.sun = true; return true;
         case kSeasonsKey: line.seasons = true; return true;
         case kSolarTermsKey: line.solar_terms = true; return true;
         case kPlaceKey:  // read with the other options of a place, by run_lunari
@@ -371,6 +374,7 @@ bool check_model_years(CommandLine& line, int last_year) {
     if (line.precise || line.format == Format::kSvg) {
         return fail(line, "%s covers the years %d to %d",
                     line.rise_set                 ? "--rise-set"
+                    : line.sun                    ? "--sun"
                     : line.seasons                ? "--seasons"
                     : line.solar_terms            ? "--solar-terms"
                     : line.format == Format::kSvg ? "--format=svg"

@@ -64,6 +64,7 @@ struct CommandLine {
     const char* at;                       // --at, or nullptr
     PictureRequest picture;               // --picture
     bool rise_set;                        // --rise-set
+    bool sun;                             // --sun
     bool seasons;                         // --seasons
     bool solar_terms;                     // --solar-terms
     bool place_given;                     // --place, with or without a value

@@ -69,6 +69,9 @@ const char kHelp[] =
     "                       the place's sky; with svg, the discs zenith up;\n"
     "                       with -e or -E, each eclipse as the place sees it\n"
     "      --visible        with --place: only the eclipses the place can see\n"
+    "      --sun            sunrise, noon, sunset and the civil, nautical and\n"
+    "                       astronomical twilights for each day of the months\n"
+    "                       at the place of --place or LUNARI_PLACE\n"
     "      --seasons        the equinoxes and solstices of the months\n"
     "      --solar-terms    the 24 solar terms of the months: the Sun's apparent\n"
     "                       longitude reaching each multiple of 15 degrees\n"
@@ -291,9 +294,11 @@ int run_lunari(int argc, const char* const argv[], std::FILE* out_stream, std::F
             return reject(err, "SOURCE_DATE_EPOCH is not a count of seconds since 1970");
         }
         char message[kCommandLineErrorSize];
-        if (!write_solar_terms(out, line, zone, stamp, kBanner, message, sizeof message)) {
-            return reject(err, message);
-        }
+        const bool written =
+            line.sun
+                ? write_sun_days(out, line, place, zone, stamp, kBanner, message, sizeof message)
+                : write_solar_terms(out, line, zone, stamp, kBanner, message, sizeof message);
+        if (!written) return reject(err, message);
         return finish_with(out, err, kExitSuccess);
     }
 

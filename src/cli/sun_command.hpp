@@ -16,12 +16,21 @@
 
 namespace lunari {
 
-// The line's Sun mode ("--seasons", "--solar-terms"), or nullptr.
+// The line's Sun mode ("--sun", "--seasons", "--solar-terms"), or nullptr.
+// --sun: sunrise, noon, sunset and the twilights for each day of the
+// months at the place of --place or LUNARI_PLACE, in the zone's civil days
+// (UTC without it) or TT's, as --rise-set gives the Moon's.
 const char* sun_mode_name(const CommandLine& line);
 
 // kError and a message for an option that has no effect on the line's
 // Sun mode, or for two modes together. Pure.
 void check_sun_options(CommandLine& line);
+
+// Writes the judged --sun line's days at the place (operands read). False
+// with a message, nothing written, when the window leaves the theories'
+// years.
+bool write_sun_days(Output& out, const CommandLine& line, const Place& place, const ZoneRule* zone,
+                    long long dtstamp, const char* banner, char* message, std::size_t size);
 
 // Writes the judged line's seasons or terms (operands read). False with a
 // message, nothing written, when the window leaves the theories' years.

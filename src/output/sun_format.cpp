@@ -249,8 +249,7 @@ void write_sun_days_classic(Output& out, const SunDayReport& report, const Forma
                             " The Sun at %s; days of UTC (--zone=local gives local days)\n", place);
     }
     put(out, head);
-    put(out,
-        "       Date  Astro.  Naut.  Civil   Rise   Noon   Alt.    Set  Civil  Naut.  Astro.\n");
+    put(out, "       Date Astro.  Naut.  Civil   Rise   Noon   Alt.    Set  Civil  Naut. Astro.\n");
     for (const SunDay& day : report.days) {
         // The events by column; a second of a kind goes to a row of its own.
         std::vector<std::vector<const SunDayEvent*>> rows(

@@ -64,6 +64,7 @@ const std::vector<Option> kOptions = {
     {{"--picture"}, "--picture"},                       // x
     {{"--now"}, "--now"},                               // n
     {{"--rise-set"}, "--rise-set"},                     // R
+    {{"--sun"}, "--sun"},                               // U
     {{"--seasons"}, "--seasons"},                       // S
     {{"--solar-terms"}, "--solar-terms"},               // T
 };
@@ -74,10 +75,11 @@ struct Mode {
 };
 
 const std::vector<Mode> kModes = {
-    //                                                       ptzjicsCeErPvxnRST
-    {{"--seasons", "3", "2025"}, "++++++----------+-"},
-    {{"--solar-terms", "3", "2025"}, "++++++-----------+"},
-    {{"--rise-set", "--place=52.52,13.40", "3", "2025"}, "++++++-----+---+--"},
+    //                                                       ptzjicsCeErPvxnRUST
+    {{"--seasons", "3", "2025"}, "++++++-----------+-"},
+    {{"--solar-terms", "3", "2025"}, "++++++------------+"},
+    {{"--rise-set", "--place=52.52,13.40", "3", "2025"}, "++++++-----+---+---"},
+    {{"--sun", "--place=69.65,18.96", "6", "2025"}, "++++++-----+----+--"},
 };
 
 TEST(ModeOptions, EachModeTakesItsOptionsAndRefusesTheOthers) {
@@ -112,8 +114,9 @@ TEST(ModeOptions, AmbiguousAbbreviationsListTheirCandidates) {
         const char* message;
     } cases[] = {
         {"--s",
-         "lunari: option '--s' is ambiguous; possibilities: '--shadow-rule' '--seasons' "
-         "'--solar-terms'\n"},
+         "lunari: option '--s' is ambiguous; possibilities: '--shadow-rule' '--sun' "
+         "'--seasons' '--solar-terms'\n"},
+        {"--su", "lunari: --sun needs a place: --place=LAT,LON[,HEIGHT] or LUNARI_PLACE\n"},
         {"--so", ""},
         {"--se", ""},
     };

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
-"""--seasons and --solar-terms read by real parsers.
+"""--sun, --seasons and --solar-terms read by real parsers.
 
 Checked: the JSON Lines by Python's json (every line an object with the
 keys of its event, "time" and "jd" the same instant, time order, the terms'
@@ -8,7 +8,10 @@ longitudes 15 degrees apart with "principal" on the multiples of 30, the
 zone's offset); the seasons the same instants as the terms of 0, 90, 180
 and 270 degrees; the ISO lines against the JSON; the iCalendar file by
 python3-icalendar (one VEVENT an event, UIDs unique and stable from run to
-run, DTSTART the JSON's instant).
+run, DTSTART the JSON's instant). --sun: each event's keys, time order,
+the nine kinds in their order within a day, "always up"/"always down" with
+a date and a limit and no jd, the ISO lines and the iCalendar file (one
+VEVENT a sunrise or sunset) against the JSON.
 
 Usage: sun_test.py PATH-TO-LUNARI  (exit 77 when python3-icalendar is
 missing and nothing else could run)
@@ -93,4 +96,62 @@ def check_icalendar():
     return None
 
 
-s.run_checks("sun", [("json", check_json), ("iso", check_iso), ("icalendar", check_icalendar)])
+DAY_KEYS = {"event", "time", "jd", "scale"}
+DAY_ORDER = ["astronomical_dawn", "nautical_dawn", "civil_dawn", "sunrise", "noon", "sunset",
+             "civil_dusk", "nautical_dusk", "astronomical_dusk"]
+LIMITS = {"sunrise", "civil", "nautical", "astronomical"}
+PLACES = ["52.52,13.40,34", "69.65N,18.96E", "0,-78.47,2850", "78.22,15.65"]
+
+
+def check_sun_days():
+    for place in PLACES:
+        args = ["--sun", "--place=" + place, "1", "2025", "12"]
+        rows = s.json_lines(lunari, args[:1] + ["-f", "json"] + args[1:])
+        events = [r for r in rows if "jd" in r]
+        for r in rows:
+            if "jd" not in r:
+                s.check(set(r) == {"event", "date", "limit"} and r["limit"] in LIMITS and
+                        r["event"] in ("always up", "always down"), f"{place}: {r}")
+                continue
+            keys = DAY_KEYS | ({"azimuth_deg"} if r["event"] in ("sunrise", "sunset") else
+                               {"altitude_deg"} if r["event"] == "noon" else set())
+            s.check(set(r) == keys, f"{place}: keys {sorted(r)}")
+            s.check(s.agrees_with_jd(r["time"], r["jd"]), f"{place}: {r['time']} vs {r['jd']}")
+        for a, b in zip(events, events[1:]):
+            s.check(a["jd"] <= b["jd"], f"{place}: order at {b['time']}")
+            # From civil dawn to civil dusk in their order (the night's
+            # twilights may pass midnight).
+            core = DAY_ORDER[2:7]
+            if (a["time"][:10] == b["time"][:10] and place.startswith("52.52") and
+                    a["event"] in core and b["event"] in core):
+                s.check(DAY_ORDER.index(a["event"]) < DAY_ORDER.index(b["event"]),
+                        f"{place}: {a['event']} then {b['event']}")
+        lines = s.run_ok(lunari, args[:1] + ["-f", "iso"] + args[1:]).splitlines()
+        s.check(len(lines) == len(events), f"{place}: {len(lines)} ISO lines, {len(events)}")
+        for line, r in zip(lines, events):
+            s.check(line.split(" ")[0] == r["time"], f"{place}: {line} vs {r['time']}")
+    return None
+
+
+def check_sun_icalendar():
+    try:
+        import icalendar
+    except ImportError:
+        return "python3-icalendar is not installed"
+    for place in PLACES:
+        args = ["--sun", "--place=" + place, "1", "2025", "12"]
+        text = s.run_ok(lunari, args[:1] + ["-f", "ics"] + args[1:], EPOCH)
+        rows = [r for r in s.json_lines(lunari, args[:1] + ["-f", "json"] + args[1:])
+                if r["event"] in ("sunrise", "sunset")]
+        events = [c for c in icalendar.Calendar.from_ical(text).walk() if c.name == "VEVENT"]
+        s.check(len(events) == len(rows), f"{place}: {len(events)} VEVENTs, {len(rows)}")
+        uids = [str(e["UID"]) for e in events]
+        s.check(len(set(uids)) == len(uids), f"{place}: UIDs repeat")
+        for e, r in zip(events, rows):
+            printed = datetime.datetime.fromisoformat(r["time"].replace("Z", "+00:00"))
+            s.check(e.decoded("DTSTART") == printed, f"{place}: {e.decoded('DTSTART')} vs {r}")
+    return None
+
+
+s.run_checks("sun", [("json", check_json), ("iso", check_iso), ("icalendar", check_icalendar),
+                     ("sun days", check_sun_days), ("sun icalendar", check_sun_icalendar)])
