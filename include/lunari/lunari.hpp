@@ -291,8 +291,8 @@ struct Phase {
                                      // full moon (its greatest may fall outside the window)
 };
 
-// "new moon", "first quarter", "full moon", "third quarter".
-LUNARI_API const char* phase_name(Phase::Kind kind);
+// phase_name(kind): "new moon", "first quarter", "full moon", "third
+// quarter" (vocabulary.hpp).
 
 struct PhaseOptions {
     Model model = Model::kPrecise;

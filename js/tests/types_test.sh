@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The README's JavaScript example against the package's declarations:
+# The JavaScript example of docs/library.md against the package's declarations:
 # tsc --noEmit --strict (Debian's node-typescript) over it as a TypeScript
 # module importing 'lunari', then the example itself run by Node; and
 # types_check.ts, what the declarations must accept and refuse.
-# Arguments: the package folder, README.md, this folder.
+# Arguments: the package folder, docs/library.md, this folder.
 set -euo pipefail
 package=$(cd "$1" && pwd) readme=$2 tests=$3
 for tool in tsc node; do
@@ -18,7 +18,7 @@ awk '/^## JavaScript and the web/ { section = 1 }
      inside && /^```$/ { exit }
      inside { print }' "$readme" > "$work/example.ts"
 if [[ ! -s $work/example.ts ]]; then
-  echo "no \`\`\`js example in the README's section on JavaScript"
+  echo "no \`\`\`js example in docs/library.md's section on JavaScript"
   exit 1
 fi
 mkdir -p "$work/node_modules"

@@ -226,7 +226,8 @@ MoonName = Literal[
 ]
 
 class Moon:
-    """How the Moon looks from the Earth's centre at an instant."""
+    """How the Moon looks from the Earth's centre at an instant, and with a
+    place in its sky. Moons compare and hash by value."""
 
     @property
     def time(self) -> datetime.datetime: ...
@@ -288,7 +289,8 @@ class Moon:
 
 class Place:
     """A place on the WGS 84 ellipsoid: geodetic latitude and longitude in
-    degrees (north and east positive), height in metres."""
+    degrees (north and east positive), height in metres. Places compare and
+    hash by value; a value out of range raises ValueError naming it."""
 
     def __init__(self, latitude: float, longitude: float, height: float = 0.0) -> None: ...
     @property
@@ -299,7 +301,7 @@ class Place:
     def height(self) -> float: ...
 
 class MoonEvent:
-    """A moonrise, transit or moonset."""
+    """A moonrise, transit or moonset. Events compare and hash by value."""
 
     @property
     def kind(self) -> Literal["rise", "transit", "set"]: ...
@@ -330,10 +332,11 @@ def eclipses(
     end: datetime.datetime,
     shadow_rule: ShadowRule = "danjon",
     place: Optional[Place] = None,
+    visible: bool = False,
 ) -> list[Eclipse]:
     """Every eclipse whose greatest eclipse falls in [start, end), in time order
     (years -1000 to 3000); with place, each with .local, the eclipse as the place
-    sees it."""
+    sees it; visible=True (with a place) keeps only those the place can see."""
 
 def month(
     month: int,

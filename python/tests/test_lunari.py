@@ -377,6 +377,14 @@ def test_phases_carry_the_same_eclipses(precise):
         # Near year 1 the Moon is computed, but its previous phase is no datetime.
         (lambda: lunari.moon(utc(1, 1, 2)), "the previous phase falls before year 1"),
         (lambda: lunari.previous_phase(utc(1, 1, 3)), "the phase before `before` falls before year 1"),
+        (lambda: lunari.calendar_svg(13, 2025), "month must be 1 to 12, not 13"),
+        (lambda: lunari.calendar_svg(1, 2025, 1201), "count must be 0 to 1200, not 1201"),
+        (lambda: lunari.calendar_svg(12, 3000, 2), "years -1000 to 3000 of the precise model"),
+        (lambda: lunari.Place(91, 0), "latitude must lie strictly between -90 and 90, not 91.0"),
+        (lambda: lunari.Place(0, -181), "longitude must be -180 to 180, not -181.0"),
+        (lambda: lunari.Place(0, 0, 1e9), "height must be -500.0 to 9000.0 m, not 1000000000.0"),
+        (lambda: lunari.Place(float("nan"), float("nan")), "latitude must lie strictly"),
+        (lambda: lunari.eclipses(utc(2025, 1, 1), utc(2026, 1, 1), visible=True), "visible=True needs a place"),
     ],
 )
 def test_errors_name_what_is_wrong(call, message):
@@ -499,3 +507,43 @@ def test_eclipses_from_a_place_are_the_commands():
 def test_eclipses_take_a_place(place):
     with pytest.raises(TypeError):
         lunari.eclipses(utc(2024, 1, 1), utc(2025, 1, 1), place=place)
+
+
+BERLIN = lunari.Place(52.52, 13.405, 34)
+
+
+@pytest.mark.parametrize(
+    "make, other",
+    [
+        (lambda: lunari.Place(52.52, 13.405, 34), lambda: lunari.Place(52.52, 13.405, 35)),
+        (lambda: lunari.moon_events(utc(2025, 1, 3), utc(2025, 1, 4), BERLIN)[0],
+         lambda: lunari.moon_events(utc(2025, 1, 3), utc(2025, 1, 4), BERLIN)[1]),
+        (lambda: lunari.moon(utc(2025, 1, 3, 18)), lambda: lunari.moon(utc(2025, 1, 3, 18, 0, 1))),
+        (lambda: lunari.moon(utc(2025, 1, 3, 18), BERLIN), lambda: lunari.moon(utc(2025, 1, 3, 18))),
+        (lambda: lunari.next_phase(utc(2025, 1, 1)), lambda: lunari.next_phase(utc(2025, 2, 1))),
+        (lambda: lunari.eclipses(utc(2025, 1, 1), utc(2026, 1, 1))[0],
+         lambda: lunari.eclipses(utc(2025, 1, 1), utc(2026, 1, 1))[1]),
+    ],
+)
+def test_results_compare_and_hash_by_value(make, other):
+    import pickle
+
+    a, b, c = make(), make(), other()
+    assert a is not b and a == b and not a != b and hash(a) == hash(b)
+    assert pickle.loads(pickle.dumps(a)) == a
+    assert a != c and len({a, b, c}) == 2
+    assert a != 3 and a != None  # noqa: E711: another type is unequal, no TypeError
+
+
+def test_visible_keeps_the_eclipses_the_command_keeps():
+    """eclipses(..., visible=True) lists what -E --visible --place lists."""
+    sydney = lunari.Place(-33.87, 151.21)
+    printed = [
+        json.loads(line)["eclipse"]["greatest"][:19]
+        for line in command("-E", "--visible", "-f", "json", "--place=-33.87,151.21", "1", "2025", "24").splitlines()
+    ]
+    window = utc(2025, 1, 1), utc(2027, 1, 1)
+    every = lunari.eclipses(*window, place=sydney)
+    seen = lunari.eclipses(*window, place=sydney, visible=True)
+    assert [e.time.isoformat()[:19] for e in seen] == printed
+    assert seen == [e for e in every if e.local.visible] and len(seen) < len(every)

@@ -221,8 +221,8 @@ Result<std::string> calendar_svg(int month, int year, int count,
             d.phase_angle = disc.phase_angle;
             d.limb_angle =
                 limb_on_page(places.moon, places.sun, disc.bright_limb, observer, noon.tt, noon.ut);
-            d.name = static_cast<int>(moon_phase_name(noon.tt, around[before], around[before + 1]));
-            d.phase = -1;
+            d.name = moon_phase_name(noon.tt, around[before], around[before + 1]);
+            d.phase = std::nullopt;
             d.phase_hour = d.phase_minute = 0;
             while (phase < listed.size()) {
                 const CivilTime& w = listed[phase].phase.when;
@@ -230,7 +230,7 @@ Result<std::string> calendar_svg(int month, int year, int count,
                 if (phase_day > noon.day) break;
                 ++phase;
                 if (phase_day < noon.day) continue;
-                d.phase = static_cast<int>(listed[phase - 1].phase.kind);
+                d.phase = listed[phase - 1].phase.kind;
                 d.phase_hour = w.hour;
                 d.phase_minute = w.minute;
                 d.eclipse = eclipse_words(listed[phase - 1]);
@@ -264,8 +264,8 @@ Result<std::string> moon_svg(const Instant& t, const MoonSvgOptions& options) {
         d.limb_angle = bright_limb_angle(sky.moon.topocentric, sky.sun.topocentric) -
                        sky.moon.parallactic_angle;
     }
-    d.name = static_cast<int>(m.name);
-    d.phase = -1;
+    d.name = m.name;
+    d.phase = std::nullopt;
     d.phase_hour = d.phase_minute = 0;
     return {Status::kOk, svg_moon(d, clock_name(options.zone_label, options.zone),
                                   view_of(options.place).c_str())};

@@ -9,12 +9,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "api/observer_api.hpp"
 #include "astronomical_constants.hpp"
 #include "events/solar_term_search.hpp"
 #include "lunari/observer.hpp"
 #include "numerics_guard.hpp"
 #include "observer/horizon_events.hpp"
-#include "observer/observer_api.hpp"
 
 namespace lunari {
 namespace {

@@ -41,6 +41,12 @@ enum LongOnly {
     kSunKey,
     kSeasonsKey,
     kSolarTermsKey,
+    kCalendarKey,
+    kOnKey,
+    kFeastsKey,
+    kApsidesKey,
+    kNodesKey,
+    kDeclinationKey,
 };
 
 struct OptionRow {
@@ -69,6 +75,12 @@ constexpr OptionRow kOptionRows[] = {
     {"sun", no_argument, kSunKey},
     {"seasons", no_argument, kSeasonsKey},
     {"solar-terms", no_argument, kSolarTermsKey},
+    {"calendar", required_argument, kCalendarKey},
+    {"on", required_argument, kOnKey},
+    {"feasts", no_argument, kFeastsKey},
+    {"apsides", no_argument, kApsidesKey},
+    {"nodes", no_argument, kNodesKey},
+    {"declination", no_argument, kDeclinationKey},
 };
 constexpr int kOptionCount = static_cast<int>(sizeof kOptionRows / sizeof kOptionRows[0]);
 
@@ -164,6 +176,19 @@ bool apply_option(CommandLine& line, const GivenOption& given) {
         case kSunKey: line.sun = true; return true;
         case kSeasonsKey: line.seasons = true; return true;
         case kSolarTermsKey: line.solar_terms = true; return true;
+        case kCalendarKey: line.calendar = given.value; return true;  // judged with its mode
+        case kOnKey: line.on = given.value; return true;              // judged with its mode
+        case kFeastsKey: line.feasts = true; return true;
+        case kApsidesKey:
+        case kNodesKey:
+        case kDeclinationKey: {
+            const OrbitMode mode = given.key == kApsidesKey ? OrbitMode::kApsides
+                                   : given.key == kNodesKey ? OrbitMode::kNodes
+                                                            : OrbitMode::kDeclination;
+            if (line.orbit != mode) ++line.orbit_modes;
+            line.orbit = mode;
+            return true;
+        }
         case kPlaceKey:  // read with the other options of a place, by run_lunari
             line.place_given = true;
             line.place = given.value;
@@ -373,12 +398,13 @@ bool check_model_years(CommandLine& line, int last_year) {
     if (line.year >= years.first && last_year <= years.last) return true;
     if (line.precise || line.format == Format::kSvg) {
         return fail(line, "%s covers the years %d to %d",
-                    line.rise_set                 ? "--rise-set"
-                    : line.sun                    ? "--sun"
-                    : line.seasons                ? "--seasons"
-                    : line.solar_terms            ? "--solar-terms"
-                    : line.format == Format::kSvg ? "--format=svg"
-                                                  : "--precise",
+                    line.rise_set                    ? "--rise-set"
+                    : line.sun                       ? "--sun"
+                    : line.seasons                   ? "--seasons"
+                    : line.solar_terms               ? "--solar-terms"
+                    : line.orbit != OrbitMode::kNone ? orbit_option_name(line.orbit)
+                    : line.format == Format::kSvg    ? "--format=svg"
+                                                     : "--precise",
                     years.first, years.last);
     }
     if (line.format != Format::kClassic && !line.classic) {
@@ -393,6 +419,7 @@ bool check_model_years(CommandLine& line, int last_year) {
 }
 
 bool check_window(CommandLine& line) {
+    if (line.calendar_mode) return true;  // the calendar's own years, judged by its mode
     const int last_year = last_year_of(line);
     if (!check_model_years(line, last_year)) return false;
     if (line.eclipses != EclipseMarks::kNone &&
@@ -422,6 +449,16 @@ ListingOptions listing_options_of(const CommandLine& line, const ZoneRule* zone)
     options.calendar = line.format == Format::kClassic ? Calendar::kJulianGregorian
                                                        : Calendar::kProlepticGregorian;
     return options;
+}
+
+const char* orbit_option_name(OrbitMode mode) {
+    switch (mode) {
+        case OrbitMode::kApsides: return "--apsides";
+        case OrbitMode::kNodes: return "--nodes";
+        case OrbitMode::kDeclination: return "--declination";
+        case OrbitMode::kNone: break;
+    }
+    return "";
 }
 
 bool reads_as_number(const char* text) {

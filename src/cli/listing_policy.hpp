@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 // listing_choice: which phase model and which time scale the command's
 // options ask of a listing. The command's policy, not the library's: the
-// library takes the model and the scale explicitly (ListingOptions). Shared
-// with the Python module, whose month() lists as the command does.
+// library takes the model and the scale explicitly (ListingOptions).
 //
 // The machine formats (iso, json, ics) say UTC with their "Z", their zone
 // offsets and their DTSTART, so they take the precise model and UTC by

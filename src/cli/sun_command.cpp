@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "cli/sun_command.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -28,6 +29,10 @@ void check_sun_options(CommandLine& line) {
     } unused[] = {
         {modes > 1, line.sun ? (line.seasons ? "--seasons" : "--solar-terms") : "--solar-terms"},
         {line.rise_set, "--rise-set"},
+        {line.orbit != OrbitMode::kNone, orbit_option_name(line.orbit)},
+        {line.calendar != nullptr, "--calendar"},
+        {line.on != nullptr, "--on"},
+        {line.feasts, "--feasts"},
         {line.now, "--now"},
         {line.at != nullptr, "--at"},
         {line.classic, "--classic"},
@@ -57,13 +62,8 @@ bool write_sun_days(Output& out, const CommandLine& line, const Place& place, co
     const Calendar calendar = line.format == Format::kClassic ? Calendar::kJulianGregorian
                                                               : Calendar::kProlepticGregorian;
     const long month_index = line.year * 12L + (line.month - 1);
-    const auto first_of = [&](long index) {
-        const long y = index >= 0 ? index / 12 : -((-index + 11) / 12);
-        return day_number_of_date(static_cast<int>(y), static_cast<int>(index - y * 12) + 1, 1,
-                                  calendar);
-    };
-    const long long first_day = first_of(month_index);
-    const long long end_day = first_of(month_index + line.month_count);
+    const long long first_day = first_day_of_month(month_index, calendar);
+    const long long end_day = first_day_of_month(month_index + line.month_count, calendar);
     SunDayReport report{place, line.zone, {}};
     if (end_day > first_day) {
         std::vector<Instant> starts;
@@ -134,14 +134,17 @@ bool write_solar_terms(Output& out, const CommandLine& line, const ZoneRule* zon
     const Calendar calendar = line.format == Format::kClassic ? Calendar::kJulianGregorian
                                                               : Calendar::kProlepticGregorian;
     const long month_index = line.year * 12L + (line.month - 1);
-    const auto first_of = [&](long index) {
-        const long y = index >= 0 ? index / 12 : -((-index + 11) / 12);
-        return day_number_of_date(static_cast<int>(y), static_cast<int>(index - y * 12) + 1, 1,
-                                  calendar);
-    };
-    const Instant from = day_start_instant(first_of(month_index), zone, line.terrestrial);
-    const Instant to =
-        day_start_instant(first_of(month_index + line.month_count), zone, line.terrestrial);
+    // The window's days, within the theories' years (the first hours of
+    // January -1000 on a clock east of Greenwich lie before them).
+    const Instant first = Instant::from_tt(kPreciseFirstJd).value;
+    const Instant end = Instant::from_tt(kPreciseEndJd).value;
+    const Instant from = std::max(
+        first,
+        day_start_instant(first_day_of_month(month_index, calendar), zone, line.terrestrial));
+    const Instant to = std::max(
+        from, std::min(end, day_start_instant(
+                                first_day_of_month(month_index + line.month_count, calendar), zone,
+                                line.terrestrial)));
     SolarTermReport report{line.seasons, {}};
     ListingOptions options;
     options.model = Model::kPrecise;

@@ -5,9 +5,12 @@
 
 #include "astronomical_constants.hpp"
 #include "eclipse/lunar_eclipse.hpp"
-#include "numerics/polynomial.hpp"
 #include "eclipse/solar_shadow.hpp"
+#include "ephemeris/frames/one_turn.hpp"
 #include "ephemeris/frames/sidereal_time.hpp"
+#include "numerics/polynomial.hpp"
+#include "numerics/root_finding.hpp"
+#include "numerics/vector3.hpp"
 #include "numerics_guard.hpp"
 #include "observer/horizon_events.hpp"
 #include "observer/sky_track.hpp"
@@ -28,14 +31,9 @@ constexpr double kInstantToleranceDays = 1e-10;  // 9 microseconds
 constexpr int kMaxNewtonSteps = 12;
 constexpr int kMaxBracketSteps = 60;
 
-double unit_dot_cross(const EquatorialPlace& a, const EquatorialPlace& b) {
-    const double ca = std::cos(a.declination), cb = std::cos(b.declination);
-    const double ax = ca * std::cos(a.right_ascension), ay = ca * std::sin(a.right_ascension),
-                 az = std::sin(a.declination);
-    const double bx = cb * std::cos(b.right_ascension), by = cb * std::sin(b.right_ascension),
-                 bz = std::sin(b.declination);
-    const double cx = ay * bz - az * by, cy = az * bx - ax * bz, cz = ax * by - ay * bx;
-    return std::atan2(std::sqrt(cx * cx + cy * cy + cz * cz), ax * bx + ay * by + az * bz);
+double separation_of(const EquatorialPlace& a, const EquatorialPlace& b) {
+    return angle_between(unit_vector(a.right_ascension, a.declination),
+                         unit_vector(b.right_ascension, b.declination));
 }
 
 double sun_radius_km() {
@@ -70,13 +68,6 @@ struct Sky {
     }
 };
 
-// The places continuous across a turn of 2 pi.
-void unwind(double* angles, int n) {
-    for (int i = 1; i < n; ++i) {
-        while (angles[i] < angles[i - 1]) angles[i] += kTwoPi;
-    }
-}
-
 Sky solar_sky(const SolarShadowSamples& s, const ObserverFrame& observer) {
     Sky sky{s.middle_tt, s.step_days, {}, {}, {}, observer};
     for (int axis = 0; axis < 3; ++axis) {
@@ -90,7 +81,7 @@ Sky solar_sky(const SolarShadowSamples& s, const ObserverFrame& observer) {
     }
     double theta[kShadowNodes] = {};
     for (int i = 0; i < kShadowNodes; ++i) theta[i] = s.sidereal[i];
-    unwind(theta, kShadowNodes);
+    increasing_turns(theta, kShadowNodes);
     sky.sidereal = quartic_through(theta);
     return sky;
 }
@@ -112,7 +103,7 @@ Sky lunar_sky(const LunarShadowSamples& s, const ObserverFrame& observer) {
         const double tt = s.middle_tt + (i - 1) * s.step_days;
         theta[i] = greenwich_mean_sidereal_time(tt - delta_t_days, tt) + equinoxes;
     }
-    unwind(theta, 3);
+    increasing_turns(theta, 3);
     for (int axis = 0; axis < 3; ++axis) sky.moon[axis] = parabola_through(moon[axis]);
     sky.sidereal = parabola_through(theta);
     return sky;
@@ -122,10 +113,10 @@ Discs discs_at(const Sky& sky, double tt) {
     const EquatorialPlace m = sky.place(sky.moon, tt).topocentric;
     const EquatorialPlace s = sky.place(sky.sun, tt).topocentric;
     Discs d{};
-    d.separation = unit_dot_cross(m, s);
+    d.separation = separation_of(m, s);
     d.sun = std::asin(sun_radius_km() / s.distance_km);
-    d.moon_outer = std::asin(kMoonRadiusPenumbra * kEarthRadiusKm / m.distance_km);
-    d.moon_inner = std::asin(kMoonRadiusUmbra * kEarthRadiusKm / m.distance_km);
+    d.moon_outer = std::asin(kCanonMoonRadius * kEarthEquatorialRadiusKm / m.distance_km);
+    d.moon_inner = std::asin(kCanonMoonRadiusUmbra * kEarthEquatorialRadiusKm / m.distance_km);
     return d;
 }
 
@@ -143,20 +134,10 @@ struct Maximum {
 };
 
 Maximum maximum_instant(const Sky& sky, double start) {
-    Maximum m{start, 0.0};
-    const double h = kDerivativeStepDays;
-    for (int step = 0; step < kMaxNewtonSteps; ++step) {
-        const double before = separation_squared(sky, m.tt - h);
-        const double here = separation_squared(sky, m.tt);
-        const double after = separation_squared(sky, m.tt + h);
-        m.curvature = (after - 2.0 * here + before) / (h * h);
-        if (!(m.curvature > 0.0)) break;
-        const double change = std::fmax(
-            -1.0 / 24.0, std::fmin(1.0 / 24.0, (after - before) / (2.0 * h) / m.curvature));
-        m.tt -= change;
-        if (std::fabs(change) < kInstantToleranceDays) break;
-    }
-    return m;
+    const auto squared = [&](double tt) { return separation_squared(sky, tt); };
+    const Extremum e = newton_minimum(squared, start, kDerivativeStepDays, 1.0 / 24.0,
+                                      kInstantToleranceDays, kMaxNewtonSteps);
+    return {e.x, e.curvature};
 }
 
 // How far the centres are beyond the contact distance: positive outside.
@@ -171,31 +152,12 @@ double outside_contact(const Sky& sky, double tt, bool inner) {
 // kept within the bracket (bisection where a step would leave it). NaN
 // when none within the span.
 double bracketed_contact(const Sky& sky, bool inner, double inside, double direction, double step) {
-    double outside = inside;
-    for (int n = 0;; ++n) {
-        outside = inside + direction * step;
-        if (n >= kMaxBracketSteps) return std::nan("");
-        if (outside_contact(sky, outside, inner) >= 0.0) break;
-        inside = outside;
-    }
-    double lo = inside, hi = outside;  // within at lo, outside at hi
-    double t = 0.5 * (lo + hi);
-    for (int n = 0; n < 4 * kMaxNewtonSteps; ++n) {
-        const double here = outside_contact(sky, t, inner);
-        if (here < 0.0) {
-            lo = t;
-        } else {
-            hi = t;
-        }
-        const double rate = (outside_contact(sky, t + kDerivativeStepDays, inner) -
-                             outside_contact(sky, t - kDerivativeStepDays, inner)) /
-                            (2.0 * kDerivativeStepDays);
-        double next = rate != 0.0 ? t - here / rate : 0.5 * (lo + hi);
-        if (!(next > std::fmin(lo, hi) && next < std::fmax(lo, hi))) next = 0.5 * (lo + hi);
-        if (std::fabs(next - t) < kInstantToleranceDays) return next;
-        t = next;
-    }
-    return t;
+    const auto outside = [&](double tt) { return outside_contact(sky, tt, inner); };
+    const auto beyond = [&](double tt) { return outside(tt) >= 0.0; };
+    const Bracket b = step_out(beyond, inside, direction, step, kMaxBracketSteps);
+    if (!b.found) return std::nan("");
+    return newton_in_bracket(outside, b.inside, b.outside, kDerivativeStepDays,
+                             kInstantToleranceDays, 4 * kMaxNewtonSteps);
 }
 
 // The contact on the side `direction` of the maximum: the secant method
@@ -207,19 +169,14 @@ double contact(const Sky& sky, bool inner, const Maximum& m, double direction, d
     const Discs at = discs_at(sky, m.tt);
     const double r = inner ? std::fabs(at.sun - at.moon_inner) : at.sun + at.moon_outer;
     const double reach = r * r - at.separation * at.separation;
-    double a = m.tt + direction * std::sqrt(std::fmax(reach, 0.0) / (0.5 * m.curvature));
-    double b = a + direction * kSecantStepDays;
-    double fa = outside_contact(sky, a, inner), fb = outside_contact(sky, b, inner);
-    for (int n = 0; n < kMaxNewtonSteps && std::isfinite(a) && fb != fa; ++n) {
-        const double next = b - fb * (b - a) / (fb - fa);
-        if (!(direction * (next - m.tt) > 0.0 && std::fabs(next - m.tt) < kSecantReachDays)) break;
-        a = b;
-        fa = fb;
-        b = next;
-        if (std::fabs(b - a) < kInstantToleranceDays) return b;
-        fb = outside_contact(sky, b, inner);
-    }
-    return bracketed_contact(sky, inner, m.tt, direction, step);
+    const double a = m.tt + direction * std::sqrt(std::fmax(reach, 0.0) / (0.5 * m.curvature));
+    const auto outside = [&](double tt) { return outside_contact(sky, tt, inner); };
+    const auto on_its_side = [&](double tt) {
+        return direction * (tt - m.tt) > 0.0 && std::fabs(tt - m.tt) < kSecantReachDays;
+    };
+    const double found = secant_root(outside, a, a + direction * kSecantStepDays,
+                                     kInstantToleranceDays, kMaxNewtonSteps, on_its_side);
+    return std::isnan(found) ? bracketed_contact(sky, inner, m.tt, direction, step) : found;
 }
 
 LocalContact seen(const Sky& sky, const Quartic (&body)[3], double tt) {

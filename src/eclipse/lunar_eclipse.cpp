@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "astronomical_constants.hpp"
+#include "numerics/polynomial.hpp"
+#include "numerics/root_finding.hpp"
 #include "numerics_guard.hpp"
 
 namespace lunari {
@@ -40,7 +42,7 @@ struct Shadow {
 Shadow shadow_at(double tt, ShadowRule rule, ShadowPlacesAt places) {
     const ShadowPlaces p = places(tt);
     // The axis: the antisolar direction.
-    const double axis_ra = p.sun_right_ascension + 3.141592653589793;
+    const double axis_ra = p.sun_right_ascension + kPi;
     const double axis_dec = -p.sun_declination;
     const double dra = p.moon_right_ascension - axis_ra;
     const double cm = std::cos(p.moon_declination), sm = std::sin(p.moon_declination);
@@ -60,27 +62,16 @@ Shadow shadow_at(double tt, ShadowRule rule, ShadowPlacesAt places) {
     return s;
 }
 
-// A parabola through the values at -h, 0 and +h: value and rate at u
-// days from the middle sample.
-struct Parabola {
-    double a0, a1, a2;
-    Parabola(double before, double middle, double after, double h)
-        : a0(middle),
-          a1((after - before) / (2 * h)),
-          a2((after - 2 * middle + before) / (2 * h * h)) {}
-    double at(double u) const { return a0 + u * (a1 + u * a2); }
-    double rate(double u) const { return a1 + 2 * u * a2; }
-};
-
 // The shadow between the three samples.
+// The offsets and radii are parabolas in days from the middle sample.
 struct ShadowPath {
-    Parabola x, y, penumbra, umbra, moon;
+    Quartic x, y, penumbra, umbra, moon;
     double sigma(double u) const {
-        const double xu = x.at(u), yu = y.at(u);
+        const double xu = value(x, u), yu = value(y, u);
         return std::asin(std::sqrt(xu * xu + yu * yu));
     }
     double radius(double u, bool umbral, double moon_sign) const {
-        return (umbral ? umbra.at(u) : penumbra.at(u)) + moon_sign * moon.at(u);
+        return value(umbral ? umbra : penumbra, u) + moon_sign * value(moon, u);
     }
 };
 
@@ -88,20 +79,18 @@ struct ShadowPath {
 // contact radius: Newton steps from the straight path's answer.
 double contact(const ShadowPath& path, double g, double side, bool umbral, double moon_sign) {
     const double least = path.sigma(g);
-    const double vx = path.x.rate(g), vy = path.y.rate(g);
+    const double vx = slope(path.x, g), vy = slope(path.y, g);
     const double speed = std::sqrt(vx * vx + vy * vy);
     const double r = path.radius(g, umbral, moon_sign);
-    double u = g + side * std::sqrt(r * r - least * least) / speed;
-    for (int step = 0; step < kNewtonSteps; ++step) {
-        const double xu = path.x.at(u), yu = path.y.at(u);
+    const auto excess = [&](double u) {
+        const double xu = value(path.x, u), yu = value(path.y, u);
         const double sine = std::sqrt(xu * xu + yu * yu);
-        const double f = std::asin(sine) - path.radius(u, umbral, moon_sign);
-        const double rate =
-            (xu * path.x.rate(u) + yu * path.y.rate(u)) / (sine * std::sqrt(1 - sine * sine)) -
-            (umbral ? path.umbra.rate(u) : path.penumbra.rate(u)) - moon_sign * path.moon.rate(u);
-        u -= f / rate;
-    }
-    return u;
+        return ValueAndSlope{
+            std::asin(sine) - path.radius(u, umbral, moon_sign),
+            (xu * slope(path.x, u) + yu * slope(path.y, u)) / (sine * std::sqrt(1 - sine * sine)) -
+                slope(umbral ? path.umbra : path.penumbra, u) - moon_sign * slope(path.moon, u)};
+    };
+    return newton_steps(excess, g + side * std::sqrt(r * r - least * least) / speed, kNewtonSteps);
 }
 
 }  // namespace
@@ -112,7 +101,7 @@ ShadowRadii shadow_radii(double moon_distance_km, double sun_distance_km, Shadow
     const double sun_parallax = std::asin(kEarthEquatorialRadiusKm / sun_distance_km);
     const double sun_radius = std::asin(std::sin(kSunSemidiameterAtUnitArcsec * kArcsecond) *
                                         kAstronomicalUnitKm / sun_distance_km);
-    r.moon = std::asin(kLunarEclipseMoonRadius * kEarthEquatorialRadiusKm / moon_distance_km);
+    r.moon = std::asin(kCanonMoonRadius * kEarthEquatorialRadiusKm / moon_distance_km);
     if (rule == ShadowRule::kDanjon) {
         r.penumbra = 1.01 * r.parallax + sun_radius + sun_parallax;
         r.umbra = 1.01 * r.parallax - sun_radius + sun_parallax;
@@ -137,26 +126,25 @@ bool lunar_eclipse_with(double full_moon_tt, ShadowRule rule, ShadowPlacesAt pla
     const double h = kSampleStep;
     const Shadow before = shadow_at(full_moon_tt - h, rule, places);
     const Shadow after = shadow_at(full_moon_tt + h, rule, places);
-    const ShadowPath path{{before.x, middle.x, after.x, h},
-                          {before.y, middle.y, after.y, h},
-                          {before.penumbra, middle.penumbra, after.penumbra, h},
-                          {before.umbra, middle.umbra, after.umbra, h},
-                          {before.moon, middle.moon, after.moon, h}};
+    const ShadowPath path{parabola_through(before.x, middle.x, after.x, h),
+                          parabola_through(before.y, middle.y, after.y, h),
+                          parabola_through(before.penumbra, middle.penumbra, after.penumbra, h),
+                          parabola_through(before.umbra, middle.umbra, after.umbra, h),
+                          parabola_through(before.moon, middle.moon, after.moon, h)};
 
     // Least sigma: Newton steps on x x' + y y' = 0.
-    double g = 0;
-    for (int step = 0; step < kNewtonSteps; ++step) {
-        const double xg = path.x.at(g), yg = path.y.at(g);
-        const double vx = path.x.rate(g), vy = path.y.rate(g);
-        const double f = xg * vx + yg * vy;
-        const double rate = vx * vx + vy * vy + 2 * (xg * path.x.a2 + yg * path.y.a2);
-        g -= f / rate;
-    }
+    const auto approach = [&](double u) {
+        const double xg = value(path.x, u), yg = value(path.y, u);
+        const double vx = slope(path.x, u), vy = slope(path.y, u);
+        return ValueAndSlope{xg * vx + yg * vy,
+                             vx * vx + vy * vy + 2 * (xg * path.x.c[2] + yg * path.y.c[2])};
+    };
+    const double g = newton_steps(approach, 0.0, kNewtonSteps);
     const double sigma = path.sigma(g);
-    const double moon = path.moon.at(g);
-    const double penumbral = (path.penumbra.at(g) + moon - sigma) / (2 * moon);
+    const double moon = value(path.moon, g);
+    const double penumbral = (value(path.penumbra, g) + moon - sigma) / (2 * moon);
     if (penumbral <= 0) return false;
-    const double umbral = (path.umbra.at(g) + moon - sigma) / (2 * moon);
+    const double umbral = (value(path.umbra, g) + moon - sigma) / (2 * moon);
 
     LunarEclipse e{};
     e.type = umbral >= 1  ? EclipseType::kTotal
@@ -164,8 +152,9 @@ bool lunar_eclipse_with(double full_moon_tt, ShadowRule rule, ShadowPlacesAt pla
                           : EclipseType::kPenumbral;
     // Gamma: the Moon's distance from the axis, d sin(sigma), over Earth's
     // radius, d sin(Pm).
-    const double parallax = Parabola{before.parallax, middle.parallax, after.parallax, h}.at(g);
-    e.gamma = std::copysign(std::sin(sigma) / std::sin(parallax), path.y.at(g));
+    const double parallax =
+        value(parabola_through(before.parallax, middle.parallax, after.parallax, h), g);
+    e.gamma = std::copysign(std::sin(sigma) / std::sin(parallax), value(path.y, g));
     e.umbral_magnitude = umbral;
     e.penumbral_magnitude = penumbral;
     e.greatest_tt = full_moon_tt + g;

@@ -24,9 +24,9 @@
 // at greatest eclipse, d sin(sigma), in Earth's equatorial radii, positive
 // when the Moon passes north of the axis (towards the celestial north pole).
 //
-// Constants:
-//   Earth's equatorial radius   6378.137 km (IERS Conventions 2010; GRS 80)
-//   the Moon's radius           k = 0.2724880 Earth radii, the value of the
+// Constants (astronomical_constants.hpp):
+//   Earth's equatorial radius   6378.137 km (WGS 84; IERS Conventions 2010)
+//   the Moon's radius           the canon's k, 0.2724880 Earth radii, of the
 //                               Explanatory Supplement (1961) for lunar
 //                               eclipses (measured: it meets the catalog's
 //                               magnitudes slightly better than the IAU's
@@ -41,14 +41,10 @@
 #ifndef LUNARI_ECLIPSE_LUNAR_ECLIPSE_HPP
 #define LUNARI_ECLIPSE_LUNAR_ECLIPSE_HPP
 
+#include "astronomical_constants.hpp"
 #include "eclipse/eclipse.hpp"
 
 namespace lunari {
-
-inline constexpr double kEarthEquatorialRadiusKm = 6378.137;
-inline constexpr double kLunarEclipseMoonRadius = 0.2724880;  // Earth equatorial radii
-inline constexpr double kSunSemidiameterAtUnitArcsec = 959.63;
-inline constexpr double kAstronomicalUnitKm = 149597870.7;
 
 // The geocentric apparent places of the Moon and the Sun on the true
 // equator and equinox of date, at one instant.

@@ -49,7 +49,7 @@ double middle_axis_distance(const SolarShadowSamples& s) {
     const double length = std::sqrt(axis[0] * axis[0] + axis[1] * axis[1] + axis[2] * axis[2]);
     const double along = (m[0] * axis[0] + m[1] * axis[1] + m[2] * axis[2]) / length;
     const double moon_squared = m[0] * m[0] + m[1] * m[1] + m[2] * m[2];
-    return std::sqrt(std::fmax(moon_squared - along * along, 0.0)) / kEarthRadiusKm;
+    return std::sqrt(std::fmax(moon_squared - along * along, 0.0)) / kEarthEquatorialRadiusKm;
 }
 
 // Whether the leading terms of the latitude and distance series alone put
@@ -66,7 +66,7 @@ bool surely_clear(double new_moon_tt) {
         std::fabs(moon_latitude_leading(new_moon_tt)) - kLeadingLatitudeMargin - kSunLatitudeBound;
     if (!(least_theta > 0.0)) return false;
     const double nearest_km = moon_distance_leading(new_moon_tt) - kLeadingDistanceMargin;
-    return nearest_km * std::sin(least_theta) / kEarthRadiusKm > kConjunctionAxisBound;
+    return nearest_km * std::sin(least_theta) / kEarthEquatorialRadiusKm > kConjunctionAxisBound;
 }
 
 }  // namespace

@@ -4,13 +4,16 @@
 #include <cmath>
 
 #include "astronomical_constants.hpp"
+#include "ephemeris/frames/one_turn.hpp"
 #include "numerics/polynomial.hpp"
+#include "numerics/root_finding.hpp"
+#include "numerics/vector3.hpp"
 #include "numerics_guard.hpp"
 
 namespace lunari {
 namespace {
 
-constexpr double kSunRadius = kSunRadiusKm / kEarthRadiusKm;
+constexpr double kSunRadius = kSunRadiusKm / kEarthEquatorialRadiusKm;
 // The polar radius, in equatorial radii, and 1 - e^2.
 constexpr double kPolarRatio = 1.0 - kEarthFlattening;
 constexpr double kOneMinusE2 = kPolarRatio * kPolarRatio;
@@ -24,28 +27,12 @@ constexpr int kMaxNewtonSteps = 12;
 constexpr int kBisections = 40;
 constexpr double kPathSearchLimit = 2.6;
 constexpr double kPathSearchStep = 0.1;
+constexpr int kPathSearchSteps = 64;  // more than 2 kPathSearchLimit / kPathSearchStep
 constexpr int kPathSamples = 48;
 
-struct Vec3 {
-    double x, y, z;
-};
-
-Vec3 operator-(const Vec3& a, const Vec3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-Vec3 operator+(const Vec3& a, const Vec3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-Vec3 operator*(double s, const Vec3& a) { return {s * a.x, s * a.y, s * a.z}; }
-double dot(const Vec3& a, const Vec3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-double norm(const Vec3& a) { return std::sqrt(dot(a, a)); }
-
 // The stretched frame, in which the ellipsoid is the unit sphere, and back.
-Vec3 stretched(const Vec3& a) { return {a.x, a.y, a.z / kPolarRatio}; }
-Vec3 unstretched(const Vec3& a) { return {a.x, a.y, a.z * kPolarRatio}; }
-
-// Rotation about the z axis by angle (radians).
-Vec3 rotated_z(const Vec3& a, double angle) {
-    const double c = std::cos(angle);
-    const double s = std::sin(angle);
-    return {c * a.x - s * a.y, s * a.x + c * a.y, a.z};
-}
+Vector3 stretched(const Vector3& a) { return {a.x, a.y, a.z / kPolarRatio}; }
+Vector3 unstretched(const Vector3& a) { return {a.x, a.y, a.z * kPolarRatio}; }
 
 // The places as polynomials in u = (tt - middle_tt) / step_days; lengths
 // in Earth's equatorial radius.
@@ -61,29 +48,26 @@ Motion motion_from(const SolarShadowSamples& s) {
         double moon[kShadowNodes] = {};
         double sun[kShadowNodes] = {};
         for (int i = 0; i < kShadowNodes; ++i) {
-            moon[i] = s.moon[i][axis] / kEarthRadiusKm;
-            sun[i] = s.sun[i][axis] / kEarthRadiusKm;
+            moon[i] = s.moon[i][axis] / kEarthEquatorialRadiusKm;
+            sun[i] = s.sun[i][axis] / kEarthEquatorialRadiusKm;
         }
         m.moon[axis] = quartic_through(moon);
         m.sun[axis] = quartic_through(sun);
     }
     // Sidereal time made continuous: it grows by about 0.4 radian an hour.
     double theta[kShadowNodes] = {};
-    theta[0] = s.sidereal[0];
-    for (int i = 1; i < kShadowNodes; ++i) {
-        theta[i] = s.sidereal[i];
-        while (theta[i] < theta[i - 1]) theta[i] += kTwoPi;
-    }
+    for (int i = 0; i < kShadowNodes; ++i) theta[i] = s.sidereal[i];
+    increasing_turns(theta, kShadowNodes);
     m.sidereal = quartic_through(theta);
     return m;
 }
 
 // The fundamental plane at one instant.
 struct Frame {
-    Vec3 i, j, k;   // unit vectors: east, north, along the axis towards the Sun
-    Vec3 moon;      // the Moon's centre, geocentric
-    double x, y;    // the axis in the fundamental plane
-    double l1, l2;  // radii of the penumbra and the umbra there
+    Vector3 i, j, k;  // unit vectors: east, north, along the axis towards the Sun
+    Vector3 moon;     // the Moon's centre, geocentric
+    double x, y;      // the axis in the fundamental plane
+    double l1, l2;    // radii of the penumbra and the umbra there
     double tan_f1, tan_f2;
     double sidereal;  // Greenwich apparent sidereal time, radians
 };
@@ -91,8 +75,8 @@ struct Frame {
 Frame frame_at(const Motion& m, double u) {
     Frame f{};
     f.moon = {value(m.moon[0], u), value(m.moon[1], u), value(m.moon[2], u)};
-    const Vec3 sun{value(m.sun[0], u), value(m.sun[1], u), value(m.sun[2], u)};
-    const Vec3 axis = sun - f.moon;
+    const Vector3 sun{value(m.sun[0], u), value(m.sun[1], u), value(m.sun[2], u)};
+    const Vector3 axis = sun - f.moon;
     const double length = norm(axis);
     f.k = (1.0 / length) * axis;
     const double equatorial = std::sqrt(f.k.x * f.k.x + f.k.y * f.k.y);
@@ -101,14 +85,14 @@ Frame frame_at(const Motion& m, double u) {
     f.x = dot(f.moon, f.i);
     f.y = dot(f.moon, f.j);
     const double z = dot(f.moon, f.k);
-    const double sin_f1 = (kSunRadius + kMoonRadiusPenumbra) / length;
-    const double sin_f2 = (kSunRadius - kMoonRadiusUmbra) / length;
+    const double sin_f1 = (kSunRadius + kCanonMoonRadius) / length;
+    const double sin_f2 = (kSunRadius - kCanonMoonRadiusUmbra) / length;
     const double cos_f1 = std::sqrt(1.0 - sin_f1 * sin_f1);
     const double cos_f2 = std::sqrt(1.0 - sin_f2 * sin_f2);
     f.tan_f1 = sin_f1 / cos_f1;
     f.tan_f2 = sin_f2 / cos_f2;
-    f.l1 = z * f.tan_f1 + kMoonRadiusPenumbra / cos_f1;
-    f.l2 = z * f.tan_f2 - kMoonRadiusUmbra / cos_f2;
+    f.l1 = z * f.tan_f1 + kCanonMoonRadius / cos_f1;
+    f.l2 = z * f.tan_f2 - kCanonMoonRadiusUmbra / cos_f2;
     f.sidereal = value(m.sidereal, u);
     return f;
 }
@@ -121,34 +105,24 @@ double axis_distance_squared(const Motion& m, double u) {
 // The instant (node units) at which the axis passes closest to Earth's
 // centre: Newton's method on the rate of x^2 + y^2, from the middle node.
 double greatest_instant(const Motion& m) {
-    double u = 0.0;
-    const double h = kDerivativeStep;
-    for (int step = 0; step < kMaxNewtonSteps; ++step) {
-        const double before = axis_distance_squared(m, u - h);
-        const double here = axis_distance_squared(m, u);
-        const double after = axis_distance_squared(m, u + h);
-        const double rate = (after - before) / (2.0 * h);
-        const double curvature = (after - 2.0 * here + before) / (h * h);
-        if (!(curvature > 0.0)) break;
-        const double change = rate / curvature;
-        u -= change;
-        if (std::fabs(change) < kInstantTolerance) break;
-    }
-    return u;
+    const auto distance_squared = [&](double u) { return axis_distance_squared(m, u); };
+    return newton_minimum(distance_squared, 0.0, kDerivativeStep, HUGE_VAL, kInstantTolerance,
+                          kMaxNewtonSteps)
+        .x;
 }
 
 // Where the axis meets the ellipsoid (sunward side) or, when it misses,
 // the point of the limb nearest it. Geocentric, true equator of date.
 struct SurfacePoint {
-    Vec3 position;
+    Vector3 position;
     bool on_axis;
 };
 
 SurfacePoint surface_point(const Frame& f) {
-    const Vec3 moon = stretched(f.moon);
-    const Vec3 k_raw = stretched(f.k);
-    const Vec3 k = (1.0 / norm(k_raw)) * k_raw;
-    const Vec3 foot = moon - dot(moon, k) * k;
+    const Vector3 moon = stretched(f.moon);
+    const Vector3 k_raw = stretched(f.k);
+    const Vector3 k = (1.0 / norm(k_raw)) * k_raw;
+    const Vector3 foot = moon - dot(moon, k) * k;
     const double miss_squared = dot(foot, foot);
     if (miss_squared < 1.0) {
         return {unstretched(foot + std::sqrt(1.0 - miss_squared) * k), true};
@@ -164,7 +138,7 @@ struct Shadow {
     double l2;
 };
 
-Shadow shadow_at(const Frame& f, const Vec3& observer) {
+Shadow shadow_at(const Frame& f, const Vector3& observer) {
     const double xi = dot(observer, f.i);
     const double eta = dot(observer, f.j);
     const double zeta = dot(observer, f.k);
@@ -179,23 +153,13 @@ bool axis_on_earth(const Motion& m, double u) { return surface_point(frame_at(m,
 // The end of the central line on one side of u_inside (direction +1 or
 // -1), by stepping out and bisecting.
 double central_line_end(const Motion& m, double u_inside, double direction) {
-    double inside = u_inside;
-    double outside = u_inside;
-    for (;;) {
-        outside = inside + direction * kPathSearchStep;
-        if (std::fabs(outside) > kPathSearchLimit) return inside;
-        if (!axis_on_earth(m, outside)) break;
-        inside = outside;
-    }
-    for (int step = 0; step < kBisections; ++step) {
-        const double middle = 0.5 * (inside + outside);
-        if (axis_on_earth(m, middle)) {
-            inside = middle;
-        } else {
-            outside = middle;
-        }
-    }
-    return inside;
+    const auto off = [&](double u) {
+        return std::fabs(u) > kPathSearchLimit || !axis_on_earth(m, u);
+    };
+    const Bracket b = step_out(off, u_inside, direction, kPathSearchStep, kPathSearchSteps);
+    if (!b.found || std::fabs(b.outside) > kPathSearchLimit) return b.inside;
+    const auto on = [&](double u) { return axis_on_earth(m, u); };
+    return bisect(on, b.inside, b.outside, kBisections);
 }
 
 // The type of a central eclipse from the sign of L2 along the central line.
@@ -221,7 +185,7 @@ EclipseType central_type(const Motion& m, double u_greatest) {
 
 // How far inside the central phase an Earth-fixed observer is at u: |L2|
 // minus the distance from the axis (positive inside).
-double inside_central_phase(const Motion& m, const Vec3& earth_fixed, double u) {
+double inside_central_phase(const Motion& m, const Vector3& earth_fixed, double u) {
     const Frame f = frame_at(m, u);
     const Shadow s = shadow_at(f, rotated_z(earth_fixed, f.sidereal));
     return std::fabs(s.l2) - s.distance;
@@ -229,25 +193,14 @@ double inside_central_phase(const Motion& m, const Vec3& earth_fixed, double u) 
 
 // The contact on one side of u_greatest, by Newton's method from the
 // straight-line estimate.
-double central_contact(const Motion& m, const Vec3& earth_fixed, double estimate) {
-    double u = estimate;
-    const double h = kDerivativeStep;
-    for (int step = 0; step < kMaxNewtonSteps; ++step) {
-        const double here = inside_central_phase(m, earth_fixed, u);
-        const double rate = (inside_central_phase(m, earth_fixed, u + h) -
-                             inside_central_phase(m, earth_fixed, u - h)) /
-                            (2.0 * h);
-        if (rate == 0.0) break;
-        const double change = here / rate;
-        u -= change;
-        if (std::fabs(change) < kInstantTolerance) break;
-    }
-    return u;
+double central_contact(const Motion& m, const Vector3& earth_fixed, double estimate) {
+    const auto inside = [&](double u) { return inside_central_phase(m, earth_fixed, u); };
+    return newton_root(inside, estimate, kDerivativeStep, kInstantTolerance, kMaxNewtonSteps);
 }
 
-double central_duration_days(const Motion& m, const Frame& f, const Vec3& observer,
+double central_duration_days(const Motion& m, const Frame& f, const Vector3& observer,
                              double u_greatest, double step_days) {
-    const Vec3 earth_fixed = rotated_z(observer, -f.sidereal);
+    const Vector3 earth_fixed = rotated_z(observer, -f.sidereal);
     const double h = kDerivativeStep;
     // The observer's speed across the shadow, node units, straight line.
     const double ahead = -inside_central_phase(m, earth_fixed, u_greatest + h) +
@@ -260,7 +213,7 @@ double central_duration_days(const Motion& m, const Frame& f, const Vec3& observ
     return (end - begin) * step_days;
 }
 
-double degrees(double radians) { return radians * (180.0 / kPi); }
+double degrees(double radians) { return radians * kDegreesPerRadian; }
 
 }  // namespace
 
@@ -278,7 +231,7 @@ bool solar_eclipse_from_samples(const SolarShadowSamples& samples, SolarEclipse*
     e.magnitude =
         point.on_axis ? (s.l1 - s.l2) / (s.l1 + s.l2) : (s.l1 - s.distance) / (s.l1 + s.l2);
     e.greatest_tt = samples.middle_tt + u * samples.step_days;
-    const Vec3 p = point.position;
+    const Vector3 p = point.position;
     if (point.on_axis) {
         e.latitude_deg = degrees(std::atan2(p.z, kOneMinusE2 * std::hypot(p.x, p.y)));
         e.longitude_deg = degrees(std::remainder(std::atan2(p.y, p.x) - f.sidereal, kTwoPi));
@@ -287,7 +240,7 @@ bool solar_eclipse_from_samples(const SolarShadowSamples& samples, SolarEclipse*
         // sphere of Earth's equatorial radius: the point of the fundamental
         // plane's unit circle in the direction of the axis.
         const double miss = std::hypot(f.x, f.y);
-        const Vec3 q = (f.x / miss) * f.i + (f.y / miss) * f.j;
+        const Vector3 q = (f.x / miss) * f.i + (f.y / miss) * f.j;
         e.latitude_deg = degrees(std::atan2(q.z, std::hypot(q.x, q.y)));
         e.longitude_deg = degrees(std::remainder(std::atan2(q.y, q.x) - f.sidereal, kTwoPi));
     }

@@ -38,16 +38,11 @@
 //               its distance from the axis falls below |L2| to the instant
 //               it rises above.
 //
-// Constants (Espenak & Meeus, Five Millennium Canon of Solar Eclipses,
-// NASA TP-2006-214141, and the Besselian elements published with it):
-//   kMoonRadiusPenumbra  k = 0.2724880 Earth radii, the Moon's mean radius,
-//                        for the penumbra (partial phases, magnitude);
-//   kMoonRadiusUmbra     k = 0.2722810 Earth radii, the radius of the
-//                        Moon's limb valleys, for the umbra (totality);
-//   kEarthRadiusKm       6378.137 km, the equatorial radius (IERS/WGS 84);
-//   kEarthFlattening     1/298.257, the flattening (IERS/WGS 84);
-//   kSunRadiusKm         696,000 km, the Sun's radius (959.63 arcseconds at
-//                        1 au, Auwers' value adopted by the almanacs).
+// Constants (astronomical_constants.hpp, with their sources): the canon's
+// k for the penumbra and the umbra (Espenak & Meeus, Five Millennium Canon
+// of Solar Eclipses, NASA TP-2006-214141, and the Besselian elements
+// published with it), the Sun's radius of 696,000 km, and the WGS 84
+// ellipsoid (a = 6378.137 km, f = 1/298.257223563).
 //
 // Limits: the interpolation over the nodes adds less than 1e-6 Earth
 // radii; the result holds for an eclipse whose greatest phase lies within
@@ -56,15 +51,10 @@
 #ifndef LUNARI_ECLIPSE_SOLAR_SHADOW_HPP
 #define LUNARI_ECLIPSE_SOLAR_SHADOW_HPP
 
+#include "astronomical_constants.hpp"
 #include "eclipse/solar_eclipse.hpp"
 
 namespace lunari {
-
-inline constexpr double kMoonRadiusPenumbra = 0.2724880;
-inline constexpr double kMoonRadiusUmbra = 0.2722810;
-inline constexpr double kEarthRadiusKm = 6378.137;
-inline constexpr double kEarthFlattening = 1.0 / 298.257;
-inline constexpr double kSunRadiusKm = 696000.0;
 
 // The nodes: middle_tt + (i - 2) * step_days, i = 0..4.
 inline constexpr int kShadowNodes = 5;

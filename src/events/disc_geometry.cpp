@@ -4,34 +4,14 @@
 #include <cmath>
 
 #include "ephemeris/frames/one_turn.hpp"
+#include "numerics/vector3.hpp"
 #include "numerics_guard.hpp"
 
 namespace lunari {
 
-namespace {
-
-struct Vector {
-    double x, y, z;
-};
-
-Vector direction(double longitude, double latitude) {
-    const double c = std::cos(latitude);
-    return Vector{c * std::cos(longitude), c * std::sin(longitude), std::sin(latitude)};
-}
-
-// The arc between two unit vectors, well conditioned near 0 and 180 degrees.
-double arc_between(const Vector& a, const Vector& b) {
-    const Vector cross{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-    const double sine = std::sqrt(cross.x * cross.x + cross.y * cross.y + cross.z * cross.z);
-    const double cosine = a.x * b.x + a.y * b.y + a.z * b.z;
-    return std::atan2(sine, cosine);
-}
-
-}  // namespace
-
 DiscGeometry disc_geometry(const ApparentPlace& moon, const ApparentPlace& sun) {
-    const double psi = arc_between(direction(moon.longitude, moon.latitude),
-                                   direction(sun.longitude, sun.latitude));
+    const double psi = angle_between(unit_vector(moon.longitude, moon.latitude),
+                                     unit_vector(sun.longitude, sun.latitude));
     // Eq. 48.3; the numerator is never negative, so i is in [0, pi].
     const double i = std::atan2(sun.distance_km * std::sin(psi),
                                 moon.distance_km - sun.distance_km * std::cos(psi));

@@ -7,6 +7,7 @@
 #include "ephemeris/apparent_place.hpp"
 #include "ephemeris/frames/one_turn.hpp"
 #include "events/disc_fast_terms.hpp"
+#include "numerics/vector3.hpp"
 #include "numerics_guard.hpp"
 
 namespace lunari {
@@ -145,16 +146,11 @@ Coordinates interpolated(const DiscSeries& series, double tt) {
     return v;
 }
 
-struct Vector {
-    double x, y, z;
-};
-
 // The unit vector of ecliptic longitude and latitude, turned to the
 // equator by the obliquity eps.
-Vector equatorial(double longitude, double latitude, double cos_eps, double sin_eps) {
-    const double c = std::cos(latitude), z = std::sin(latitude);
-    const double x = c * std::cos(longitude), y = c * std::sin(longitude);
-    return Vector{x, y * cos_eps - z * sin_eps, y * sin_eps + z * cos_eps};
+Vector3 equatorial(double longitude, double latitude, double cos_eps, double sin_eps) {
+    const Vector3 e = unit_vector(longitude, latitude);
+    return Vector3{e.x, e.y * cos_eps - e.z * sin_eps, e.y * sin_eps + e.z * cos_eps};
 }
 
 // disc_geometry's quantities from the unit vectors m (the Moon) and s (the
@@ -163,13 +159,13 @@ Vector equatorial(double longitude, double latitude, double cos_eps, double sin_
 // R sin psi / (D - R cos psi)), cos i by the same two; the bright limb's
 // position angle from the north pole n, atan2(n . (m x s), s_z - (s . m)
 // m_z), which is eq. 48.5 times cos(declination of the Moon) above and below.
-DiscGeometry geometry_of(const Vector& m, const Vector& s, double moon_km, double sun_km) {
-    const Vector cross{m.y * s.z - m.z * s.y, m.z * s.x - m.x * s.z, m.x * s.y - m.y * s.x};
-    const double sine = std::sqrt(cross.x * cross.x + cross.y * cross.y + cross.z * cross.z);
-    const double cosine = m.x * s.x + m.y * s.y + m.z * s.z;
+DiscGeometry geometry_of(const Vector3& m, const Vector3& s, double moon_km, double sun_km) {
+    const Vector3 across = cross(m, s);
+    const double sine = norm(across);
+    const double cosine = dot(m, s);
     const double a = sun_km * sine, b = moon_km - sun_km * cosine;
     const double cos_i = b / std::sqrt(a * a + b * b);
-    const double chi = std::atan2(cross.z, s.z - cosine * m.z);
+    const double chi = std::atan2(across.z, s.z - cosine * m.z);
     return DiscGeometry{std::atan2(sine, cosine), std::atan2(a, b), (1.0 + cos_i) / 2.0,
                         one_turn(chi)};
 }

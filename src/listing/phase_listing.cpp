@@ -13,8 +13,6 @@
 
 namespace lunari {
 
-const char* const kPhaseNames[4] = {"New moon", "First quarter", "Full moon", "Third quarter"};
-
 namespace {
 
 // Day of the year (0 = start of the year) of the middle of each month: the

@@ -12,7 +12,7 @@ ObserverFrame observer_frame(const Place& place) {
     const double phi = place.latitude_deg * kDegree;
     const double s = std::sin(phi);
     const double c = std::cos(phi);
-    const double b = 1.0 - kWgs84Flattening;
+    const double b = 1.0 - kEarthFlattening;
     const double big_c = 1.0 / std::sqrt(c * c + b * b * s * s);
     const double big_s = b * b * big_c;
     const double h = place.height_m / 1000.0;
@@ -20,8 +20,8 @@ ObserverFrame observer_frame(const Place& place) {
                          place.longitude_deg * kDegree,
                          s,
                          c,
-                         (kWgs84EquatorialRadiusKm * big_c + h) * c,
-                         (kWgs84EquatorialRadiusKm * big_s + h) * s};
+                         (kEarthEquatorialRadiusKm * big_c + h) * c,
+                         (kEarthEquatorialRadiusKm * big_s + h) * s};
 }
 
 }  // namespace lunari

@@ -3,8 +3,8 @@
 // centre, for the parallax, and the sines and cosines of its latitude, for
 // the horizon.
 //
-// Source: the WGS 84 ellipsoid (NIMA TR8350.2, 3rd ed., 2000: a = 6378.137
-// km, 1/f = 298.257223563); the geocentric coordinates of a geodetic place
+// Source: the WGS 84 ellipsoid (kEarthEquatorialRadiusKm, kEarthFlattening:
+// a = 6378.137 km, 1/f = 298.257223563); the geocentric coordinates of a geodetic place
 // as Meeus gives them (Astronomical Algorithms, 2nd ed., chapter 11, there
 // for the IAU 1976 ellipsoid): with C = 1 / sqrt(cos^2 phi + (1 - f)^2
 // sin^2 phi) and S = (1 - f)^2 C, the distance from the axis (a C + h) cos
@@ -16,9 +16,6 @@
 #include "lunari/place.hpp"
 
 namespace lunari {
-
-inline constexpr double kWgs84EquatorialRadiusKm = 6378.137;
-inline constexpr double kWgs84Flattening = 1.0 / 298.257223563;
 
 struct ObserverFrame {
     double latitude;   // geodetic, radians: the horizon is normal to it

@@ -24,6 +24,7 @@
 
 #include <vector>
 
+#include "astronomical_constants.hpp"
 #include "ephemeris/sun/sun_position.hpp"
 #include "observer/sky_place.hpp"
 
@@ -44,7 +45,7 @@ struct GeocentricVector {
 
 // -34 arcminutes, radians: the geometric altitude of the upper limb at
 // rise and set, the standard refraction at the horizon.
-inline constexpr double kHorizonAltitude = -34.0 / 60.0 * 0.017453292519943295;
+inline constexpr double kHorizonAltitude = -34.0 / 60.0 * kDegree;
 
 // The body's radius, km: the Moon's mean radius (IAU WGCCRE 2015) or the
 // Sun's nominal one.

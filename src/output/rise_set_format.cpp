@@ -222,34 +222,42 @@ void write_rise_set_iso(Output& out, const RiseSetReport& report, const FormatCo
     }
 }
 
-void write_rise_set_ics(Output& out, const RiseSetReport& report, const FormatContext& context) {
-    char line[256];
-    put_ics_head(out, context);
-    char place[96];
-    format_place(report.place, place, sizeof place);
-    // RFC 5545 TEXT: the commas of the place escaped.
+void put_ics_place_name(Output& out, const char* title, const Place& place) {
+    char text[96];
+    format_place(place, text, sizeof text);
     char escaped[128];
     std::size_t n = 0;
-    for (const char* p = place; *p != '\0' && n + 3 < sizeof escaped; ++p) {
+    for (const char* p = text; *p != '\0' && n + 3 < sizeof escaped; ++p) {
         if (*p == ',') escaped[n++] = '\\';
         escaped[n++] = *p;
     }
     escaped[n] = '\0';
-    (void)std::snprintf(line, sizeof line, "X-WR-CALNAME:Moonrise and moonset at %s", escaped);
+    char line[256];
+    (void)std::snprintf(line, sizeof line, "X-WR-CALNAME:%s at %s", title, escaped);
     put_ics_line(out, line);
-    // The place in the UID: six decimals of each coordinate, the height in
-    // whole metres, so that two places' calendars never share a UID.
+}
+
+void format_uid_place(const Place& place, char* text, std::size_t size) {
+    (void)std::snprintf(text, size, "%.6f_%.6f_%.0f", place.latitude_deg, place.longitude_deg,
+                        place.height_m);
+}
+
+void format_ics_dtstamp(const FormatContext& context, char* text, std::size_t size) {
+    const long long s = context.dtstamp;
+    const long long days = s >= 0 ? s / 86400 : -((-s + 86399) / 86400);
+    format_utc_stamp(
+        2440587.5 + static_cast<double>(days) + static_cast<double>(s - days * 86400) / 86400.0,
+        text, size);
+}
+
+void write_rise_set_ics(Output& out, const RiseSetReport& report, const FormatContext& context) {
+    char line[256];
+    put_ics_head(out, context);
+    put_ics_place_name(out, "Moonrise and moonset", report.place);
     char where[96];
-    (void)std::snprintf(where, sizeof where, "%.6f_%.6f_%.0f", report.place.latitude_deg,
-                        report.place.longitude_deg, report.place.height_m);
+    format_uid_place(report.place, where, sizeof where);
     char stamp[32];
-    {
-        const long long s = context.dtstamp;
-        const long long days = s >= 0 ? s / 86400 : -((-s + 86399) / 86400);
-        format_utc_stamp(
-            2440587.5 + static_cast<double>(days) + static_cast<double>(s - days * 86400) / 86400.0,
-            stamp, sizeof stamp);
-    }
+    format_ics_dtstamp(context, stamp, sizeof stamp);
     for (const RiseSetDay& day : report.days) {
         int ordinal[3] = {0, 0, 0};
         for (const RiseSetEvent& e : day.events) {

@@ -135,13 +135,7 @@ void write_solar_terms_ics(Output& out, const SolarTermReport& report,
     put_ics_line(out, report.seasons ? "X-WR-CALNAME:Equinoxes and solstices"
                                      : "X-WR-CALNAME:The 24 solar terms");
     char stamp[32];
-    {
-        const long long s = context.dtstamp;
-        const long long days = s >= 0 ? s / 86400 : -((-s + 86399) / 86400);
-        format_utc_stamp(
-            2440587.5 + static_cast<double>(days) + static_cast<double>(s - days * 86400) / 86400.0,
-            stamp, sizeof stamp);
-    }
+    format_ics_dtstamp(context, stamp, sizeof stamp);
     for (const SolarTermRow& row : report.rows) {
         char start[32];
         format_utc_stamp(row.term.time.utc(), start, sizeof start);
@@ -365,28 +359,11 @@ void write_sun_days_iso(Output& out, const SunDayReport& report, const FormatCon
 void write_sun_days_ics(Output& out, const SunDayReport& report, const FormatContext& context) {
     char line[256];
     put_ics_head(out, context);
-    char place[96];
-    format_place(report.place, place, sizeof place);
-    char escaped[128];
-    std::size_t n = 0;
-    for (const char* p = place; *p != '\0' && n + 3 < sizeof escaped; ++p) {
-        if (*p == ',') escaped[n++] = '\\';
-        escaped[n++] = *p;
-    }
-    escaped[n] = '\0';
-    (void)std::snprintf(line, sizeof line, "X-WR-CALNAME:Sunrise and sunset at %s", escaped);
-    put_ics_line(out, line);
+    put_ics_place_name(out, "Sunrise and sunset", report.place);
     char where[96];
-    (void)std::snprintf(where, sizeof where, "%.6f_%.6f_%.0f", report.place.latitude_deg,
-                        report.place.longitude_deg, report.place.height_m);
+    format_uid_place(report.place, where, sizeof where);
     char stamp[32];
-    {
-        const long long s = context.dtstamp;
-        const long long days = s >= 0 ? s / 86400 : -((-s + 86399) / 86400);
-        format_utc_stamp(
-            2440587.5 + static_cast<double>(days) + static_cast<double>(s - days * 86400) / 86400.0,
-            stamp, sizeof stamp);
-    }
+    format_ics_dtstamp(context, stamp, sizeof stamp);
     for (const SunDay& day : report.days) {
         int ordinal[2] = {0, 0};
         for (const SunDayEvent& e : day.events) {

@@ -106,8 +106,8 @@ TruthDiscs truth_discs(double tt) {
     const double sun_radius =
         lunari::kAstronomicalUnitKm * std::sin(lunari::kSunSemidiameterAtUnitArcsec * kArcsecond);
     return {separation(m, s), std::asin(sun_radius / s.distance_km),
-            std::asin(lunari::kMoonRadiusPenumbra * lunari::kEarthRadiusKm / m.distance_km),
-            std::asin(lunari::kMoonRadiusUmbra * lunari::kEarthRadiusKm / m.distance_km)};
+            std::asin(lunari::kCanonMoonRadius * lunari::kEarthEquatorialRadiusKm / m.distance_km),
+            std::asin(lunari::kCanonMoonRadiusUmbra * lunari::kEarthEquatorialRadiusKm / m.distance_km)};
 }
 
 // Newton's method on f from a guess (days), numeric derivative.

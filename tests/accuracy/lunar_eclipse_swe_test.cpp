@@ -115,7 +115,7 @@ Direct direct_at(double tt) {
     const double ps = std::asin(lunari::kEarthEquatorialRadiusKm / p.sun_distance_km);
     const double ss = std::asin(std::sin(959.63 / 206264.80624709636) *
                                 lunari::kAstronomicalUnitKm / p.sun_distance_km);
-    const double sm = std::asin(lunari::kLunarEclipseMoonRadius * lunari::kEarthEquatorialRadiusKm /
+    const double sm = std::asin(lunari::kCanonMoonRadius * lunari::kEarthEquatorialRadiusKm /
                                 p.moon_distance_km);
     return Direct{std::acos(std::min(1.0, cos_sigma)), 1.02 * (0.998340 * pm + ss + ps),
                   1.02 * (0.998340 * pm - ss + ps), sm};

@@ -48,16 +48,16 @@ struct Option {
 
 // The columns, in the order of the cells.
 const std::vector<Option> kOptions = {
-    {{"-p"}, "-p"},                                     // p
-    {{"--tt"}, "--tt"},                                 // t
-    {{"--zone=Asia/Shanghai"}, "--zone"},               // z
-    {{"-f", "json"}, "json"},                           // j
-    {{"-f", "iso"}, "iso"},                             // i
-    {{"-f", "ics"}, "ics"},                             // c
-    {{"-f", "svg"}, "--format=svg"},                    // s
-    {{"--classic"}, "--classic"},                       // C
-    {{"-e"}, "--eclipses"},                             // e
-    {{"-E"}, "--eclipses-only"},                        // E
+    {{"-p"}, "-p"},                        // p
+    {{"--tt"}, "--tt"},                    // t
+    {{"--zone=Asia/Shanghai"}, "--zone"},  // z
+    {{"-f", "json"}, "json"},              // j
+    {{"-f", "iso"}, "iso"},                // i
+    {{"-f", "ics"}, "ics"},                // c
+    {{"-f", "svg"}, "--format=svg"},       // s
+    {{"--classic"}, "--classic"},          // C
+    {{"-e"}, "--eclipses"},                // e
+    {{"-E"}, "--eclipses"},                // --eclipses-only, or the calendars' --eclipses // E
     {{"-e", "--shadow-rule=chauvenet"}, "--eclipses"},  // r (with -e, which it needs)
     {{"--place=52.52,13.40"}, "--place"},               // P
     {{"--visible"}, "--visible"},                       // v
@@ -80,6 +80,11 @@ const std::vector<Mode> kModes = {
     {{"--solar-terms", "3", "2025"}, "++++++------------+"},
     {{"--rise-set", "--place=52.52,13.40", "3", "2025"}, "++++++-----+---+---"},
     {{"--sun", "--place=69.65,18.96", "6", "2025"}, "++++++-----+----+--"},
+    {{"--apsides", "3", "2025"}, "++++++-------------"},
+    {{"--nodes", "3", "2025"}, "++++++-------------"},
+    {{"--declination", "3", "2025"}, "++++++-------------"},
+    {{"--calendar=hebrew", "3", "2025"}, "+--+++-------------"},
+    {{"--feasts", "3", "2025"}, "+--+++-------------"},
 };
 
 TEST(ModeOptions, EachModeTakesItsOptionsAndRefusesTheOthers) {

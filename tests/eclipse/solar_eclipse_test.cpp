@@ -116,7 +116,7 @@ TEST(SolarEclipseAt, NoEclipseLeavesTheResultAlone) {
 // -1 radian, latitude 0.
 lunari::SolarShadowSamples made_up(double y0, double moon_km) {
     constexpr double kSunKm = 149597870.7;
-    constexpr double kEastPerHour = 0.55 * lunari::kEarthRadiusKm;
+    constexpr double kEastPerHour = 0.55 * lunari::kEarthEquatorialRadiusKm;
     constexpr double kSiderealPerDay = 2.0 * 3.14159265358979323846 * 1.00273781191135448;
     lunari::SolarShadowSamples s{};
     s.middle_tt = 2451545.0;
@@ -126,7 +126,7 @@ lunari::SolarShadowSamples made_up(double y0, double moon_km) {
         s.sun[i][0] = kSunKm;
         s.moon[i][0] = moon_km;
         s.moon[i][1] = kEastPerHour * hours;
-        s.moon[i][2] = y0 * lunari::kEarthRadiusKm * (kSunKm - moon_km) / kSunKm;
+        s.moon[i][2] = y0 * lunari::kEarthEquatorialRadiusKm * (kSunKm - moon_km) / kSunKm;
         s.sidereal[i] = std::remainder(1.0 + kSiderealPerDay * hours / 24.0, 6.283185307179586);
     }
     return s;
