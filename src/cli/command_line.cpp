@@ -235,9 +235,9 @@ bool refuse_option(CommandLine& line, const char* word, int letter) {
     if (length < sizeof name) {
         std::memcpy(name, word + 2, length);
         name[length] = '\0';
-        const char* names[kOptionCount];
-        for (int i = 0; i < kOptionCount; ++i) names[i] = kOptionRows[i].name;
-        const int chosen = match_keyword(name, names, kOptionCount);
+        const char* option_names[kOptionCount];
+        for (int i = 0; i < kOptionCount; ++i) option_names[i] = kOptionRows[i].name;
+        const int chosen = match_keyword(name, option_names, kOptionCount);
         quote_argument(name, quoted, sizeof quoted);
         if (chosen == kAmbiguousKeyword) {
             // The candidates, as getopt lists them: every option the
@@ -245,16 +245,16 @@ bool refuse_option(CommandLine& line, const char* word, int letter) {
             char candidates[kCommandLineErrorSize / 2] = "";
             std::size_t used = 0;
             for (int i = 0; i < kOptionCount; ++i) {
-                if (std::strncmp(names[i], name, length) != 0) continue;
-                const int n =
-                    std::snprintf(candidates + used, sizeof candidates - used, " '--%s'", names[i]);
+                if (std::strncmp(option_names[i], name, length) != 0) continue;
+                const int n = std::snprintf(candidates + used, sizeof candidates - used, " '--%s'",
+                                            option_names[i]);
                 if (n < 0 || used + static_cast<std::size_t>(n) >= sizeof candidates) break;
                 used += static_cast<std::size_t>(n);
             }
             return fail(line, "option '--%s' is ambiguous; possibilities:%s", quoted, candidates);
         }
         if (chosen >= 0 && equals != nullptr) {
-            return fail(line, "option '--%s' doesn't allow an argument", names[chosen]);
+            return fail(line, "option '--%s' doesn't allow an argument", option_names[chosen]);
         }
     }
     quote_argument(word, quoted, sizeof quoted);
