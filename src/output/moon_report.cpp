@@ -147,7 +147,6 @@ void write_sky_json(Output& out, const MoonSkyReport& r, const FormatContext& co
 
 }  // namespace
 
-
 void write_moon_classic(Output& out, const MoonReport& report, const FormatContext& context) {
     const Moon& s = report.moon;
     put_listing_line(out, report.instant, phase_title(s.name), context);
