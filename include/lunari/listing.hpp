@@ -86,6 +86,12 @@ LUNARI_API YearRange listing_years(Model model, Scale scale);
 // zone.
 LUNARI_API Result<MonthPhase> listed_phase(const Phase& phase, const ListingOptions& options);
 
+// An instant that is no phase (a rising, a contact) dated as listed_phase
+// dates a phase: `when`, jd, scale, utc, utc_offset and zone_abbreviation
+// as there; kind, k and lunation are those of no phase (new moon, 0, 0).
+// kInvalidArgument as listed_phase.
+LUNARI_API Result<MonthPhase> listed_instant(const Instant& t, const ListingOptions& options);
+
 // A line of the listing: the phase and, when it has one and the request
 // looked for it, its eclipse, whose greatest eclipse is dated as its phase
 // is: the date and time in the zone and calendar, the Julian day in the

@@ -59,6 +59,12 @@ extern "C" {
 #define LUNARI_PRECISE_FIRST_JD 1355795.0
 #define LUNARI_PRECISE_END_JD 2817160.25
 
+/* The Unix epoch, 1970-01-01 00:00:00 UTC: its day number and the Julian
+ * day of its midnight (lunari/posix_time.hpp has the POSIX clock's
+ * arithmetic for C++). */
+#define LUNARI_UNIX_EPOCH_DAY 2440588LL
+#define LUNARI_UNIX_EPOCH_JD 2440587.5
+
 /* A principal phase: its instant in TT, UT1 and UTC (see lunari_utc_of_tt).
  * lunation is Brown's lunation number (1 began with the new moon of 1923
  * January 17), the same for the four phases that follow a new moon. */
@@ -230,5 +236,8 @@ LUNARI_API int lunari_tt_of_utc(int year, int month, int day, int hour, int minu
  * in its sky and the eclipses a place sees; SVG pictures. */
 #include "lunari/observer.h"
 #include "lunari/svg.h"
+
+/* The first crescent after each new moon at a place. */
+#include "lunari/crescent.h"
 
 #endif

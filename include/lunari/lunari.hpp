@@ -52,6 +52,7 @@
 #define LUNARI_LUNARI_HPP
 
 #include "lunari/calendars.hpp"  // lunar calendars and the feasts they set
+#include "lunari/crescent.hpp"   // the first crescent's visibility
 #include "lunari/eclipses.hpp"   // solar and lunar eclipses, and as a place sees them
 #include "lunari/export.h"
 #include "lunari/instant.hpp"     // Status, Result, Instant, Delta T
@@ -62,6 +63,7 @@
 #include "lunari/orbit.hpp"       // the orbit's apsides, nodes and declination extremes
 #include "lunari/phases.hpp"      // the principal phases
 #include "lunari/place.hpp"       // a place on the Earth
+#include "lunari/posix_time.hpp"  // POSIX seconds, days and the Unix epoch
 #include "lunari/sun.hpp"         // the Sun
 #include "lunari/svg.hpp"         // SVG pictures
 #include "lunari/vocabulary.hpp"  // the words every header uses

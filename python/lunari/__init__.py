@@ -27,6 +27,7 @@ _EPOCH = _datetime.datetime(1970, 1, 1, tzinfo=_datetime.timezone.utc)
 
 
 from lunari._lunari import (  # noqa: E402
+    CrescentEvening,
     Eclipse,
     EclipseContact,
     LocalEclipse,
@@ -37,6 +38,7 @@ from lunari._lunari import (  # noqa: E402
     Place,
     __version__,
     calendar_svg,
+    crescent_evenings,
     delta_t,
     eclipses,
     month,
@@ -49,6 +51,7 @@ from lunari._lunari import (  # noqa: E402
 )
 
 __all__ = [
+    "CrescentEvening",
     "Eclipse",
     "EclipseContact",
     "LocalEclipse",
@@ -59,6 +62,7 @@ __all__ = [
     "Place",
     "__version__",
     "calendar_svg",
+    "crescent_evenings",
     "delta_t",
     "eclipses",
     "month",

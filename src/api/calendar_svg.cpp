@@ -16,13 +16,13 @@
 
 #include "astronomical_constants.hpp"
 #include "calendar/civil_calendar.hpp"
-#include "calendar/floor_div.hpp"
 #include "calendar/zone_offsets.hpp"
 #include "events/disc_series.hpp"
 #include "events/moon_state.hpp"
 #include "events/precise_phase.hpp"
 #include "lunari/listing.hpp"
 #include "lunari/lunari.hpp"
+#include "lunari/posix_time.hpp"
 #include "lunari/svg.hpp"
 #include "numerics_guard.hpp"
 #include "observer/sky_place.hpp"
@@ -32,8 +32,6 @@ namespace lunari {
 
 namespace {
 
-constexpr long long kUnixEpochDay = 2440588;
-constexpr double kUnixEpochJd = 2440587.5;
 constexpr long long kDaySeconds = 86400;
 constexpr long long kNoon = 43200;
 
@@ -127,11 +125,10 @@ std::vector<Noon> noons_of(int month, int year, int count, const ZoneRule* zone)
     ZoneOffsets offsets(zone);
     noons.reserve(static_cast<std::size_t>(end_day - first_day));
     for (long long day = first_day; day < end_day; ++day) {
-        const long long utc = utc_of_clock((day - kUnixEpochDay) * kDaySeconds + kNoon, offsets);
+        const long long utc = utc_of_clock(posix_seconds_of(day, kNoon), offsets);
         const long offset = offsets.at(utc);
-        if (floor_div(utc + offset, kDaySeconds) + kUnixEpochDay != day) continue;
-        const Result<Instant> at =
-            Instant::from_utc(kUnixEpochJd + static_cast<double>(utc) / kDaySeconds);
+        if (posix_day(utc + offset).day != day) continue;
+        const Result<Instant> at = Instant::from_utc_seconds(utc);
         noons.push_back(Noon{day, utc, offset, at.value.tt(), at.value.ut()});
     }
     return noons;

@@ -38,6 +38,9 @@ enum LongOnly {
     kRiseSetKey,
     kPlaceKey,
     kVisibleKey,
+    kCalendarKey,
+    kOnKey,
+    kFeastsKey,
     kApsidesKey,
     kNodesKey,
     kDeclinationKey,
@@ -66,6 +69,9 @@ constexpr OptionRow kOptionRows[] = {
     {"rise-set", no_argument, kRiseSetKey},
     {"place", optional_argument, kPlaceKey},
     {"visible", no_argument, kVisibleKey},
+    {"calendar", required_argument, kCalendarKey},
+    {"on", required_argument, kOnKey},
+    {"feasts", no_argument, kFeastsKey},
     {"apsides", no_argument, kApsidesKey},
     {"nodes", no_argument, kNodesKey},
     {"declination", no_argument, kDeclinationKey},
@@ -161,6 +167,9 @@ bool apply_option(CommandLine& line, const GivenOption& given) {
         case kNowKey: line.now = true; return true;
         case kRiseSetKey: line.rise_set = true; return true;
         case kVisibleKey: line.visible = true; return true;
+        case kCalendarKey: line.calendar = given.value; return true;  // judged with its mode
+        case kOnKey: line.on = given.value; return true;              // judged with its mode
+        case kFeastsKey: line.feasts = true; return true;
         case kApsidesKey:
         case kNodesKey:
         case kDeclinationKey: {
@@ -385,6 +394,7 @@ bool check_model_years(CommandLine& line, int last_year) {
 }
 
 bool check_window(CommandLine& line) {
+    if (line.calendar_mode) return true;  // the calendar's own years, judged by its mode
     const int last_year = last_year_of(line);
     if (!check_model_years(line, last_year)) return false;
     if (line.eclipses != EclipseMarks::kNone &&

@@ -69,6 +69,10 @@ struct CommandLine {
     bool rise_set;                        // --rise-set
     bool place_given;                     // --place, with or without a value
     const char* place;                    // --place's value, or nullptr (LUNARI_PLACE then)
+    const char* calendar;                 // --calendar's value, or nullptr
+    const char* on;                       // --on's value, or nullptr
+    bool feasts;                          // --feasts
+    bool calendar_mode;                   // a calendar mode: it judges its own years
     OrbitMode orbit;                      // --apsides, --nodes or --declination
     int orbit_modes;                      // how many of them stood
     char error[kCommandLineErrorSize];    // for kError, without the "lunari: " prefix
