@@ -25,6 +25,22 @@ class EclipseContact:
     def azimuth_deg(self) -> float:
         """Degrees from north through east."""
 
+class VisibleMaximum:
+    """The greatest phase of a solar eclipse that a place sees when the Sun
+    is down at the maximum: at sunrise or sunset."""
+
+    @property
+    def time(self) -> datetime.datetime:
+        """In UTC, an aware datetime, to the microsecond."""
+    @property
+    def jd_tt(self) -> float: ...
+    @property
+    def magnitude(self) -> float:
+        """The share of the Sun's diameter covered then."""
+    @property
+    def obscuration(self) -> float:
+        """The share of the Sun's disc covered then."""
+
 class LocalEclipse:
     """An eclipse as a place on the Earth sees it: the keys of the lunari
     command's JSON "local" object; None where it has none."""
@@ -78,6 +94,10 @@ class LocalEclipse:
     @property
     def delta_t_uncertainty_s(self) -> Optional[float]:
         """Delta T's standard error at greatest eclipse, before 1600."""
+    @property
+    def visible_maximum(self) -> Optional[VisibleMaximum]:
+        """Solar, the Sun down at maximum and the eclipse seen: the greatest
+        phase seen, at sunrise or sunset."""
 
 class Eclipse:
     """A solar or lunar eclipse at its greatest, as the eclipse canons list it.
@@ -276,6 +296,16 @@ class Moon:
     def parallactic_angle_deg(self) -> Optional[float]: ...
     @property
     def bright_limb_zenith_deg(self) -> Optional[float]: ...
+    @property
+    def right_ascension_deg(self) -> Optional[float]:
+        """Topocentric, true equator and equinox of date (a place)."""
+    @property
+    def declination_deg(self) -> Optional[float]: ...
+    @property
+    def hour_angle_deg(self) -> Optional[float]:
+        """Local, topocentric, west positive (a place)."""
+    @property
+    def semidiameter_deg(self) -> Optional[float]: ...
     @property
     def above_horizon(self) -> Optional[bool]: ...
     @property

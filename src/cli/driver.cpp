@@ -71,8 +71,8 @@ const char kHelp[] =
     "                       with -e or -E, each eclipse as the place sees it\n"
     "      --visible        with --place: only the eclipses the place can see\n"
     "      --calendar=NAME  the months of a lunar calendar that begin in the\n"
-    "                       months: hebrew or hijri-civil (chinese and hijri\n"
-    "                       are named, not yet computed)\n"
+    "                       months: chinese (1645 to 3000), hebrew or\n"
+    "                       hijri-civil (hijri is named, not yet computed)\n"
     "      --on=DATE        the date YYYY-MM-DD in --calendar's calendar, or in\n"
     "                       each\n"
     "      --feasts         Easter, Passover, Rosh Hashanah, Yom Kippur, Ramadan,\n"
@@ -81,6 +81,12 @@ const char kHelp[] =
     "                       Moon's distance from the Earth's centre\n"
     "      --nodes          each crossing of the ecliptic (ascending, descending)\n"
     "      --declination    each greatest northern and southern declination\n"
+    "      --supermoons[=KM]  each new and full moon's distance at the true\n"
+    "                       syzygy, marked supermoon (closeness to perigee at\n"
+    "                       least 0.90) or micromoon (at most 0.10); with =KM\n"
+    "                       a supermoon is any nearer than KM km\n"
+    "      --moon-names     each full moon's traditional name (Wolf Moon ...,\n"
+    "                       Harvest Moon), blue moons and black moons\n"
     "  -h, --help           display this help and exit\n"
     "      --version        output version information and exit\n"
     "\n"
@@ -369,6 +375,10 @@ int run_lunari(int argc, const char* const argv[], std::FILE* out_stream, std::F
     }
 
     ListingRequest request{listing_options_of(line, zone), line.eclipses, line.shadow_rule};
+    request.supermoons = line.supermoons;
+    request.supermoon_km = line.supermoon_km;
+    request.moon_names = line.moon_names;
+    request.southern = line.moon_names && has_place && place.latitude_deg < 0.0;
     if (has_place) request.place = place;
     const ListingChoice choice = listing_choice(listing_flags_of(line));
     FormatContext context{choice.scale,    choice.unconverted,

@@ -131,6 +131,9 @@ CommandLine check_moon_command(CommandLine line, int operand_count, const char* 
         {line.eclipses == EclipseMarks::kOnly, "--eclipses-only"},
         {line.shadow_rule_given, "--shadow-rule"},
         {line.visible, "--visible"},
+        {line.supermoons != SupermoonRule::kNone, "--supermoons"},
+        {line.moon_names, "--moon-names"},
+        {line.orbit != OrbitMode::kNone, orbit_option_name(line.orbit)},
     };
     for (const auto& option : listing_only) {
         if (!option.given) continue;

@@ -75,11 +75,17 @@ bool read_line_place(const CommandLine& line, const char* lunari_place, Place* p
 void check_place_options(CommandLine& line) {
     const bool instant = line.now || line.at != nullptr;
     const bool marks_eclipses = line.eclipses != EclipseMarks::kNone;
-    if (line.place_given && !line.rise_set && !instant && line.format != Format::kSvg &&
-        !marks_eclipses) {
+    if (line.moon_names && line.place_given && line.place == nullptr && !line.rise_set) {
         (void)fail(line,
-                   "--place needs --rise-set, --now, --at, --format=svg, --eclipses or "
-                   "--eclipses-only: the phases are the same everywhere");
+                   "--moon-names takes the hemisphere from --place=LAT,LON alone: it reads no "
+                   "LUNARI_PLACE");
+        return;
+    }
+    if (line.place_given && !line.rise_set && !instant && line.format != Format::kSvg &&
+        !marks_eclipses && !line.moon_names) {
+        (void)fail(line,
+                   "--place needs --rise-set, --now, --at, --format=svg, --eclipses, "
+                   "--eclipses-only or --moon-names: the phases are the same everywhere");
         return;
     }
     if (line.visible && !line.place_given) {
@@ -104,6 +110,9 @@ void check_place_options(CommandLine& line) {
         {line.eclipses == EclipseMarks::kOnly, "--eclipses-only"},
         {line.shadow_rule_given, "--shadow-rule"},
         {line.format == Format::kSvg, "--format=svg"},
+        {line.visible, "--visible"},
+        {line.supermoons != SupermoonRule::kNone, "--supermoons"},
+        {line.moon_names, "--moon-names"},
     };
     for (const auto& option : unused) {
         if (!option.given) continue;

@@ -158,6 +158,16 @@ void write_ics(Output& out, const ListingPhase* phases, int count, const FormatC
             summary.put(": ");
             summary.put(eclipse);
         }
+        if (phases[i].supermoon || phases[i].micromoon) {
+            summary.put(phases[i].supermoon ? "\\, supermoon" : "\\, micromoon");
+        }
+        {
+            char words[96];
+            if (format_moon_name(phases[i], "\\, ", words, sizeof words) > 0) {
+                summary.put("\\, ");
+                summary.put(words);
+            }
+        }
         put_ics_line(out, summary.c_str());
         if (*eclipse != '\0') put_ics_description(out, phases[i], context);
         put_ics_line(out, "TRANSP:TRANSPARENT");
