@@ -76,44 +76,6 @@ typedef struct lunari_phase {
     double jd_utc;
 } lunari_phase;
 
-/* Eclipses: bodies, types and shadow rules (lunari_eclipse's body, type and
- * shadow_rule). */
-#define LUNARI_ECLIPSE_SOLAR 0
-#define LUNARI_ECLIPSE_LUNAR 1
-#define LUNARI_ECLIPSE_PARTIAL 0   /* solar or lunar */
-#define LUNARI_ECLIPSE_ANNULAR 1   /* solar */
-#define LUNARI_ECLIPSE_TOTAL 2     /* solar or lunar */
-#define LUNARI_ECLIPSE_HYBRID 3    /* solar */
-#define LUNARI_ECLIPSE_PENUMBRAL 4 /* lunar */
-#define LUNARI_SHADOW_DANJON 0     /* Earth's radius enlarged by 1/85, as the canon */
-#define LUNARI_SHADOW_CHAUVENET 1  /* the shadow's radii enlarged by 1/50 */
-
-/* A solar or lunar eclipse at its greatest, as the eclipse canons list it
- * (see lunari::Eclipse in lunari.hpp for the definitions and accuracy).
- * greatest_jd_tt/_ut/_utc: the instant of greatest eclipse in TT, UT1 and
- * UTC (see lunari_utc_of_tt). magnitude: solar, the canon's; lunar, the
- * umbral one. gamma in Earth's equatorial radii, positive north. The
- * fields of the other body are 0. */
-typedef struct lunari_eclipse {
-    int body; /* LUNARI_ECLIPSE_SOLAR or LUNARI_ECLIPSE_LUNAR */
-    int type; /* LUNARI_ECLIPSE_PARTIAL ... LUNARI_ECLIPSE_PENUMBRAL */
-    double greatest_jd_tt;
-    double greatest_jd_ut;
-    double magnitude;
-    double gamma;
-    int saros;
-    double greatest_jd_utc;
-    double penumbral_magnitude;  /* lunar */
-    int central;                 /* solar: 1 when the shadow axis meets the Earth */
-    double latitude_deg;         /* solar: greatest eclipse, north positive */
-    double longitude_deg;        /* solar: east positive */
-    double central_duration_s;   /* solar: of the central phase there; 0 if not central */
-    double penumbral_duration_s; /* lunar */
-    double partial_duration_s;   /* lunar; 0 for a penumbral eclipse */
-    double total_duration_s;     /* lunar; 0 unless total */
-    int shadow_rule;             /* lunar: LUNARI_SHADOW_DANJON or LUNARI_SHADOW_CHAUVENET */
-} lunari_eclipse;
-
 /* The lunar phase by name, in lunari_moon's `name`. A principal name holds
  * within 12 hours of its phase's instant. */
 #define LUNARI_MOON_NEW 0
@@ -192,19 +154,6 @@ LUNARI_API int lunari_phases(double from_jd_ut, double to_jd_ut, int precise, lu
  * outside the Julian years -1999 to 3100 of the model. */
 LUNARI_API int lunari_delta_t(double jd_tt, double* seconds);
 
-/* The eclipses with greatest eclipse in [from_jd_ut, to_jd_ut), both kinds,
- * in time order, lunar ones under Danjon's rule; space handled as
- * lunari_phases. LUNARI_ERANGE unless both ends lie in the years of the
- * precise theory (-1000 to 3000), LUNARI_EINVAL when to < from. */
-LUNARI_API int lunari_eclipses(double from_jd_ut, double to_jd_ut, lunari_eclipse* out,
-                               size_t capacity, size_t* count);
-
-/* As lunari_eclipses, with the lunar eclipses under shadow_rule
- * (LUNARI_SHADOW_DANJON or LUNARI_SHADOW_CHAUVENET; LUNARI_EINVAL for
- * another). */
-LUNARI_API int lunari_eclipses_with_rule(double from_jd_ut, double to_jd_ut, int shadow_rule,
-                                         lunari_eclipse* out, size_t capacity, size_t* count);
-
 /* The Moon at the instant jd_ut (UT), from the precise theories.
  * LUNARI_ERANGE outside their years, LUNARI_EINVAL for a null out. */
 LUNARI_API int lunari_moon_at(double jd_ut, lunari_moon* out);
@@ -232,8 +181,9 @@ LUNARI_API int lunari_tt_of_utc(int year, int month, int day, int hour, int minu
 }
 #endif
 
-/* The concepts beside: moonrise, transit and moonset at a place, the Moon
- * in its sky and the eclipses a place sees; SVG pictures. */
+/* The concepts beside: the eclipses, and as a place sees them; moonrise,
+ * transit and moonset at a place and the Moon in its sky; SVG pictures. */
+#include "lunari/eclipses.h"
 #include "lunari/observer.h"
 #include "lunari/svg.h"
 
