@@ -258,11 +258,24 @@ Result<std::string> moon_svg(const Instant& t, const MoonSvgOptions& options) {
     d.fraction = m.illuminated_fraction;
     d.phase_angle = m.phase_angle_deg * kDegree;
     d.limb_angle = m.bright_limb_deg * kDegree;
+    double turn = 0.0;  // from north up to the picture's up: the parallactic angle at a place
     if (options.place != nullptr) {
         const SkyPlaces sky =
             moon_and_sun_sky_places(t.tt(), t.ut(), observer_frame(*options.place));
-        d.limb_angle = bright_limb_angle(sky.moon.topocentric, sky.sun.topocentric) -
-                       sky.moon.parallactic_angle;
+        turn = sky.moon.parallactic_angle;
+        d.limb_angle = bright_limb_angle(sky.moon.topocentric, sky.sun.topocentric) - turn;
+    }
+    const Result<std::optional<MoonInShadow>> shadow = moon_in_shadow(t);
+    if (shadow && shadow.value) {
+        const MoonInShadow& e = *shadow.value;
+        // The axis' angle turned as the bright limb is: from the zenith
+        // with a place; page axes, east left and the zenith or north up.
+        const double angle = e.axis_position_angle_deg * kDegree - turn;
+        d.umbra_x = -e.axis_distance * std::sin(angle);
+        d.umbra_y = -e.axis_distance * std::cos(angle);
+        d.umbra_r = e.umbra_radius;
+        d.shadowed = std::string(eclipse_type_name(e.eclipse.type)) + " lunar eclipse, now " +
+                     eclipse_type_name(e.now);
     }
     d.name = static_cast<int>(m.name);
     d.phase = -1;

@@ -35,6 +35,10 @@ std::string svg_moon(const SvgDay& day, const char* clock, const char* view) {
     svg_escaped(out, clock);
     out.append("), ");
     svg_escaped(out, view);
+    if (!day.shadowed.empty()) {
+        out.append("; in the ");
+        out.append(day.shadowed);
+    }
     out.append(".</desc>\n");
     out.append(kSvgStyle);
     out.append(
@@ -51,6 +55,20 @@ std::string svg_moon(const SvgDay& day, const char* clock, const char* view) {
     out.append(percent);
     out.append("</title>");
     svg_disc(out, 64, day.phase_angle, day.limb_angle);
+    if (day.umbra_r > 0) {
+        // The umbra, darkening what it covers of the disc: clipped to it.
+        constexpr double kRadius = 64;
+        out.append(
+            "<clipPath id=\"limb\"><circle r=\"64\"/></clipPath>"
+            "<circle class=\"umbra\" clip-path=\"url(#limb)\" fill=\"#2b1a17\" "
+            "fill-opacity=\".9\" cx=\"");
+        svg_fixed(out, day.umbra_x * kRadius, 2);
+        out.append("\" cy=\"");
+        svg_fixed(out, day.umbra_y * kRadius, 2);
+        out.append("\" r=\"");
+        svg_fixed(out, day.umbra_r * kRadius, 2);
+        out.append("\"/>");
+    }
     out.append("</g>\n<text class=\"h\" x=\"164\" y=\"64\">");
     out.append(name);
     out.append("</text>\n<text class=\"k\" x=\"164\" y=\"86\" style=\"font-size:13px\">");

@@ -125,6 +125,12 @@ struct SvgDay {
     int phase;                     // the principal phase of the day, 0..3, or -1
     int phase_hour, phase_minute;  // its local time
     std::string eclipse;           // "total lunar", or empty
+    // The single disc in the Earth's shadow: the umbra's centre and radius
+    // in units of the disc's radius, page axes (x right, y down); umbra_r 0
+    // outside an eclipse. `shadowed` names the eclipse and its phase now:
+    // "total lunar eclipse, now partial", or empty.
+    double umbra_x = 0, umbra_y = 0, umbra_r = 0;
+    std::string shadowed;
 };
 
 // The months of the calendar: first, and how many.
