@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <optional>
 #include <vector>
 
 #include "astronomical_constants.hpp"
@@ -24,6 +25,7 @@
 #include "lunari/lunari.hpp"
 #include "lunari/svg.hpp"
 #include "numerics_guard.hpp"
+#include "observer/horizon_events.hpp"
 #include "observer/sky_place.hpp"
 #include "picture/svg_picture.hpp"
 
@@ -107,16 +109,25 @@ PrincipalPhase principal(double k) {
 // The direction of the bright limb on the page, from up towards the left:
 // the position angle itself, north up, or with a place that from the
 // zenith, from the topocentric places of the Moon and the Sun.
-double limb_on_page(const ApparentPlace& moon, const ApparentPlace& sun, double bright_limb,
-                    const ObserverFrame* observer, double tt, double ut) {
-    if (observer == nullptr) return bright_limb;
+// The bright limb's angle on the page (from the zenith with a place) and,
+// with a place, whether the Moon is below its horizon (the upper limb
+// under -34', as the rises and sets count it).
+struct PageDisc {
+    double limb_angle;
+    bool below_horizon;
+};
+
+PageDisc disc_on_page(const ApparentPlace& moon, const ApparentPlace& sun, double bright_limb,
+                      const ObserverFrame* observer, double tt, double ut) {
+    if (observer == nullptr) return {bright_limb, false};
     const double lst = local_apparent_sidereal_time(ut, tt, *observer);
     const SkyPlace moon_seen = sky_place(
         EquatorialPlace{moon.right_ascension, moon.declination, moon.distance_km}, lst, *observer);
     const SkyPlace sun_seen = sky_place(
         EquatorialPlace{sun.right_ascension, sun.declination, sun.distance_km}, lst, *observer);
-    return bright_limb_angle(moon_seen.topocentric, sun_seen.topocentric) -
-           moon_seen.parallactic_angle;
+    return {bright_limb_angle(moon_seen.topocentric, sun_seen.topocentric) -
+                moon_seen.parallactic_angle,
+            upper_limb_height(SkyBody::kMoon, moon_seen) < 0.0};
 }
 
 std::string view_of(const Place* place) {
@@ -159,6 +170,9 @@ Result<std::string> calendar_svg(int month, int year, int count,
     request.options.calendar = Calendar::kProlepticGregorian;
     request.eclipses = options.eclipses ? EclipseMarks::kMark : EclipseMarks::kNone;
     request.shadow_rule = options.shadow_rule;
+    // With a place, each eclipse as the place sees it: only those it sees
+    // are ringed.
+    if (options.place != nullptr && options.eclipses) request.place = *options.place;
     std::vector<ListingPhase> listed(static_cast<std::size_t>(month_listing_capacity(count)));
     const Result<int> listed_count =
         month_listing(month, year, count, request, listed.data(), static_cast<int>(listed.size()));
@@ -219,8 +233,10 @@ Result<std::string> calendar_svg(int month, int year, int count,
             d.instant = svg_instant(noon.utc_seconds, noon.offset, zone != nullptr);
             d.fraction = disc.illuminated_fraction;
             d.phase_angle = disc.phase_angle;
-            d.limb_angle =
-                limb_on_page(places.moon, places.sun, disc.bright_limb, observer, noon.tt, noon.ut);
+            const PageDisc page =
+                disc_on_page(places.moon, places.sun, disc.bright_limb, observer, noon.tt, noon.ut);
+            d.limb_angle = page.limb_angle;
+            d.below_horizon = page.below_horizon;
             d.name = static_cast<int>(moon_phase_name(noon.tt, around[before], around[before + 1]));
             d.phase = -1;
             d.phase_hour = d.phase_minute = 0;
@@ -234,6 +250,8 @@ Result<std::string> calendar_svg(int month, int year, int count,
                 d.phase_hour = w.hour;
                 d.phase_minute = w.minute;
                 d.eclipse = eclipse_words(listed[phase - 1]);
+                const std::optional<LocalEclipse>& seen = listed[phase - 1].eclipse.local;
+                d.eclipse_unseen = seen && !(seen->eclipsed && seen->visible);
             }
             days.push_back(std::move(d));
         }

@@ -125,6 +125,8 @@ struct SvgDay {
     int phase;                     // the principal phase of the day, 0..3, or -1
     int phase_hour, phase_minute;  // its local time
     std::string eclipse;           // "total lunar", or empty
+    bool eclipse_unseen = false;   // the place does not see it: named, not ringed
+    bool below_horizon = false;    // the place's Moon below the horizon at `instant`
     // The single disc in the Earth's shadow: the umbra's centre and radius
     // in units of the disc's radius, page axes (x right, y down); umbra_r 0
     // outside an eclipse. `shadowed` names the eclipse and its phase now:
