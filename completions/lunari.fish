@@ -76,6 +76,8 @@ complete -c lunari -n $options_open -l rise-set -d 'Moonrise, transit and moonse
 complete -c lunari -n $options_open -l apsides -d 'Each perigee and apogee, with the distance'
 complete -c lunari -n $options_open -l nodes -d 'Each crossing of the ecliptic'
 complete -c lunari -n $options_open -l declination -d 'Each greatest northern and southern declination'
+complete -c lunari -n $options_open -l moon-names -d 'Name the full moons, mark the blue and black moons'
+complete -c lunari -n $options_open -l supermoons -d 'Mark supermoons and micromoons (=KM: nearer than KM)'
 complete -c lunari -n $options_open -l place -d 'Where: --place=LAT,LON[,HEIGHT] (degrees north and east, metres), else LUNARI_PLACE'
 complete -c lunari -n $options_open -l visible -d 'With --place and -e or -E: only the eclipses the place can see'
 complete -c lunari -n $options_open -s h -l help -d 'Usage and options'

@@ -57,6 +57,7 @@
 #include "lunari/export.h"
 #include "lunari/lunari.h"
 #include "lunari/place.hpp"
+#include "lunari/posix_time.hpp"
 #include "lunari/vocabulary.hpp"
 
 namespace lunari {
@@ -301,8 +302,8 @@ struct Phase {
                                      // full moon (its greatest may fall outside the window)
 };
 
-// "new moon", "first quarter", "full moon", "third quarter".
-LUNARI_API const char* phase_name(Phase::Kind kind);
+// phase_name(kind): "new moon", "first quarter", "full moon", "third
+// quarter" (vocabulary.hpp).
 
 struct PhaseOptions {
     Model model = Model::kPrecise;
@@ -474,6 +475,12 @@ LUNARI_API YearRange listing_years(Model model, Scale scale);
 // zone's offset and abbreviation. kInvalidArgument as month_phases for the
 // zone.
 LUNARI_API Result<MonthPhase> listed_phase(const Phase& phase, const ListingOptions& options);
+
+// An instant that is no phase (a rising, a contact) dated as listed_phase
+// dates a phase: `when`, jd, scale, utc, utc_offset and zone_abbreviation
+// as there; kind, k and lunation are those of no phase (new moon, 0, 0).
+// kInvalidArgument as listed_phase.
+LUNARI_API Result<MonthPhase> listed_instant(const Instant& t, const ListingOptions& options);
 
 }  // namespace lunari
 

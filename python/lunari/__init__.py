@@ -27,6 +27,7 @@ _EPOCH = _datetime.datetime(1970, 1, 1, tzinfo=_datetime.timezone.utc)
 
 
 from lunari._lunari import (  # noqa: E402
+    CrescentEvening,
     Eclipse,
     EclipseContact,
     LocalEclipse,
@@ -38,6 +39,7 @@ from lunari._lunari import (  # noqa: E402
     VisibleMaximum,
     __version__,
     calendar_svg,
+    crescent_evenings,
     delta_t,
     eclipses,
     month,
@@ -50,6 +52,7 @@ from lunari._lunari import (  # noqa: E402
 )
 
 __all__ = [
+    "CrescentEvening",
     "Eclipse",
     "EclipseContact",
     "LocalEclipse",
@@ -61,6 +64,7 @@ __all__ = [
     "VisibleMaximum",
     "__version__",
     "calendar_svg",
+    "crescent_evenings",
     "delta_t",
     "eclipses",
     "month",

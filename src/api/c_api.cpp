@@ -44,6 +44,9 @@ lunari_phase copy_out(const Phase& phase) {
                         phase.lunation, phase.time.utc()};
 }
 
+static_assert(LUNARI_UNIX_EPOCH_DAY == lunari::kUnixEpochDay &&
+                  LUNARI_UNIX_EPOCH_JD == lunari::kUnixEpochJd,
+              "the C header's Unix epoch is posix_time.hpp's");
 static_assert(static_cast<int>(EclipseType::kPartial) == LUNARI_ECLIPSE_PARTIAL &&
                   static_cast<int>(EclipseType::kAnnular) == LUNARI_ECLIPSE_ANNULAR &&
                   static_cast<int>(EclipseType::kTotal) == LUNARI_ECLIPSE_TOTAL &&

@@ -38,9 +38,14 @@ enum LongOnly {
     kRiseSetKey,
     kPlaceKey,
     kVisibleKey,
+    kCalendarKey,
+    kOnKey,
+    kFeastsKey,
     kApsidesKey,
     kNodesKey,
     kDeclinationKey,
+    kSupermoonsKey,
+    kMoonNamesKey,
 };
 
 struct OptionRow {
@@ -66,9 +71,14 @@ constexpr OptionRow kOptionRows[] = {
     {"rise-set", no_argument, kRiseSetKey},
     {"place", optional_argument, kPlaceKey},
     {"visible", no_argument, kVisibleKey},
+    {"calendar", required_argument, kCalendarKey},
+    {"on", required_argument, kOnKey},
+    {"feasts", no_argument, kFeastsKey},
     {"apsides", no_argument, kApsidesKey},
     {"nodes", no_argument, kNodesKey},
     {"declination", no_argument, kDeclinationKey},
+    {"supermoons", optional_argument, kSupermoonsKey},
+    {"moon-names", no_argument, kMoonNamesKey},
 };
 constexpr int kOptionCount = static_cast<int>(sizeof kOptionRows / sizeof kOptionRows[0]);
 
@@ -137,6 +147,36 @@ fail(CommandLine& line, const char* format, ...) {
     return false;
 }
 
+// --supermoons: the closeness rule, or with =KM the distance rule, KM a
+// positive decimal number of kilometres (digits, an optional fraction).
+bool read_supermoons(CommandLine& line, const char* value) {
+    if (value == nullptr) {
+        line.supermoons = SupermoonRule::kCloseness;
+        line.supermoons_bare = true;
+        return true;
+    }
+    const char* p = value;
+    double km = 0.0;
+    int digits = 0;
+    for (; *p >= '0' && *p <= '9'; ++p, ++digits) km = km * 10.0 + (*p - '0');
+    if (*p == '.') {
+        double scale = 0.1;
+        for (++p; *p >= '0' && *p <= '9'; ++p, ++digits, scale /= 10.0) km += (*p - '0') * scale;
+    }
+    if (*p != '\0' || digits == 0 || digits > 12 || !(km > 0.0)) {
+        char quoted[kQuotedSize];
+        quote_argument(value, quoted, sizeof quoted);
+        return fail(line,
+                    "invalid distance '%s' for --supermoons: a positive number of km "
+                    "(--supermoons=360000)",
+                    quoted);
+    }
+    line.supermoons = SupermoonRule::kDistance;
+    line.supermoon_km = km;
+    line.supermoons_bare = false;
+    return true;
+}
+
 // The value of one option, judged; false (and line.error) when it is bad.
 bool apply_option(CommandLine& line, const GivenOption& given) {
     switch (given.key) {
@@ -161,6 +201,11 @@ bool apply_option(CommandLine& line, const GivenOption& given) {
         case kNowKey: line.now = true; return true;
         case kRiseSetKey: line.rise_set = true; return true;
         case kVisibleKey: line.visible = true; return true;
+        case kSupermoonsKey: return read_supermoons(line, given.value);
+        case kMoonNamesKey: line.moon_names = true; return true;
+        case kCalendarKey: line.calendar = given.value; return true;  // judged with its mode
+        case kOnKey: line.on = given.value; return true;              // judged with its mode
+        case kFeastsKey: line.feasts = true; return true;
         case kApsidesKey:
         case kNodesKey:
         case kDeclinationKey: {
@@ -352,6 +397,21 @@ bool check_combination(CommandLine& line) {
                     "--shadow-rule needs --eclipses or --eclipses-only: it rules the "
                     "lunar eclipses they mark");
     }
+    if (line.moon_names && line.format == Format::kSvg) {
+        return fail(line,
+                    "--moon-names cannot be combined with --format=svg: it names the "
+                    "listing's full moons");
+    }
+    if (line.moon_names && line.eclipses == EclipseMarks::kOnly) {
+        return fail(line,
+                    "--moon-names has no effect with --eclipses-only: the blue moons "
+                    "need every full moon listed (-e marks the eclipses)");
+    }
+    if (line.supermoons != SupermoonRule::kNone && line.format == Format::kSvg) {
+        return fail(line,
+                    "--supermoons cannot be combined with --format=svg: it marks the "
+                    "listing's lines");
+    }
     if (line.format == Format::kSvg) {
         if (line.classic) {
             return fail(line,
@@ -393,11 +453,21 @@ bool check_model_years(CommandLine& line, int last_year) {
 }
 
 bool check_window(CommandLine& line) {
+    if (line.calendar_mode) return true;  // the calendar's own years, judged by its mode
     const int last_year = last_year_of(line);
     if (!check_model_years(line, last_year)) return false;
     if (line.eclipses != EclipseMarks::kNone &&
         (line.year < kPreciseFirstYear || last_year > kPreciseLastYear)) {
         return fail(line, "eclipses are computed for the years %d to %d", kPreciseFirstYear,
+                    kPreciseLastYear);
+    }
+    if (line.moon_names && (line.year < kPreciseFirstYear || last_year > kPreciseLastYear)) {
+        return fail(line, "the moons' names are given for the years %d to %d", kPreciseFirstYear,
+                    kPreciseLastYear);
+    }
+    if (line.supermoons != SupermoonRule::kNone &&
+        (line.year < kPreciseFirstYear || last_year > kPreciseLastYear)) {
+        return fail(line, "supermoons are computed for the years %d to %d", kPreciseFirstYear,
                     kPreciseLastYear);
     }
     if (line.format == Format::kIcs && (line.year < kFirstIcsYear || last_year > kLastIcsYear)) {
@@ -468,7 +538,10 @@ void read_operands(CommandLine& line, int current_month, int current_year) {
     if (line.month == 0 &&
         !read_strict_integer(line.operands[0], kMinMonth, kMaxMonth, &line.month)) {
         quote_argument(line.operands[0], quoted, sizeof quoted);
-        fail(line, "invalid month '%s': MM is 1 to 12", quoted);
+        fail(line, "invalid month '%s': MM is 1 to 12%s", quoted,
+             line.supermoons_bare && reads_as_number(line.operands[0])
+                 ? " (a distance for --supermoons is joined with '=': --supermoons=KM)"
+                 : "");
         return;
     }
     if (!read_strict_integer(line.operands[1], kMinYear, kMaxYear, &line.year)) {

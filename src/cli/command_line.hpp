@@ -69,7 +69,15 @@ struct CommandLine {
     bool rise_set;                        // --rise-set
     bool place_given;                     // --place, with or without a value
     const char* place;                    // --place's value, or nullptr (LUNARI_PLACE then)
+    const char* calendar;                 // --calendar's value, or nullptr
+    const char* on;                       // --on's value, or nullptr
+    bool feasts;                          // --feasts
+    bool calendar_mode;                   // a calendar mode: it judges its own years
     OrbitMode orbit;                      // --apsides, --nodes or --declination
+    SupermoonRule supermoons;             // --supermoons[=KM]
+    double supermoon_km;                  // its KM
+    bool supermoons_bare;                 // --supermoons stood without '=KM'
+    bool moon_names;                      // --moon-names
     int orbit_modes;                      // how many of them stood
     char error[kCommandLineErrorSize];    // for kError, without the "lunari: " prefix
 };

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "cli/arguments.hpp"
+#include "cli/calendar_command.hpp"
 #include "cli/command_line.hpp"
 #include "cli/moon_command.hpp"
 #include "cli/orbit_command.hpp"
@@ -69,10 +70,23 @@ const char kHelp[] =
     "                       the place's sky; with svg, the discs zenith up;\n"
     "                       with -e or -E, each eclipse as the place sees it\n"
     "      --visible        with --place: only the eclipses the place can see\n"
+    "      --calendar=NAME  the months of a lunar calendar that begin in the\n"
+    "                       months: chinese (1645 to 3000), hebrew or\n"
+    "                       hijri-civil (hijri is named, not yet computed)\n"
+    "      --on=DATE        the date YYYY-MM-DD in --calendar's calendar, or in\n"
+    "                       each\n"
+    "      --feasts         Easter, Passover, Rosh Hashanah, Yom Kippur, Ramadan,\n"
+    "                       the Eids and the Islamic New Year in the months\n"
     "      --apsides        each perigee and apogee in the months, with the\n"
     "                       Moon's distance from the Earth's centre\n"
     "      --nodes          each crossing of the ecliptic (ascending, descending)\n"
     "      --declination    each greatest northern and southern declination\n"
+    "      --supermoons[=KM]  each new and full moon's distance at the true\n"
+    "                       syzygy, marked supermoon (closeness to perigee at\n"
+    "                       least 0.90) or micromoon (at most 0.10); with =KM\n"
+    "                       a supermoon is any nearer than KM km\n"
+    "      --moon-names     each full moon's traditional name (Wolf Moon ...,\n"
+    "                       Harvest Moon), blue moons and black moons\n"
     "  -h, --help           display this help and exit\n"
     "      --version        output version information and exit\n"
     "\n"
@@ -230,8 +244,7 @@ bool open_zone(const char* zone, const Environment& environment, char* message, 
 void month_of(long long now, const ZoneRule* zone, int* month, int* year) {
     const long long local =
         now + (zone != nullptr ? zone->offset_at(now, zone->context).seconds : 0);
-    const long long days = local >= 0 ? local / 86400 : -((-local + 86399) / 86400);
-    const CivilTime date = date_of_day_number(2440588 + days, Calendar::kProlepticGregorian);
+    const CivilTime date = date_of_day_number(posix_day(local).day, Calendar::kProlepticGregorian);
     *month = date.month;
     *year = date.year;
 }
@@ -249,6 +262,26 @@ int run_lunari(int argc, const char* const argv[], std::FILE* out_stream, std::F
         return finish_with(out, err, kExitSuccess);
     }
     if (line.action != Action::kList) return reject(err, line.error);
+
+    if (asks_for_calendars(line)) {
+        if (!check_calendar_options(line)) return reject(err, line.error);
+        int current_month = 1, current_year = 1970;
+        if (line.operand_count == 0) {
+            month_of(environment.now, nullptr, &current_month, &current_year);
+        }
+        if (line.on == nullptr) read_operands(line, current_month, current_year);
+        if (line.action != Action::kList) return reject(err, line.error);
+        long long stamp = environment.now;
+        if (line.format == Format::kIcs && environment.source_date_epoch != nullptr &&
+            !read_epoch(environment.source_date_epoch, &stamp)) {
+            return reject(err, "SOURCE_DATE_EPOCH is not a count of seconds since 1970");
+        }
+        char message[kCommandLineErrorSize];
+        if (!write_calendars(out, line, stamp, kBanner, message, sizeof message)) {
+            return reject(err, message);
+        }
+        return finish_with(out, err, kExitSuccess);
+    }
 
     // The zone is an option's value too: judged before the operands.
     ZoneRule zone_rule{};
@@ -342,6 +375,10 @@ int run_lunari(int argc, const char* const argv[], std::FILE* out_stream, std::F
     }
 
     ListingRequest request{listing_options_of(line, zone), line.eclipses, line.shadow_rule};
+    request.supermoons = line.supermoons;
+    request.supermoon_km = line.supermoon_km;
+    request.moon_names = line.moon_names;
+    request.southern = line.moon_names && has_place && place.latitude_deg < 0.0;
     if (has_place) request.place = place;
     const ListingChoice choice = listing_choice(listing_flags_of(line));
     FormatContext context{choice.scale,    choice.unconverted,

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "lunar_calendar/tabular_hijri.hpp"
 
-#include "calendar/floor_div.hpp"
+#include "lunari/posix_time.hpp"
 
 namespace lunari {
 
@@ -16,7 +16,7 @@ long long tabular_hijri_day(long long year, int month, int day) {
     // The leap days before the year are floor((3 + 11 y) / 30); the months
     // before `month` hold 29 (m - 1) + floor(m / 2) days.
     return kHijriCivilEpochDay - 1 + 354 * (year - 1) + floor_div(3 + 11 * year, 30) +
-           29 * (month - 1) + month / 2 + day;
+           29LL * (month - 1) + month / 2 + day;
 }
 
 TabularHijriDate tabular_hijri_date_of_day(long long day) {

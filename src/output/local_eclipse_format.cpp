@@ -74,8 +74,7 @@ bool dated(const Instant& t, const FormatContext& context, MonthPhase* out) {
     if (context.listing == nullptr) return false;
     ListingOptions options = *context.listing;
     if (context.unconverted) options.scale = Scale::kUniversal;
-    const Result<MonthPhase> d =
-        listed_phase(Phase{Phase::Kind::kNewMoon, t, 0, 0.0, std::nullopt}, options);
+    const Result<MonthPhase> d = listed_instant(t, options);
     if (!d) return false;
     *out = d.value;
     return true;

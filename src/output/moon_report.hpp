@@ -64,9 +64,6 @@ struct MoonReport {
     std::optional<MoonInShadow> shadow;  // in the Earth's shadow, else nullopt
 };
 
-// "Waxing gibbous" (classic); the JSON has phase_name's "waxing gibbous".
-const char* moon_phase_title(MoonName name);
-
 void write_moon_classic(Output& out, const MoonReport& report, const FormatContext& context);
 void write_moon_json(Output& out, const MoonReport& report, const FormatContext& context);
 

@@ -247,13 +247,7 @@ void write_rise_set_ics(Output& out, const RiseSetReport& report, const FormatCo
     (void)std::snprintf(where, sizeof where, "%.6f_%.6f_%.0f", report.place.latitude_deg,
                         report.place.longitude_deg, report.place.height_m);
     char stamp[32];
-    {
-        const long long s = context.dtstamp;
-        const long long days = s >= 0 ? s / 86400 : -((-s + 86399) / 86400);
-        format_utc_stamp(
-            2440587.5 + static_cast<double>(days) + static_cast<double>(s - days * 86400) / 86400.0,
-            stamp, sizeof stamp);
-    }
+    { format_utc_stamp(julian_day_of_posix_seconds(context.dtstamp), stamp, sizeof stamp); }
     for (const RiseSetDay& day : report.days) {
         int ordinal[3] = {0, 0, 0};
         for (const RiseSetEvent& e : day.events) {

@@ -85,7 +85,7 @@ int main(int argc, char* argv[]) {
         }
         return 0;
     }
-    std::fprintf(
+    (void)std::fprintf(
         stderr, "usage: calendar_dump months hebrew|hijri-civil | feasts | dates CAL FIRST LAST\n");
     return 2;
 }
