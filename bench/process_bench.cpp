@@ -46,6 +46,13 @@ constexpr double kMaxCenturyOfApsidesRatio = 30.0;  // a century of perigees and
 constexpr double kMaxNamedListingRatio = 1.4;       // nine months, --supermoons --moon-names
 constexpr long long kMaxPreciseInstructions = 1000000;
 constexpr double kMaxEclipseMarksShare = 1.10;  // of the precise listing's instructions
+// The calendars: a year of months or feasts, one day's dates, ten years of
+// feasts, and a century of Chinese months (1900-2100 in two windows: each
+// within the 40 times that the 201 years may take).
+constexpr double kMaxCalendarYearRatio = 1.5;
+constexpr double kMaxOnRatio = 1.3;
+constexpr double kMaxFeastDecadeRatio = 3.0;
+constexpr double kMaxChineseCenturyRatio = 20.0;
 
 int spawn_and_wait(const std::vector<std::string>& command, bool quiet_stderr) {
     posix_spawn_file_actions_t actions;
@@ -175,6 +182,18 @@ int main(int argc, char* argv[]) {
         {{lunari, "--apsides", "--format=json", "1", "2001", "1200"},
          kWall,
          kMaxCenturyOfApsidesRatio},
+        {{lunari, "--calendar=chinese", "1", "2025", "12"}, kWall, kMaxCalendarYearRatio},
+        {{lunari, "--calendar=hebrew", "1", "2025", "12"}, kWall, kMaxCalendarYearRatio},
+        {{lunari, "--calendar=hijri-civil", "1", "2025", "12"}, kWall, kMaxCalendarYearRatio},
+        {{lunari, "--on=2025-01-29"}, kWall, kMaxOnRatio},
+        {{lunari, "--feasts", "1", "2025", "12"}, kWall, kMaxCalendarYearRatio},
+        {{lunari, "--feasts", "1", "2025", "120"}, kWall, kMaxFeastDecadeRatio},
+        {{lunari, "--calendar=chinese", "-f", "json", "1", "1900", "1200"},
+         kWall,
+         kMaxChineseCenturyRatio},
+        {{lunari, "--calendar=chinese", "-f", "json", "1", "2000", "1200"},
+         kWall,
+         kMaxChineseCenturyRatio},
     };
     std::vector<std::vector<std::string>> commands;
     for (const Command& c : list) commands.push_back(c.words);

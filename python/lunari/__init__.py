@@ -27,6 +27,7 @@ _EPOCH = _datetime.datetime(1970, 1, 1, tzinfo=_datetime.timezone.utc)
 
 
 from lunari._lunari import (  # noqa: E402
+    CrescentEvening,
     Eclipse,
     EclipseContact,
     LocalEclipse,
@@ -36,9 +37,11 @@ from lunari._lunari import (  # noqa: E402
     OrbitEvent,
     Phase,
     Place,
+    VisibleMaximum,
     __version__,
     apsides,
     calendar_svg,
+    crescent_evenings,
     declination_extremes,
     delta_t,
     eclipses,
@@ -53,6 +56,7 @@ from lunari._lunari import (  # noqa: E402
 )
 
 __all__ = [
+    "CrescentEvening",
     "Eclipse",
     "EclipseContact",
     "LocalEclipse",
@@ -62,9 +66,11 @@ __all__ = [
     "OrbitEvent",
     "Phase",
     "Place",
+    "VisibleMaximum",
     "__version__",
     "apsides",
     "calendar_svg",
+    "crescent_evenings",
     "declination_extremes",
     "delta_t",
     "eclipses",

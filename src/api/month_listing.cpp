@@ -216,4 +216,8 @@ Result<MonthPhase> listed_phase(const Phase& phase, const ListingOptions& option
     return {Status::kOk, m};
 }
 
+Result<MonthPhase> listed_instant(const Instant& t, const ListingOptions& options) {
+    return listed_phase(Phase{Phase::Kind::kNewMoon, t, 0, 0.0, std::nullopt}, options);
+}
+
 }  // namespace lunari

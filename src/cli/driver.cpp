@@ -71,8 +71,8 @@ const char kHelp[] =
     "                       with -e or -E, each eclipse as the place sees it\n"
     "      --visible        with --place: only the eclipses the place can see\n"
     "      --calendar=NAME  the months of a lunar calendar that begin in the\n"
-    "                       months: hebrew or hijri-civil (chinese and hijri\n"
-    "                       are named, not yet computed)\n"
+    "                       months: chinese (1645 to 3000), hebrew or\n"
+    "                       hijri-civil (hijri is named, not yet computed)\n"
     "      --on=DATE        the date YYYY-MM-DD in --calendar's calendar, or in\n"
     "                       each\n"
     "      --feasts         Easter, Passover, Rosh Hashanah, Yom Kippur, Ramadan,\n"
@@ -244,8 +244,7 @@ bool open_zone(const char* zone, const Environment& environment, char* message, 
 void month_of(long long now, const ZoneRule* zone, int* month, int* year) {
     const long long local =
         now + (zone != nullptr ? zone->offset_at(now, zone->context).seconds : 0);
-    const long long days = local >= 0 ? local / 86400 : -((-local + 86399) / 86400);
-    const CivilTime date = date_of_day_number(2440588 + days, Calendar::kProlepticGregorian);
+    const CivilTime date = date_of_day_number(posix_day(local).day, Calendar::kProlepticGregorian);
     *month = date.month;
     *year = date.year;
 }

@@ -41,9 +41,9 @@ CivilTime utc_time_of(double jd_utc, const CivilTime& listed) {
 }
 
 CivilTime utc_of_unix_seconds(long long seconds) {
-    const long long days = seconds >= 0 ? seconds / 86400 : -((-seconds + 86399) / 86400);
+    const PosixDay d = posix_day(seconds);
     const CivilTime midnight{1970, 1, 1, 0, 0, 0};
-    return shifted_civil_time(midnight, 2440588 + days, static_cast<long>(seconds - days * 86400),
+    return shifted_civil_time(midnight, d.day, static_cast<long>(d.second),
                               Calendar::kProlepticGregorian);
 }
 
