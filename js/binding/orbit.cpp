@@ -6,9 +6,10 @@
 // extreme), the instant's milliseconds, its Julian day of TT, and the
 // distance (km) or the declination (degrees), 0 for a node. Returns the
 // status.
+#include "lunari/orbit.hpp"
+
 #include <emscripten/emscripten.h>
 
-#include "lunari/orbit.hpp"
 #include "records.hpp"
 
 namespace {

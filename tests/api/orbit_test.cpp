@@ -2,11 +2,12 @@
 // The orbit's events through the public API, C++ and C: windows split
 // anywhere give the same events, the C records carry the C++ ones, and
 // the errors and the array protocol are those of the other lists.
+#include "lunari/orbit.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "lunari/orbit.h"
 #include "lunari/orbit.hpp"
 
 namespace {
@@ -56,7 +57,7 @@ TEST(Orbit, TheCRecordsAreTheCppOnes) {
         EXPECT_EQ(out[i].jd_tt, apsides[i].time.tt());
         EXPECT_EQ(out[i].distance_km, apsides[i].distance_km);
         EXPECT_EQ(out[i].kind, apsides[i].kind == lunari::Apsis::Kind::kPerigee ? LUNARI_PERIGEE
-                                                                               : LUNARI_APOGEE);
+                                                                                : LUNARI_APOGEE);
     }
     ASSERT_EQ(lunari_declination_extremes(from.ut(), to.ut(), out.data(), out.size(), &count),
               LUNARI_OK);
