@@ -167,7 +167,10 @@ bool read_supermoons(CommandLine& line, const char* value) {
     for (; *p >= '0' && *p <= '9'; ++p, ++digits) km = km * 10.0 + (*p - '0');
     if (*p == '.') {
         double scale = 0.1;
-        for (++p; *p >= '0' && *p <= '9'; ++p, ++digits, scale /= 10.0) km += (*p - '0') * scale;
+        for (++p; *p >= '0' && *p <= '9'; ++p, ++digits) {
+            km += (*p - '0') * scale;
+            scale /= 10.0;
+        }
     }
     if (*p != '\0' || digits == 0 || digits > 12 || !(km > 0.0)) {
         char quoted[kQuotedSize];
