@@ -132,8 +132,8 @@ bool measure(const Window& w) {
             apsides.value.push_back(std::fabs(a.distance_km - true_distance_km(t)));
             if (i > 0) {
                 apsides.add_spacing(found[i - 1].time.tt(),
-                                    found[i - 1].kind == lunari::Apsis::Kind::kApogee,
-                                    a.time.tt(), a.kind == lunari::Apsis::Kind::kApogee);
+                                    found[i - 1].kind == lunari::Apsis::Kind::kApogee, a.time.tt(),
+                                    a.kind == lunari::Apsis::Kind::kApogee);
             }
         }
     }
@@ -170,8 +170,9 @@ bool measure(const Window& w) {
             }
         }
     }
-    std::printf("| quantity | unit | n | median | 99 %% | max | allowed (99 %% / max) |\n"
-                "|---|---|---|---|---|---|---|\n");
+    std::printf(
+        "| quantity | unit | n | median | 99 %% | max | allowed (99 %% / max) |\n"
+        "|---|---|---|---|---|---|---|\n");
     bool ok = apsides.alternate && nodes.alternate && declination.alternate;
     ok = report("apsis instant", "s", apsides.instant_s, 10.0, 30.0) && ok;
     ok = report("apsis distance", "km", apsides.value, -1.0, 0.5) && ok;
