@@ -73,7 +73,11 @@ complete -c lunari -n $options_open -l now -d 'The Moon now: phase, illuminated 
 complete -c lunari -n $options_open -l at -x -d 'The Moon at an instant (2025-03-14T06:58Z, @SECONDS)'
 complete -c lunari -n $options_open -l picture -d 'A picture of the disc (--picture=ascii in ASCII, --picture=svg as SVG)'
 complete -c lunari -n $options_open -l rise-set -d 'Moonrise, transit and moonset for each day at the place'
+complete -c lunari -n $options_open -l apsides -d 'Each perigee and apogee, with the distance'
+complete -c lunari -n $options_open -l nodes -d 'Each crossing of the ecliptic'
+complete -c lunari -n $options_open -l declination -d 'Each greatest northern and southern declination'
 complete -c lunari -n $options_open -l place -d 'Where: --place=LAT,LON[,HEIGHT] (degrees north and east, metres), else LUNARI_PLACE'
+complete -c lunari -n $options_open -l visible -d 'With --place and -e or -E: only the eclipses the place can see'
 complete -c lunari -n $options_open -s h -l help -d 'Usage and options'
 complete -c lunari -n $options_open -l version -d 'The version'
 complete -c lunari -n '__lunari_operand_count_is 0' -a '(seq 1 12)' -d Month

@@ -12,8 +12,8 @@
 //
 // Windows are judged by TT, as Instants compare: every event with from <=
 // time < to, in time order. kOutOfRange unless from and to lie within
-// kPreciseFirstJd + 7 .. kPreciseEndJd - 7 (the years -1000 to 3000 less a
-// week at either end, where the search looks beyond the window);
+// kPreciseFirstJd..kPreciseEndJd (TT: the years -1000 to 3000; the search
+// looks a few days beyond the window, where the theories still hold);
 // kInvalidArgument when to < from.
 //
 // Against the Swiss Ephemeris (tests/accuracy/orbit_swe_test.cpp, figures
@@ -29,9 +29,6 @@
 #include "lunari/lunari.hpp"
 
 namespace lunari {
-
-// The window's margin, days: the search looks this far beyond it.
-inline constexpr double kOrbitWindowMarginDays = 7.0;
 
 struct Apsis {
     enum class Kind { kPerigee, kApogee };

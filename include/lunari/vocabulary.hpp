@@ -102,13 +102,78 @@ struct ZoneRule {
     const void* context;
 };
 
-// "solar", "lunar"; "partial", "annular", "total", "hybrid", "penumbral";
-// "danjon", "chauvenet"; "new moon", "waxing crescent", ..., "waning
-// crescent". Static strings.
+// The calendars of months a new moon begins (LunarCalendar; Calendar is
+// the civil calendar dates are written in).
+enum class LunarCalendar {
+    kChinese,     // the Chinese calendar's rules of compilation (GB/T 33661-2017)
+    kHijri,       // the Islamic calendar by the Umm al-Qura rule
+    kHijriCivil,  // the tabular Islamic calendar, 30-year cycle, civil epoch
+    kHebrew,      // the arithmetic Hebrew calendar
+};
+
+// The feasts the Moon sets, each in its calendar.
+enum class Feast {
+    kWesternEaster,   // the Gregorian computus, from 1583
+    kOrthodoxEaster,  // the Julian computus, from 326
+    kPassover,        // 15 Nisan
+    kRoshHashanah,    // 1 Tishrei
+    kYomKippur,       // 10 Tishrei
+    kRamadan,         // 1 Ramadan
+    kEidAlFitr,       // 1 Shawwal
+    kEidAlAdha,       // 10 Dhu al-Hijjah
+    kIslamicNewYear,  // 1 Muharram
+};
+
+// The words of the vocabulary: one table for each enumeration above that
+// the outputs name, the words in the order of the enumeration's numbers,
+// as the JSON, the pictures and the bindings write them. The tables'
+// numbers and words are those of lunari_name in lunari.h.
+enum class NameTable {
+    kPhaseKind,    // "new moon", "first quarter", "full moon", "third quarter"
+    kMoonName,     // "new moon", "waxing crescent", ..., "waning crescent"
+    kMoonTitle,    // "New moon", "Waxing crescent", ...: as the tables print them
+    kEclipseBody,  // "solar", "lunar"
+    kEclipseType,  // "partial", "annular", "total", "hybrid", "penumbral"
+    kShadowRule,   // "danjon", "chauvenet"
+    kHorizonEvent  // "rise", "transit", "set"
+};
+
+// A table's words: words[0 .. count - 1], static strings.
+struct NameList {
+    const char* const* words;
+    int count;
+};
+LUNARI_API NameList names(NameTable table);
+
+// The number of `text` in the table (exact, case and all); -1 for any other
+// text or a null one.
+LUNARI_API int named(NameTable table, const char* text);
+
+// The words of one value (static strings): "solar"; "total"; "danjon";
+// "full moon" (a kind or a name); "Full moon", "Waxing gibbous" (titles).
 LUNARI_API const char* eclipse_body_name(EclipseBody body);
 LUNARI_API const char* eclipse_type_name(EclipseType type);
 LUNARI_API const char* shadow_rule_name(ShadowRule rule);
+LUNARI_API const char* phase_name(PhaseKind kind);
 LUNARI_API const char* phase_name(MoonName name);
+LUNARI_API const char* phase_title(PhaseKind kind);
+LUNARI_API const char* phase_title(MoonName name);
+LUNARI_API const char* horizon_event_name(HorizonEventKind kind);
+
+// The parser: the value a word names, as the tables above spell it. False
+// (and *value untouched) for another word.
+LUNARI_API bool parse_name(const char* text, PhaseKind* value);
+LUNARI_API bool parse_name(const char* text, MoonName* value);
+LUNARI_API bool parse_name(const char* text, EclipseBody* value);
+LUNARI_API bool parse_name(const char* text, EclipseType* value);
+LUNARI_API bool parse_name(const char* text, ShadowRule* value);
+LUNARI_API bool parse_name(const char* text, HorizonEventKind* value);
+
+// "chinese", "hijri", "hijri-civil", "hebrew"; "western easter",
+// "orthodox easter", "passover", "rosh hashanah", "yom kippur", "ramadan",
+// "eid al-fitr", "eid al-adha", "islamic new year". Static strings.
+LUNARI_API const char* lunar_calendar_name(LunarCalendar calendar);
+LUNARI_API const char* feast_name(Feast feast);
 
 }  // namespace lunari
 

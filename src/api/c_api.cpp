@@ -241,6 +241,11 @@ lunari_local_eclipse local_out(const Eclipse& e) {
     out.moonrise = instant_out(l.moonrise);
     out.moonset = instant_out(l.moonset);
     out.delta_t_uncertainty_s = l.delta_t_uncertainty_s ? *l.delta_t_uncertainty_s : std::nan("");
+    if (l.visible_maximum) {
+        out.visible_maximum = instant_out(l.visible_maximum->time);
+        out.visible_magnitude = l.visible_maximum->magnitude;
+        out.visible_obscuration = l.visible_maximum->obscuration;
+    }
     return out;
 }
 

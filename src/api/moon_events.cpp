@@ -18,14 +18,7 @@
 
 namespace lunari {
 
-const char* moon_event_name(MoonEvent::Kind kind) {
-    switch (kind) {
-        case MoonEvent::Kind::kRise: return "rise";
-        case MoonEvent::Kind::kTransit: return "transit";
-        case MoonEvent::Kind::kSet: return "set";
-    }
-    return "";
-}
+const char* moon_event_name(MoonEvent::Kind kind) { return horizon_event_name(kind); }
 
 Status observer_window_status(const Instant& from, const Instant& to, const Place& place) {
     if (!valid_place(place) || to < from) return Status::kInvalidArgument;

@@ -19,8 +19,7 @@ template <class Record, class Find, class Make>
 Result<std::vector<Record>> orbit_records(const Instant& from, const Instant& to, Find find,
                                           Make make) {
     Result<std::vector<Record>> result;
-    if (!window_served(from.tt(), to.tt(), kPreciseFirstJd + kOrbitWindowMarginDays,
-                       kPreciseEndJd - kOrbitWindowMarginDays)) {
+    if (!window_served(from.tt(), to.tt(), kPreciseFirstJd, kPreciseEndJd)) {
         result.status = Status::kOutOfRange;
         return result;
     }
@@ -51,12 +50,10 @@ const char* declination_extreme_name(DeclinationExtreme::Kind kind) {
 }
 
 Result<std::vector<Apsis>> apsides(const Instant& from, const Instant& to) {
-    return orbit_records<Apsis>(from, to, apsides_between,
-                                [](const OrbitTurn& turn, const Instant& t) {
-                                    return Apsis{turn.upper ? Apsis::Kind::kApogee
-                                                            : Apsis::Kind::kPerigee,
-                                                 t, turn.value};
-                                });
+    return orbit_records<Apsis>(
+        from, to, apsides_between, [](const OrbitTurn& turn, const Instant& t) {
+            return Apsis{turn.upper ? Apsis::Kind::kApogee : Apsis::Kind::kPerigee, t, turn.value};
+        });
 }
 
 Result<std::vector<NodeCrossing>> nodes(const Instant& from, const Instant& to) {

@@ -38,6 +38,12 @@ enum LongOnly {
     kRiseSetKey,
     kPlaceKey,
     kVisibleKey,
+    kCalendarKey,
+    kOnKey,
+    kFeastsKey,
+    kApsidesKey,
+    kNodesKey,
+    kDeclinationKey,
 };
 
 struct OptionRow {
@@ -63,6 +69,12 @@ constexpr OptionRow kOptionRows[] = {
     {"rise-set", no_argument, kRiseSetKey},
     {"place", optional_argument, kPlaceKey},
     {"visible", no_argument, kVisibleKey},
+    {"calendar", required_argument, kCalendarKey},
+    {"on", required_argument, kOnKey},
+    {"feasts", no_argument, kFeastsKey},
+    {"apsides", no_argument, kApsidesKey},
+    {"nodes", no_argument, kNodesKey},
+    {"declination", no_argument, kDeclinationKey},
 };
 constexpr int kOptionCount = static_cast<int>(sizeof kOptionRows / sizeof kOptionRows[0]);
 
@@ -155,6 +167,19 @@ bool apply_option(CommandLine& line, const GivenOption& given) {
         case kNowKey: line.now = true; return true;
         case kRiseSetKey: line.rise_set = true; return true;
         case kVisibleKey: line.visible = true; return true;
+        case kCalendarKey: line.calendar = given.value; return true;  // judged with its mode
+        case kOnKey: line.on = given.value; return true;              // judged with its mode
+        case kFeastsKey: line.feasts = true; return true;
+        case kApsidesKey:
+        case kNodesKey:
+        case kDeclinationKey: {
+            const OrbitMode mode = given.key == kApsidesKey ? OrbitMode::kApsides
+                                   : given.key == kNodesKey ? OrbitMode::kNodes
+                                                            : OrbitMode::kDeclination;
+            if (line.orbit != mode) ++line.orbit_modes;
+            line.orbit = mode;
+            return true;
+        }
         case kPlaceKey:  // read with the other options of a place, by run_lunari
             line.place_given = true;
             line.place = given.value;
@@ -286,6 +311,14 @@ bool scan_options(int argc, const char* const argv[], CommandLine& line,
             return fail(line, "option requires an argument -- '%c'", optopt);
         }
         if (c == '?') return refuse_option(line, argv[next], optopt);
+        // --place's value is optional, so it cannot be the next word (as
+        // -z ZONE's is): a place standing there was meant as its value.
+        if (c == kPlaceKey && optarg == nullptr && optind < argc &&
+            !is_option_word(argv[optind]) && std::strchr(argv[optind], ',') != nullptr) {
+            char quoted[kQuotedSize];
+            quote_argument(argv[optind], quoted, sizeof quoted);
+            return fail(line, "--place takes its value after '=': write --place=%s", quoted);
+        }
         given.push_back(GivenOption{c, optarg});
     }
     return true;
@@ -351,9 +384,10 @@ bool check_model_years(CommandLine& line, int last_year) {
     if (line.year >= years.first && last_year <= years.last) return true;
     if (line.precise || line.format == Format::kSvg) {
         return fail(line, "%s covers the years %d to %d",
-                    line.rise_set                 ? "--rise-set"
-                    : line.format == Format::kSvg ? "--format=svg"
-                                                  : "--precise",
+                    line.rise_set                    ? "--rise-set"
+                    : line.orbit != OrbitMode::kNone ? orbit_option_name(line.orbit)
+                    : line.format == Format::kSvg    ? "--format=svg"
+                                                     : "--precise",
                     years.first, years.last);
     }
     if (line.format != Format::kClassic && !line.classic) {
@@ -368,6 +402,7 @@ bool check_model_years(CommandLine& line, int last_year) {
 }
 
 bool check_window(CommandLine& line) {
+    if (line.calendar_mode) return true;  // the calendar's own years, judged by its mode
     const int last_year = last_year_of(line);
     if (!check_model_years(line, last_year)) return false;
     if (line.eclipses != EclipseMarks::kNone &&
@@ -397,6 +432,16 @@ ListingOptions listing_options_of(const CommandLine& line, const ZoneRule* zone)
     options.calendar = line.format == Format::kClassic ? Calendar::kJulianGregorian
                                                        : Calendar::kProlepticGregorian;
     return options;
+}
+
+const char* orbit_option_name(OrbitMode mode) {
+    switch (mode) {
+        case OrbitMode::kApsides: return "--apsides";
+        case OrbitMode::kNodes: return "--nodes";
+        case OrbitMode::kDeclination: return "--declination";
+        case OrbitMode::kNone: break;
+    }
+    return "";
 }
 
 bool reads_as_number(const char* text) {

@@ -43,6 +43,9 @@ inline constexpr int kKeptOperands = 4;
 // SVG document.
 enum class PictureRequest { kNone, kLocale, kAscii, kSvg };
 
+// --apsides, --nodes, --declination: the orbit's events in the months.
+enum class OrbitMode { kNone, kApsides, kNodes, kDeclination };
+
 struct CommandLine {
     Action action;
     bool has_options;  // any option at all: errors are then messages, not the usage text
@@ -66,6 +69,12 @@ struct CommandLine {
     bool rise_set;                        // --rise-set
     bool place_given;                     // --place, with or without a value
     const char* place;                    // --place's value, or nullptr (LUNARI_PLACE then)
+    const char* calendar;                 // --calendar's value, or nullptr
+    const char* on;                       // --on's value, or nullptr
+    bool feasts;                          // --feasts
+    bool calendar_mode;                   // a calendar mode: it judges its own years
+    OrbitMode orbit;                      // --apsides, --nodes or --declination
+    int orbit_modes;                      // how many of them stood
     char error[kCommandLineErrorSize];    // for kError, without the "lunari: " prefix
 };
 
@@ -75,6 +84,9 @@ ListingFlags listing_flags_of(const CommandLine& line);
 // The options of the line's listing, the zone's rule given (nullptr
 // without --zone). Pure.
 ListingOptions listing_options_of(const CommandLine& line, const ZoneRule* zone);
+
+// "--apsides", "--nodes", "--declination"; "" for kNone. Pure.
+const char* orbit_option_name(OrbitMode mode);
 
 // Whether text reads as a number rather than an option: an optional sign,
 // then a digit. Pure.

@@ -6,8 +6,10 @@
 #include <memory>
 
 #include "cli/arguments.hpp"
+#include "cli/calendar_command.hpp"
 #include "cli/command_line.hpp"
 #include "cli/moon_command.hpp"
+#include "cli/orbit_command.hpp"
 #include "cli/rise_set_command.hpp"
 #include "cli/time_zone.hpp"
 #include "lunari/lunari.hpp"
@@ -68,6 +70,17 @@ const char kHelp[] =
     "                       the place's sky; with svg, the discs zenith up;\n"
     "                       with -e or -E, each eclipse as the place sees it\n"
     "      --visible        with --place: only the eclipses the place can see\n"
+    "      --calendar=NAME  the months of a lunar calendar that begin in the\n"
+    "                       months: hebrew or hijri-civil (chinese and hijri\n"
+    "                       are named, not yet computed)\n"
+    "      --on=DATE        the date YYYY-MM-DD in --calendar's calendar, or in\n"
+    "                       each\n"
+    "      --feasts         Easter, Passover, Rosh Hashanah, Yom Kippur, Ramadan,\n"
+    "                       the Eids and the Islamic New Year in the months\n"
+    "      --apsides        each perigee and apogee in the months, with the\n"
+    "                       Moon's distance from the Earth's centre\n"
+    "      --nodes          each crossing of the ecliptic (ascending, descending)\n"
+    "      --declination    each greatest northern and southern declination\n"
     "  -h, --help           display this help and exit\n"
     "      --version        output version information and exit\n"
     "\n"
@@ -244,6 +257,26 @@ int run_lunari(int argc, const char* const argv[], std::FILE* out_stream, std::F
     }
     if (line.action != Action::kList) return reject(err, line.error);
 
+    if (asks_for_calendars(line)) {
+        if (!check_calendar_options(line)) return reject(err, line.error);
+        int current_month = 1, current_year = 1970;
+        if (line.operand_count == 0) {
+            month_of(environment.now, nullptr, &current_month, &current_year);
+        }
+        if (line.on == nullptr) read_operands(line, current_month, current_year);
+        if (line.action != Action::kList) return reject(err, line.error);
+        long long stamp = environment.now;
+        if (line.format == Format::kIcs && environment.source_date_epoch != nullptr &&
+            !read_epoch(environment.source_date_epoch, &stamp)) {
+            return reject(err, "SOURCE_DATE_EPOCH is not a count of seconds since 1970");
+        }
+        char message[kCommandLineErrorSize];
+        if (!write_calendars(out, line, stamp, kBanner, message, sizeof message)) {
+            return reject(err, message);
+        }
+        return finish_with(out, err, kExitSuccess);
+    }
+
     // The zone is an option's value too: judged before the operands.
     ZoneRule zone_rule{};
     if (line.zone != nullptr) {
@@ -254,6 +287,25 @@ int run_lunari(int argc, const char* const argv[], std::FILE* out_stream, std::F
         zone_rule = time_zone_rule();
     }
     const ZoneRule* zone = line.zone != nullptr ? &zone_rule : nullptr;
+
+    if (line.orbit != OrbitMode::kNone) {
+        check_orbit_options(line);
+        if (line.action != Action::kList) return reject(err, line.error);
+        int current_month = 1, current_year = 1970;
+        if (line.operand_count == 0) {
+            month_of(environment.now, zone, &current_month, &current_year);
+        }
+        line.precise = true;  // the precise theories' years
+        read_operands(line, current_month, current_year);
+        if (line.action != Action::kList) return reject(err, line.error);
+        long long stamp = environment.now;
+        if (line.format == Format::kIcs && environment.source_date_epoch != nullptr &&
+            !read_epoch(environment.source_date_epoch, &stamp)) {
+            return reject(err, "SOURCE_DATE_EPOCH is not a count of seconds since 1970");
+        }
+        write_orbit(out, line, zone, stamp, kBanner);
+        return finish_with(out, err, kExitSuccess);
+    }
 
     // The place is an option's value too; then the options of a place
     // together.

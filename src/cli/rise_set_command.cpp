@@ -33,6 +33,12 @@ Instant day_start_instant(long long day, const ZoneRule* zone, bool terrestrial)
         .value;
 }
 
+long long first_day_of_month(long month_index, Calendar calendar) {
+    const long y = month_index >= 0 ? month_index / 12 : -((-month_index + 11) / 12);
+    return day_number_of_date(static_cast<int>(y), static_cast<int>(month_index - y * 12) + 1, 1,
+                              calendar);
+}
+
 MonthPhase shown_event(const Instant& t, const ListingOptions& options) {
     return listed_instant(t, options).value;
 }
@@ -98,6 +104,7 @@ void check_place_options(CommandLine& line) {
         {line.eclipses == EclipseMarks::kOnly, "--eclipses-only"},
         {line.shadow_rule_given, "--shadow-rule"},
         {line.format == Format::kSvg, "--format=svg"},
+        {line.visible, "--visible"},
     };
     for (const auto& option : unused) {
         if (!option.given) continue;
@@ -115,13 +122,8 @@ bool write_rise_set(Output& out, const CommandLine& line, const Place& place, co
     const Calendar calendar = line.format == Format::kClassic ? Calendar::kJulianGregorian
                                                               : Calendar::kProlepticGregorian;
     const long month_index = line.year * 12L + (line.month - 1);
-    const auto first_of = [&](long index) {
-        const long y = index >= 0 ? index / 12 : -((-index + 11) / 12);
-        return day_number_of_date(static_cast<int>(y), static_cast<int>(index - y * 12) + 1, 1,
-                                  calendar);
-    };
-    const long long first_day = first_of(month_index);
-    const long long end_day = first_of(month_index + line.month_count);
+    const long long first_day = first_day_of_month(month_index, calendar);
+    const long long end_day = first_day_of_month(month_index + line.month_count, calendar);
 
     RiseSetReport report{place, line.zone, {}};
     if (end_day > first_day) {

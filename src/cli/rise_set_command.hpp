@@ -44,6 +44,10 @@ bool write_rise_set(Output& out, const CommandLine& line, const Place& place, co
 // first instant, read as utc_of_clock reads a clock), in UTC, or in TT.
 Instant day_start_instant(long long day, const ZoneRule* zone, bool terrestrial);
 
+// The day number of the first day of month `month_index` (year * 12 +
+// month - 1) in `calendar`. Pure.
+long long first_day_of_month(long month_index, Calendar calendar);
+
 // An event's instant dated as the listing dates a phase under `options`
 // (its kind, k and lunation mean nothing). Pure but for the zone's rule.
 MonthPhase shown_event(const Instant& t, const ListingOptions& options);

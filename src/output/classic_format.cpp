@@ -4,12 +4,6 @@
 
 namespace lunari {
 
-const char* phase_title(Phase::Kind kind) {
-    static const char* const kTitles[4] = {"New moon", "First quarter", "Full moon",
-                                           "Third quarter"};
-    return kTitles[static_cast<int>(kind) & 3];
-}
-
 const char* eclipse_phrase(const ListingPhase& line) {
     static const char* const kSolar[4] = {"partial solar eclipse", "annular solar eclipse",
                                           "total solar eclipse", "hybrid solar eclipse"};

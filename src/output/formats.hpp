@@ -31,9 +31,6 @@ struct FormatContext {
     const Place* place = nullptr;             // that place; nullptr without --place
 };
 
-// "New moon", "First quarter", "Full moon", "Third quarter".
-const char* phase_title(Phase::Kind kind);
-
 // The eclipse of a phase as the listing lines name it: "total solar
 // eclipse", "penumbral lunar eclipse"; "" when it has none.
 const char* eclipse_phrase(const ListingPhase& line);
@@ -69,14 +66,16 @@ int format_ics_local(const LocalEclipse& local, bool solar, const Place& place, 
 // context.version), CALSCALE and METHOD.
 void put_ics_head(Output& out, const FormatContext& context);
 
+// The content lines DTSTAMP of `seconds` since 1970-01-01 UTC and DTSTART
+// of a listed instant in UTC, as the listing's file writes them.
+void put_ics_stamp(Output& out, long long seconds);
+void put_ics_start(Output& out, const MonthPhase& listed);
+
 void write_classic(Output& out, const ListingPhase* phases, int count,
                    const FormatContext& context);
 void write_iso(Output& out, const ListingPhase* phases, int count, const FormatContext& context);
 void write_json(Output& out, const ListingPhase* phases, int count, const FormatContext& context);
 void write_ics(Output& out, const ListingPhase* phases, int count, const FormatContext& context);
-
-// JSON's phase names, by phase kind.
-extern const char* const kJsonPhaseNames[4];
 
 // The shortest text that reads back as the same double. Precondition:
 // size >= 32.

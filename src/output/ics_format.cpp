@@ -114,6 +114,20 @@ void put_ics_head(Output& out, const FormatContext& context) {
     put_ics_line(out, "METHOD:PUBLISH");
 }
 
+void put_ics_stamp(Output& out, long long seconds) {
+    TextLine<32> stamp;
+    stamp.put("DTSTAMP:");
+    put_utc(stamp, utc_of_unix_seconds(seconds), false);
+    put_ics_line(out, stamp.c_str());
+}
+
+void put_ics_start(Output& out, const MonthPhase& listed) {
+    TextLine<32> start;
+    start.put("DTSTART:");
+    put_utc(start, utc_time_of(listed.jd, listed.when), false);
+    put_ics_line(out, start.c_str());
+}
+
 void write_ics(Output& out, const ListingPhase* phases, int count, const FormatContext& context) {
     put_ics_head(out, context);
     put_ics_line(out, "X-WR-CALNAME:Moon phases");

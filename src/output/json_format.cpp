@@ -94,7 +94,7 @@ void write_json(Output& out, const ListingPhase* phases, int count, const Format
         format_iso_instant(phase, context, instant, sizeof instant);
         TextLine<1024> line;
         line.put("{\"phase\":\"");
-        line.put(kJsonPhaseNames[static_cast<int>(phase.kind) & 3]);
+        line.put(phase_name(phase.kind));
         line.put("\",\"time\":\"");
         line.put(instant);
         line.put("\",\"jd\":");

@@ -21,12 +21,12 @@
 // degrees of latitude from it (beside the track: across its edge for most
 // central eclipses), 20 and 60 degrees away, and the antipode; each with
 // the type, the contacts, the magnitude, the obscuration and the Sun's
-// altitude at maximum compared, and the type required to be the truth's
-// at every place. For the lunar eclipses of 1951-2050 the same places
-// about the sublunar point at greatest eclipse and beside it: the Moon's
-// altitude at each contact, and the visibility, the truth's from its
-// upper limb sampled every 30 s between the contacts and refined where it
-// crosses -34'.
+// altitude at maximum compared (and, where the Sun is down at maximum,
+// the magnitude at the visible maximum and the Sun's upper limb there), and the type required to be
+// the truth's at every place. For the lunar eclipses of 1951-2050 the same places about the
+// sublunar point at greatest eclipse and beside it: the Moon's altitude at each contact, and the
+// visibility, the truth's from its upper limb sampled every 30 s between the contacts and refined
+// where it crosses -34'.
 //
 //   lunari_local_eclipse_swe_test [EPHEMERIS_DIR]
 //
@@ -204,22 +204,24 @@ int main(int argc, char** argv) {
     Stat sun_alt{"Sun's altitude at maximum", "deg", 0.01, {}};
     Stat sun_az{"Sun's azimuth at maximum, as an arc", "deg", 0.01, {}};
     Stat moon_alt{"lunar: Moon's altitude at each contact", "deg", 0.01, {}};
+    Stat visible_magnitude{"magnitude at the visible maximum", "", 0.001, {}};
+    Stat visible_limb{"Sun's upper limb at the visible maximum, above -34'", "deg", 0.01, {}};
     int places = 0, type_wrong = 0, lunar_places = 0, visible_wrong = 0;
     int grazing = 0, contacts_wrong = 0;
 
     const double first_k = std::floor((2415385.5 - kLunationEpoch) / 29.530588853);  // 1901
     const double last_k = std::floor((2488069.5 - kLunationEpoch) / 29.530588853);   // 2101
-    // Each eclipse is a span of the one Verdict: one during which the Swiss
-    // Ephemeris fell back is skipped and named, its figures taken out of the
+    // Each eclipse compared (every solar one, the lunar ones of 1951-2050)
+    // is a span of the one Verdict: one during which the Swiss Ephemeris
+    // fell back is skipped and named, its figures taken out of the
     // statistics, so that it can hide no other; the statistics' goals are
     // judged over the eclipses judged.
     swe_fallback::Verdict verdict;
-    Stat* const stats[] = {&contacts, &maximum, &magnitude, &obscuration,
-                           &sun_alt,  &sun_az,  &moon_alt};
+    Stat* const stats[] = {&contacts, &maximum,  &magnitude,         &obscuration, &sun_alt,
+                           &sun_az,   &moon_alt, &visible_magnitude, &visible_limb};
     int* const counts[] = {&places,        &type_wrong, &lunar_places,
                            &visible_wrong, &grazing,    &contacts_wrong};
     for (double k = first_k; k < last_k; k += 0.5) {
-        // The eclipses compared: every solar one, the lunar ones of 1951-2050.
         const bool solar = k == std::floor(k);
         const lunari::SyzygyEclipse e =
             lunari::syzygy_eclipse(k, lunari::ShadowRule::kDanjon, std::nan(""));
@@ -320,6 +322,17 @@ int main(int argc, char** argv) {
                             }
                         }
                     };
+                    // Where the Sun is down at maximum: the magnitude at the
+                    // visible maximum, and the Sun there on the horizon.
+                    if (!std::isnan(l.visible_maximum.tt)) {
+                        const double t = l.visible_maximum.tt;
+                        const TruthDiscs v = truth_discs(t);
+                        visible_magnitude.add(l.visible_magnitude -
+                                              (v.sun + v.moon_outer - v.separation) / (2 * v.sun));
+                        visible_limb.add(
+                            (truth_altitude(t, dt, SE_SUN, geopos) + v.sun + kStandardRefraction) /
+                            kDegree);
+                    }
                     add_contact("c1", l.c1.tt, outer);
                     add_contact("c4", l.c4.tt, outer);
                     if (central) {
@@ -391,6 +404,10 @@ int main(int argc, char** argv) {
     ok = sun_alt.report() && ok;
     ok = sun_az.report() && ok;
     ok = moon_alt.report() && ok;
+    // The far places see many eclipses at sunrise or sunset: none found is
+    // a fault.
+    ok = visible_magnitude.report() && !visible_magnitude.e.empty() && ok;
+    ok = visible_limb.report() && ok;
     std::printf(
         "contacts beyond %.0f s: %d of %zu, all where the discs graze; beyond %.2f\" "
         "of separation: %d\n",
