@@ -11,9 +11,9 @@
 // century of eclipses alone in JSON at most 15 times the wall time; a
 // year's SVG calendar at most 3 times; nine months of eclipses seen from
 // a place (--place) at most 1.5 times; nine months of --apsides, --nodes
-// or --declination at most 1.3 times, a century of apsides at most 30
-// times; the century-long calendars and the Moon's pictures are reported
-// only.
+// or --declination at most 1.3 times, with --supermoons --moon-names at
+// most 1.4 times, a century of apsides at most 30 times; the century-long calendars and the Moon's
+// pictures are reported only.
 //
 //   lunari_process_bench LUNARI [RUNS]
 #include <fcntl.h>
@@ -47,8 +47,16 @@ constexpr double kMaxSeasonsYearRatio = 1.3;
 constexpr double kMaxSolarTermsYearRatio = 1.5;
 constexpr double kMaxPlaceWallRatio = 1.5;          // nine months of eclipses seen from a place
 constexpr double kMaxCenturyOfApsidesRatio = 30.0;  // a century of perigees and apogees
+constexpr double kMaxNamedListingRatio = 1.4;       // nine months, --supermoons --moon-names
 constexpr long long kMaxPreciseInstructions = 1000000;
 constexpr double kMaxEclipseMarksShare = 1.10;  // of the precise listing's instructions
+// The calendars: a year of months or feasts, one day's dates, ten years of
+// feasts, and a century of Chinese months (1900-2100 in two windows: each
+// within the 40 times that the 201 years may take).
+constexpr double kMaxCalendarYearRatio = 1.5;
+constexpr double kMaxOnRatio = 1.3;
+constexpr double kMaxFeastDecadeRatio = 3.0;
+constexpr double kMaxChineseCenturyRatio = 20.0;
 
 int spawn_and_wait(const std::vector<std::string>& command, bool quiet_stderr) {
     posix_spawn_file_actions_t actions;
@@ -178,9 +186,22 @@ int main(int argc, char* argv[]) {
         {{lunari, "--apsides", "1", "2025", "9"}, kWall},
         {{lunari, "--nodes", "1", "2025", "9"}, kWall},
         {{lunari, "--declination", "1", "2025", "9"}, kWall},
+        {{lunari, "--supermoons", "--moon-names", "1", "2025", "9"}, kWall, kMaxNamedListingRatio},
         {{lunari, "--apsides", "--format=json", "1", "2001", "1200"},
          kWall,
          kMaxCenturyOfApsidesRatio},
+        {{lunari, "--calendar=chinese", "1", "2025", "12"}, kWall, kMaxCalendarYearRatio},
+        {{lunari, "--calendar=hebrew", "1", "2025", "12"}, kWall, kMaxCalendarYearRatio},
+        {{lunari, "--calendar=hijri-civil", "1", "2025", "12"}, kWall, kMaxCalendarYearRatio},
+        {{lunari, "--on=2025-01-29"}, kWall, kMaxOnRatio},
+        {{lunari, "--feasts", "1", "2025", "12"}, kWall, kMaxCalendarYearRatio},
+        {{lunari, "--feasts", "1", "2025", "120"}, kWall, kMaxFeastDecadeRatio},
+        {{lunari, "--calendar=chinese", "-f", "json", "1", "1900", "1200"},
+         kWall,
+         kMaxChineseCenturyRatio},
+        {{lunari, "--calendar=chinese", "-f", "json", "1", "2000", "1200"},
+         kWall,
+         kMaxChineseCenturyRatio},
     };
     std::vector<std::vector<std::string>> commands;
     for (const Command& c : list) commands.push_back(c.words);

@@ -8,7 +8,11 @@
 // Served (the calendars' arithmetic ranges):
 //   hebrew       AM 1 to 9999 (7 October 3761 BC to 6239)
 //   hijri-civil  AH 1 to 9999 (16 July 622, Julian, onwards)
-//   chinese, hijri  not computed by this version: Status::kNotAvailable
+//   chinese      1645 to 3000-11-21 (GB/T 33661-2017's rules on the precise
+//                new moons and solar terms; China's standard time UTC+8 from
+//                1929, Beijing's mean solar time, 116°25′ E, before); the
+//                year is the Gregorian year in which the Chinese year began
+//   hijri        not computed by this version: Status::kNotAvailable
 // The feasts serve the years 326 to 9999, each within its calendar's range.
 // docs/calendars.md gives each calendar's rule and sources.
 #ifndef LUNARI_CALENDARS_HPP
@@ -34,7 +38,26 @@ struct LunarMonth {
     bool has_molad = false;     // Hebrew: the month's molad below
     long long molad_parts = 0;  // parts (1/1080 hour) from 18:00 Jerusalem mean time of
                                 // the evening before 1 Tishrei AM 1
+    bool has_new_moon = false;  // Chinese: the new moon that began it
+    Instant new_moon;
+    int cycle_year = 0;      // Chinese: 1 .. 60 in the sexagenary cycle (1 is Jiazi)
+    double margin_s = 0;     // Chinese: seconds between the instant that decides the
+                             // month (its new moon, or a principal term that falls on
+                             // its first or last day) and the midnight it must not cross
+    bool uncertain = false;  // margin_s < max(60 s, 3 sigma(Delta T) + 2 s)
 };
+
+// The names of a year of the sexagenary cycle, 1 .. 60: its stem and
+// branch in pinyin ("Yi", "Si") and in characters, and the branch's
+// animal ("Snake"). Static strings; "" outside 1 .. 60.
+struct CycleYearName {
+    const char* stem = "";
+    const char* branch = "";
+    const char* stem_character = "";
+    const char* branch_character = "";
+    const char* animal = "";
+};
+LUNARI_API CycleYearName cycle_year_name(int cycle_year);
 
 // The molad as the tradition writes it: day of the week (1 Sunday ... 7
 // Sabbath), hours from 18:00 of the evening before (0 to 23), parts (0 to
@@ -59,24 +82,33 @@ struct LunarDate {
     bool leap = false;
     const char* name = "";
     int day = 0;
+    int cycle_year = 0;  // Chinese: 1 .. 60
 };
 
 // A feast on its day.
 struct FeastDay {
     Feast feast = Feast::kWesternEaster;
-    const char* calendar = "";  // "gregorian", "julian", "hebrew", "hijri-civil"
+    const char* calendar = "";  // "gregorian", "julian", "hebrew", "hijri-civil", "chinese"
     long long day = 0;          // day number
 };
+
+// The first and last day number `calendar` serves; kNotAvailable for
+// hijri.
+struct DayRange {
+    long long first = 0;
+    long long last = 0;
+};
+LUNARI_API Result<DayRange> calendar_days(LunarCalendar calendar);
 
 // The months of `calendar` whose first day lies in first_day ... last_day,
 // in order. kOutOfRange when a day of the window lies outside the
 // calendar's range, kInvalidArgument when last_day < first_day or the
-// window is longer than 120 years, kNotAvailable for chinese and hijri.
+// window is longer than 120 years, kNotAvailable for hijri.
 LUNARI_API Result<std::vector<LunarMonth>> calendar_months(LunarCalendar calendar,
                                                            long long first_day, long long last_day);
 
 // The date of day number `day` in `calendar`. kOutOfRange outside the
-// calendar's range, kNotAvailable for chinese and hijri.
+// calendar's range, kNotAvailable for hijri.
 LUNARI_API Result<LunarDate> calendar_date(LunarCalendar calendar, long long day);
 
 // The feasts on first_day ... last_day, in date order (feasts of one day

@@ -59,6 +59,12 @@ extern "C" {
 #define LUNARI_PRECISE_FIRST_JD 1355795.0
 #define LUNARI_PRECISE_END_JD 2817160.25
 
+/* The Unix epoch, 1970-01-01 00:00:00 UTC: its day number and the Julian
+ * day of its midnight (lunari/posix_time.hpp has the POSIX clock's
+ * arithmetic for C++). */
+#define LUNARI_UNIX_EPOCH_DAY 2440588LL
+#define LUNARI_UNIX_EPOCH_JD 2440587.5
+
 /* A principal phase: its instant in TT, UT1 and UTC (see lunari_utc_of_tt).
  * lunation is Brown's lunation number (1 began with the new moon of 1923
  * January 17), the same for the four phases that follow a new moon. */
@@ -280,5 +286,8 @@ LUNARI_API int lunari_moon_svg(double jd_utc, const lunari_svg_options* options,
 /* The seasons, the solar terms, and the Sun's rising, noon, setting and
  * twilights at a place. */
 #include "lunari/sun.h"
+
+/* The first crescent after each new moon at a place. */
+#include "lunari/crescent.h"
 
 #endif

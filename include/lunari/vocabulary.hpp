@@ -45,6 +45,14 @@ enum class EclipseMarks {
     kOnly,  // only the eclipsed new and full moons, marked
 };
 
+// Which new and full moons of a listing carry their distance and a
+// supermoon or micromoon mark (see ListingRequest::supermoons).
+enum class SupermoonRule {
+    kNone,       // no distance given
+    kCloseness,  // closeness to the bracketing perigee: >= 0.90 super, <= 0.10 micro
+    kDistance,   // nearer than ListingRequest::supermoon_km: super; no micromoons
+};
+
 // A principal phase of the Moon, in a lunation's order.
 enum class PhaseKind { kNewMoon = 0, kFirstQuarter = 1, kFullMoon = 2, kThirdQuarter = 3 };
 
@@ -113,15 +121,19 @@ enum class LunarCalendar {
 
 // The feasts the Moon sets, each in its calendar.
 enum class Feast {
-    kWesternEaster,   // the Gregorian computus, from 1583
-    kOrthodoxEaster,  // the Julian computus, from 326
-    kPassover,        // 15 Nisan
-    kRoshHashanah,    // 1 Tishrei
-    kYomKippur,       // 10 Tishrei
-    kRamadan,         // 1 Ramadan
-    kEidAlFitr,       // 1 Shawwal
-    kEidAlAdha,       // 10 Dhu al-Hijjah
-    kIslamicNewYear,  // 1 Muharram
+    kWesternEaster,       // the Gregorian computus, from 1583
+    kOrthodoxEaster,      // the Julian computus, from 326
+    kPassover,            // 15 Nisan
+    kRoshHashanah,        // 1 Tishrei
+    kYomKippur,           // 10 Tishrei
+    kRamadan,             // 1 Ramadan
+    kEidAlFitr,           // 1 Shawwal
+    kEidAlAdha,           // 10 Dhu al-Hijjah
+    kIslamicNewYear,      // 1 Muharram
+    kChineseNewYear,      // 1/1 of the Chinese calendar
+    kLanternFestival,     // 1/15
+    kDragonBoatFestival,  // 5/5
+    kMidAutumnFestival,   // 8/15
 };
 
 // The words of the vocabulary: one table for each enumeration above that
@@ -168,9 +180,12 @@ LUNARI_API bool parse_name(const char* text, EclipseBody* value);
 LUNARI_API bool parse_name(const char* text, EclipseType* value);
 LUNARI_API bool parse_name(const char* text, ShadowRule* value);
 LUNARI_API bool parse_name(const char* text, HorizonEventKind* value);
+
 // "chinese", "hijri", "hijri-civil", "hebrew"; "western easter",
 // "orthodox easter", "passover", "rosh hashanah", "yom kippur", "ramadan",
-// "eid al-fitr", "eid al-adha", "islamic new year". Static strings.
+// "eid al-fitr", "eid al-adha", "islamic new year", "chinese new year",
+// "lantern festival", "dragon boat festival", "mid-autumn festival".
+// Static strings.
 LUNARI_API const char* lunar_calendar_name(LunarCalendar calendar);
 LUNARI_API const char* feast_name(Feast feast);
 

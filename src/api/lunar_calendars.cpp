@@ -3,8 +3,9 @@
 // feasts, from the arithmetic calendars of src/lunar_calendar/.
 #include <algorithm>
 
+#include "api/chinese_calendar.hpp"
 #include "calendar/civil_calendar.hpp"
-#include "calendar/floor_div.hpp"
+#include "lunari/posix_time.hpp"
 #include "lunar_calendar/computus.hpp"
 #include "lunar_calendar/hebrew_calendar.hpp"
 #include "lunar_calendar/tabular_hijri.hpp"
@@ -47,11 +48,6 @@ const char* hebrew_month_name(long long year, HebrewMonth m) {
     return kHebrewMonthNames[m.month - 1];
 }
 
-struct DayRange {
-    long long first;
-    long long last;
-};
-
 // The days a calendar serves; false for the calendars not computed here.
 bool served_days(LunarCalendar calendar, DayRange* range) {
     switch (calendar) {
@@ -64,6 +60,8 @@ bool served_days(LunarCalendar calendar, DayRange* range) {
                               tabular_hijri_day(kHijriCivilLastYear + 1, 1, 1) - 1};
             return true;
         case LunarCalendar::kChinese:
+            *range = DayRange{chinese_first_day(), chinese_last_day()};
+            return true;
         case LunarCalendar::kHijri: return false;
     }
     return false;
@@ -174,6 +172,29 @@ void hijri_civil_feasts(const DayRange& window, std::vector<FeastDay>* days) {
     }
 }
 
+Status chinese_feasts(const DayRange& window, std::vector<FeastDay>* days) {
+    // A month 1 or 8 that began up to 14 days before the window holds a
+    // feast in it.
+    const long long first = std::max(window.first - 30, chinese_first_day());
+    const long long last = std::min(window.last, chinese_last_day());
+    if (first > last) return Status::kOk;
+    std::vector<LunarMonth> months;
+    const Status status = chinese_months(first, last, &months);
+    if (status != Status::kOk) return status;
+    for (const LunarMonth& m : months) {
+        if (m.leap) continue;
+        if (m.month == 1) {
+            add_feast(Feast::kChineseNewYear, "chinese", m.first_day, window, days);
+            add_feast(Feast::kLanternFestival, "chinese", m.first_day + 14, window, days);
+        }
+        if (m.month == 5)
+            add_feast(Feast::kDragonBoatFestival, "chinese", m.first_day + 4, window, days);
+        if (m.month == 8)
+            add_feast(Feast::kMidAutumnFestival, "chinese", m.first_day + 14, window, days);
+    }
+    return Status::kOk;
+}
+
 void easter_feasts(const DayRange& window, std::vector<FeastDay>* days) {
     int first_year = 0, last_year = 0, month = 0, day = 0;
     date_of_day(window.first, Calendar::kProlepticGregorian, &first_year, &month, &day);
@@ -209,6 +230,10 @@ const char* feast_name(Feast feast) {
         case Feast::kEidAlFitr: return "eid al-fitr";
         case Feast::kEidAlAdha: return "eid al-adha";
         case Feast::kIslamicNewYear: return "islamic new year";
+        case Feast::kChineseNewYear: return "chinese new year";
+        case Feast::kLanternFestival: return "lantern festival";
+        case Feast::kDragonBoatFestival: return "dragon boat festival";
+        case Feast::kMidAutumnFestival: return "mid-autumn festival";
     }
     return "";
 }
@@ -248,6 +273,12 @@ double molad_jd_ut(long long molad_parts) {
            kJerusalemMeanTimeSeconds / kSecondsPerDay;
 }
 
+Result<DayRange> calendar_days(LunarCalendar calendar) {
+    Result<DayRange> result;
+    if (!served_days(calendar, &result.value)) result.status = Status::kNotAvailable;
+    return result;
+}
+
 Result<std::vector<LunarMonth>> calendar_months(LunarCalendar calendar, long long first_day,
                                                 long long last_day) {
     Result<std::vector<LunarMonth>> result;
@@ -262,7 +293,9 @@ Result<std::vector<LunarMonth>> calendar_months(LunarCalendar calendar, long lon
         result.status = Status::kOutOfRange;
         return result;
     }
-    if (calendar == LunarCalendar::kHebrew) {
+    if (calendar == LunarCalendar::kChinese) {
+        result.status = chinese_months(first_day, last_day, &result.value);
+    } else if (calendar == LunarCalendar::kHebrew) {
         hebrew_months(first_day, last_day, &result.value);
     } else {
         hijri_civil_months(first_day, last_day, &result.value);
@@ -283,7 +316,22 @@ Result<LunarDate> calendar_date(LunarCalendar calendar, long long day) {
     }
     LunarDate& date = result.value;
     date.calendar = calendar;
-    if (calendar == LunarCalendar::kHebrew) {
+    if (calendar == LunarCalendar::kChinese) {
+        // The month that holds the day began at most 30 days before it.
+        std::vector<LunarMonth> months;
+        result.status = chinese_months(std::max(day - 30, served.first), day, &months);
+        if (!result || months.empty()) {
+            if (result) result.status = Status::kOutOfRange;
+            return result;
+        }
+        const LunarMonth& m = months.back();
+        date.year = m.year;
+        date.month = m.month;
+        date.leap = m.leap;
+        date.name = m.name;
+        date.day = static_cast<int>(day - m.first_day) + 1;
+        date.cycle_year = m.cycle_year;
+    } else if (calendar == LunarCalendar::kHebrew) {
         const HebrewDate at = hebrew_date_of_day(day);
         const HebrewMonth m = hebrew_month_at(at.year, at.index);
         date.year = static_cast<int>(at.year);
@@ -320,6 +368,8 @@ Result<std::vector<FeastDay>> feasts(long long first_day, long long last_day,
     easter_feasts(window, &result.value);
     hebrew_feasts(window, &result.value);
     hijri_civil_feasts(window, &result.value);
+    result.status = chinese_feasts(window, &result.value);
+    if (!result) return result;
     std::stable_sort(result.value.begin(), result.value.end(),
                      [](const FeastDay& a, const FeastDay& b) {
                          return a.day != b.day ? a.day < b.day : a.feast < b.feast;

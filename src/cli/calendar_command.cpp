@@ -2,6 +2,7 @@
 #include "cli/calendar_command.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -20,7 +21,8 @@ namespace {
 const char* const kCalendarNames[] = {"chinese", "hijri", "hijri-civil", "hebrew"};
 constexpr int kCalendarCount = static_cast<int>(sizeof kCalendarNames / sizeof kCalendarNames[0]);
 // The calendars this version computes, in the order --on lists them.
-constexpr LunarCalendar kComputed[] = {LunarCalendar::kHebrew, LunarCalendar::kHijriCivil};
+constexpr LunarCalendar kComputed[] = {LunarCalendar::kChinese, LunarCalendar::kHebrew,
+                                       LunarCalendar::kHijriCivil};
 
 // The feasts' names in the classic table and iCalendar.
 const char* feast_title(Feast feast) {
@@ -34,6 +36,10 @@ const char* feast_title(Feast feast) {
         case Feast::kEidAlFitr: return "Eid al-Fitr";
         case Feast::kEidAlAdha: return "Eid al-Adha";
         case Feast::kIslamicNewYear: return "Islamic New Year";
+        case Feast::kChineseNewYear: return "Chinese New Year";
+        case Feast::kLanternFestival: return "Lantern Festival";
+        case Feast::kDragonBoatFestival: return "Dragon Boat Festival";
+        case Feast::kMidAutumnFestival: return "Mid-Autumn Festival";
     }
     return "";
 }
@@ -132,30 +138,9 @@ bool window_days(const CommandLine& line, Calendar calendar, long long* first, l
 
 // The years (in the listing's calendar) of a calendar's served days.
 void served_years(LunarCalendar calendar, int* first, int* last) {
-    // The first and last day a calendar serves, found by its own refusal.
-    const long long high = 5500000;
-    long long lo = -1000000, hi = high;  // the first day served lies in (lo, hi]
-    while (hi - lo > 1) {
-        const long long mid = lo + (hi - lo) / 2;
-        if (calendar_date(calendar, mid)) {
-            hi = mid;
-        } else {
-            lo = mid;
-        }
-    }
-    const long long first_day = hi;
-    lo = first_day;
-    hi = high;  // the last day served lies in [lo, hi)
-    while (hi - lo > 1) {
-        const long long mid = lo + (hi - lo) / 2;
-        if (calendar_date(calendar, mid)) {
-            lo = mid;
-        } else {
-            hi = mid;
-        }
-    }
-    *first = date_of_day_number(first_day, Calendar::kJulianGregorian).year;
-    *last = date_of_day_number(lo, Calendar::kJulianGregorian).year;
+    const Result<DayRange> days = calendar_days(calendar);
+    *first = date_of_day_number(days.value.first, Calendar::kJulianGregorian).year;
+    *last = date_of_day_number(days.value.last, Calendar::kJulianGregorian).year;
 }
 
 void put_number(Output& out, long long value) {
@@ -204,6 +189,24 @@ void put_padded(Output& out, const char* text, int width) {
     for (int i = text_width(text); i < width; ++i) put(out, " ");
 }
 
+// A Chinese month's new moon in UTC, its year's name, and its doubt.
+void put_new_moon(Output& out, const LunarMonth& m, bool iso) {
+    if (!m.has_new_moon) return;
+    const CycleYearName y = cycle_year_name(m.cycle_year);
+    char text[160];
+    (void)std::snprintf(text, sizeof text, "%s%s%s %s%s %s", iso ? ", " : "  ", y.stem, y.branch,
+                        y.stem_character, y.branch_character, y.animal);
+    put(out, text);
+    put(out, iso ? ", new moon " : "  new moon ");
+    put(out, m.new_moon.iso8601().c_str());
+    if (m.uncertain) {
+        (void)std::snprintf(text, sizeof text,
+                            iso ? ", uncertain (margin %.0f s)" : "  uncertain (margin %.0f s)",
+                            m.margin_s);
+        put(out, text);
+    }
+}
+
 void write_months_classic(Output& out, const std::vector<LunarMonth>& months) {
     for (const LunarMonth& m : months) {
         char text[96];
@@ -222,6 +225,7 @@ void write_months_classic(Output& out, const std::vector<LunarMonth>& months) {
             put_molad_clock(out, m.molad_parts, Calendar::kJulianGregorian, false);
             put(out, " JMT");
         }
+        put_new_moon(out, m, false);
         put(out, "\n");
     }
 }
@@ -244,6 +248,7 @@ void write_months_iso(Output& out, const std::vector<LunarMonth>& months) {
             put_molad_clock(out, m.molad_parts, Calendar::kProlepticGregorian, true);
             put(out, " JMT");
         }
+        put_new_moon(out, m, true);
         put(out, "\n");
     }
 }
@@ -271,7 +276,21 @@ void write_months_json(Output& out, const std::vector<LunarMonth>& months) {
         put_number(out, m.first_day);
         put(out, ",\"days\":");
         put_number(out, m.days);
-        put(out, ",\"new_moon\":null");
+        if (m.has_new_moon) {
+            put(out, ",\"new_moon\":\"");
+            put(out, m.new_moon.iso8601().c_str());
+            put(out, "\",\"new_moon_jd\":");
+            format_json_number(m.new_moon.utc(), text, sizeof text);
+            put(out, text);
+            put(out, ",\"scale\":\"UTC\",\"cycle_year\":");
+            put_number(out, m.cycle_year);
+            put(out, m.uncertain ? ",\"uncertain\":true,\"margin_s\":"
+                                 : ",\"uncertain\":false,\"margin_s\":");
+            (void)std::snprintf(text, sizeof text, "%.0f", std::floor(m.margin_s));
+            put(out, text);
+        } else {
+            put(out, ",\"new_moon\":null");
+        }
         if (m.has_molad) {
             put(out, ",\"molad\":\"");
             put_molad_words(out, m.molad_parts);
@@ -346,8 +365,15 @@ void write_date(Output& out, const LunarDate& d, long long day, Format format) {
                                 d.day);
             put(out, text);
             put(out, d.name);
-            (void)std::snprintf(text, sizeof text, " %d\n", d.year);
+            (void)std::snprintf(text, sizeof text, " %d", d.year);
             put(out, text);
+            if (d.cycle_year != 0) {
+                const CycleYearName y = cycle_year_name(d.cycle_year);
+                (void)std::snprintf(text, sizeof text, " %s%s %s%s %s", y.stem, y.branch,
+                                    y.stem_character, y.branch_character, y.animal);
+                put(out, text);
+            }
+            put(out, "\n");
             break;
         case Format::kIso:
             iso_date(day, text, sizeof text);
@@ -363,6 +389,10 @@ void write_date(Output& out, const LunarDate& d, long long day, Format format) {
             put_json_head(out, d.calendar, d.year, d.month, d.leap, d.name);
             put(out, ",\"day\":");
             put_number(out, d.day);
+            if (d.cycle_year != 0) {
+                put(out, ",\"cycle_year\":");
+                put_number(out, d.cycle_year);
+            }
             iso_date(day, text, sizeof text);
             put(out, ",\"date\":\"");
             put(out, text);
@@ -390,7 +420,7 @@ void write_feasts(Output& out, const std::vector<FeastDay>& days, Format format,
                 put(out, " ");
                 put(out, text);
                 put(out, "  ");
-                put_padded(out, feast_title(f.feast), 19);
+                put_padded(out, feast_title(f.feast), 22);
                 put(out, f.calendar);
                 put(out, "\n");
                 break;
@@ -483,10 +513,10 @@ bool check_calendar_options(CommandLine& line) {
             return false;
         }
         const auto calendar = static_cast<LunarCalendar>(chosen);
-        if (calendar == LunarCalendar::kChinese || calendar == LunarCalendar::kHijri) {
+        if (calendar == LunarCalendar::kHijri) {
             (void)std::snprintf(text, sizeof text,
-                                "--calendar=%s is not computed by this version: hebrew and "
-                                "hijri-civil are",
+                                "--calendar=%s is not computed by this version: chinese, "
+                                "hebrew and hijri-civil are",
                                 kCalendarNames[chosen]);
             return fail_line(line, text);
         }

@@ -7,11 +7,11 @@
 #include <cstring>
 #include <iterator>
 
-#include "cli/floor_div.hpp"
 #include "cli/instant_argument.hpp"
 #include "cli/rise_set_command.hpp"
 #include "lunari/listing.hpp"
 #include "lunari/lunari.hpp"
+#include "lunari/posix_time.hpp"
 #include "lunari/svg.hpp"
 #include "numerics_guard.hpp"
 #include "output/formats.hpp"
@@ -20,14 +20,10 @@
 
 namespace lunari {
 
-using cli::floor_div;
-
 namespace {
 
 constexpr auto kDay = static_cast<long long>(kSecondsPerDay);
-constexpr long long kUnixEpochDay = 2440588;  // day number of 1970-01-01
-constexpr double kUnixEpochJd = 2440587.5;    // 1970-01-01T00:00
-constexpr double kFirstUtcJd = 2441317.5;     // 1972-01-01T00:00Z: UTC from here, UT before
+constexpr double kFirstUtcJd = 2441317.5;  // 1972-01-01T00:00Z: UTC from here, UT before
 // Room for the quoted argument: a message stays within kCommandLineErrorSize.
 constexpr int kQuotedSize = 128;
 
@@ -73,8 +69,9 @@ bool refuse_leap_second(const char* at, const char* scale, char* message, std::s
 
 MonthPhase shown_instant(const ShownClock& shown_clock, const ZoneRule* zone, Calendar calendar) {
     const long long whole = static_cast<long long>(std::floor(shown_clock.seconds));
-    const long long day = floor_div(whole, kDay) + kUnixEpochDay;
-    const long long clock = whole - (day - kUnixEpochDay) * kDay;
+    const PosixDay posix = posix_day(whole);
+    const long long day = posix.day;
+    const long long clock = posix.second;
     MonthPhase shown{};
     shown.when = date_of_day_number(day, calendar);
     shown.when.hour = static_cast<int>(clock / 3600);
@@ -134,6 +131,9 @@ CommandLine check_moon_command(CommandLine line, int operand_count, const char* 
         {line.eclipses == EclipseMarks::kOnly, "--eclipses-only"},
         {line.shadow_rule_given, "--shadow-rule"},
         {line.visible, "--visible"},
+        {line.supermoons != SupermoonRule::kNone, "--supermoons"},
+        {line.moon_names, "--moon-names"},
+        {line.orbit != OrbitMode::kNone, orbit_option_name(line.orbit)},
     };
     for (const auto& option : listing_only) {
         if (!option.given) continue;

@@ -33,6 +33,8 @@ void check_sun_options(CommandLine& line) {
         {line.calendar != nullptr, "--calendar"},
         {line.on != nullptr, "--on"},
         {line.feasts, "--feasts"},
+        {line.supermoons != SupermoonRule::kNone, "--supermoons"},
+        {line.moon_names, "--moon-names"},
         {line.now, "--now"},
         {line.at != nullptr, "--at"},
         {line.classic, "--classic"},

@@ -16,7 +16,7 @@ namespace lunari {
 std::vector<OrbitTurn> apsides_between(double first, double end) {
     std::vector<OrbitTurn> found;
     each_turning_point(moon_distance_leading, moon_geometric_distance, first, end,
-                       kOrbitScanStepDays, [&found](double t, bool maximum) {
+                       kOrbitScanStepDays, false, [&found](double t, bool maximum) {
                            found.push_back(OrbitTurn{t, maximum, moon_geometric_distance(t)});
                        });
     return found;
@@ -46,7 +46,7 @@ std::vector<OrbitTurn> declination_extremes_between(double first, double end) {
         const double beta = moon_latitude_leading(t);
         return std::asin(std::sin(beta) * cos_eps + std::cos(beta) * sin_eps * std::sin(lambda));
     };
-    each_turning_point(rough, declination, first, end, kOrbitDeclinationScanStepDays,
+    each_turning_point(rough, declination, first, end, kOrbitDeclinationScanStepDays, true,
                        [&found, &declination](double t, bool maximum) {
                            found.push_back(OrbitTurn{t, maximum, declination(t)});
                        });

@@ -37,11 +37,38 @@ inline constexpr double kRefineToleranceDays = 1e-5;
 inline constexpr double kDerivativeHalfStep = 1e-3;  // days
 inline constexpr int kRefineMaxSteps = 12;
 
+// The zero of the central difference of f near x by Newton's method with
+// a fixed slope, the curvature of an approximation of f there: each step
+// costs two values of f instead of three, and converges by the relative
+// error of that curvature in each step: after a step shorter than
+// kRefineToleranceDays (where it stops) the point lies within that error
+// times the step, 1e-8 day for an error of a thousandth.
+template <class F>
+double central_difference(F f, double t) {
+    return (f(t + kDerivativeHalfStep) - f(t - kDerivativeHalfStep)) / (2.0 * kDerivativeHalfStep);
+}
+
+template <class F>
+double slope_zero(F f, double x, double curvature, double max_change) {
+    if (!(curvature > 0.0)) return x;
+    for (int n = 0; n < kRefineMaxSteps; ++n) {
+        const double slope = central_difference(f, x);
+        const double change = std::fmax(-max_change, std::fmin(max_change, slope / curvature));
+        x -= change;
+        if (std::fabs(change) < kRefineToleranceDays) break;
+    }
+    return x;
+}
+
 // Every turning point of f whose instant falls in [first, end), found on
 // the scan of `approximate`: take(t, maximum) in time order, maximum true
-// for a maximum. Pure when f and approximate are.
+// for a maximum. With curvature_from_approximation the last steps take
+// the approximation's curvature (slope_zero: for an approximation whose
+// curvature is within a thousandth of f's). Pure when f and approximate
+// are.
 template <class A, class F, class Take>
-void each_turning_point(A approximate, F f, double first, double end, double step, Take take) {
+void each_turning_point(A approximate, F f, double first, double end, double step,
+                        bool curvature_from_approximation, Take take) {
     const double start = first - 2.0 * step;
     double f0 = approximate(start);
     double f1 = approximate(start + step);
@@ -58,12 +85,13 @@ void each_turning_point(A approximate, F f, double first, double end, double ste
             const double sign = maximum ? -1.0 : 1.0;
             const auto rough = [&approximate, sign](double t) { return sign * approximate(t); };
             const auto g = [&f, sign](double t) { return sign * f(t); };
-            const double near = newton_minimum(rough, guess, kDerivativeHalfStep, step,
-                                               kRefineToleranceDays, kRefineMaxSteps)
-                                    .x;
-            const double t = newton_minimum(g, near, kDerivativeHalfStep, step,
-                                            kRefineToleranceDays, kRefineMaxSteps)
-                                 .x;
+            const Extremum near = newton_minimum(rough, guess, kDerivativeHalfStep, step,
+                                                 kRefineToleranceDays, kRefineMaxSteps);
+            const double t = curvature_from_approximation
+                                 ? slope_zero(g, near.x, near.curvature, step)
+                                 : newton_minimum(g, near.x, kDerivativeHalfStep, step,
+                                                  kRefineToleranceDays, kRefineMaxSteps)
+                                       .x;
             if (t >= first && t < end) take(t, maximum);
         }
         f0 = f1;

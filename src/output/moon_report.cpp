@@ -134,6 +134,10 @@ void write_sky_json(Output& out, const MoonSkyReport& r, const FormatContext& co
     put_number_field(out, "apparent_altitude_deg", s.apparent_altitude_deg);
     put_number_field(out, "azimuth_deg", s.azimuth_deg);
     put_number_field(out, "topocentric_distance_km", s.topocentric_distance_km);
+    put_number_field(out, "right_ascension_deg", s.right_ascension_deg);
+    put_number_field(out, "declination_deg", s.declination_deg);
+    put_number_field(out, "hour_angle_deg", s.hour_angle_deg);
+    put_number_field(out, "semidiameter_deg", s.semidiameter_deg);
     put_number_field(out, "parallactic_angle_deg", s.parallactic_angle_deg);
     put_number_field(out, "bright_limb_zenith_deg", s.bright_limb_zenith_deg);
     put(out, s.above_horizon ? ",\"above_horizon\":true" : ",\"above_horizon\":false");
@@ -146,7 +150,6 @@ void write_sky_json(Output& out, const MoonSkyReport& r, const FormatContext& co
 }
 
 }  // namespace
-
 
 void write_moon_classic(Output& out, const MoonReport& report, const FormatContext& context) {
     const Moon& s = report.moon;

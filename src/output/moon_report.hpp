@@ -54,7 +54,6 @@ struct MoonReport {
     MonthPhase next;
 };
 
-
 void write_moon_classic(Output& out, const MoonReport& report, const FormatContext& context);
 void write_moon_json(Output& out, const MoonReport& report, const FormatContext& context);
 

@@ -70,6 +70,17 @@ void format_place(const Place& place, char* text, std::size_t size) {
                         place.longitude_deg < 0 ? 'W' : 'E', place.height_m);
 }
 
+void format_ics_place(const Place& place, char* text, std::size_t size) {
+    char words[96];
+    format_place(place, words, sizeof words);
+    std::size_t n = 0;
+    for (const char* p = words; *p != '\0' && n + 3 < size; ++p) {
+        if (*p == ',') text[n++] = '\\';
+        text[n++] = *p;
+    }
+    text[n] = '\0';
+}
+
 void rounded_minute(const CivilTime& shown, int* hour, int* minute) {
     int h = shown.hour;
     int m = shown.minute + (shown.second >= 30 ? 1 : 0);
@@ -223,15 +234,8 @@ void write_rise_set_iso(Output& out, const RiseSetReport& report, const FormatCo
 }
 
 void put_ics_place_name(Output& out, const char* title, const Place& place) {
-    char text[96];
-    format_place(place, text, sizeof text);
     char escaped[128];
-    std::size_t n = 0;
-    for (const char* p = text; *p != '\0' && n + 3 < sizeof escaped; ++p) {
-        if (*p == ',') escaped[n++] = '\\';
-        escaped[n++] = *p;
-    }
-    escaped[n] = '\0';
+    format_ics_place(place, escaped, sizeof escaped);
     char line[256];
     (void)std::snprintf(line, sizeof line, "X-WR-CALNAME:%s at %s", title, escaped);
     put_ics_line(out, line);
@@ -243,11 +247,7 @@ void format_uid_place(const Place& place, char* text, std::size_t size) {
 }
 
 void format_ics_dtstamp(const FormatContext& context, char* text, std::size_t size) {
-    const long long s = context.dtstamp;
-    const long long days = s >= 0 ? s / 86400 : -((-s + 86399) / 86400);
-    format_utc_stamp(
-        2440587.5 + static_cast<double>(days) + static_cast<double>(s - days * 86400) / 86400.0,
-        text, size);
+    format_utc_stamp(julian_day_of_posix_seconds(context.dtstamp), text, size);
 }
 
 void write_rise_set_ics(Output& out, const RiseSetReport& report, const FormatContext& context) {

@@ -15,4 +15,16 @@ double delta_t_uncertainty_seconds(double jd_tt) {
     return 0.8 * t * t;
 }
 
+double delta_t_sigma_seconds(double jd_tt) {
+    constexpr double kMeasuredFloor = 0.1;
+    constexpr double kForecastYear = 2026.0;
+    constexpr double kForecastGrowth = 1.0;  // seconds a year
+    const double year = 2000.0 + (jd_tt - kJ2000) / kDaysPerJulianYear;
+    const double t = (year - 1820.0) / 100.0;
+    if (year < kDeltaTUncertaintyEndYear) return 0.8 * t * t;
+    if (year < 1820.0) return std::fmax(0.8 * t * t, kMeasuredFloor);
+    if (year < kForecastYear) return kMeasuredFloor;
+    return kMeasuredFloor + kForecastGrowth * (year - kForecastYear);
+}
+
 }  // namespace lunari

@@ -24,6 +24,20 @@ inline constexpr double kDeltaTUncertaintyEndYear = 1600.0;
 // Pure.
 double delta_t_uncertainty_seconds(double jd_tt);
 
+// The standard error of Delta T for every year the model serves, in
+// seconds, at TT Julian day jd_tt:
+//   before 1600   0.8 t^2 (as above);
+//   1600 to 1820  the same parabola continued through the telescopic
+//                 timings, at least 0.1 s (about 2.5 s at 1645, 1.2 s at
+//                 1700, 0.1 s from 1785);
+//   1820 to 2026  0.1 s: the telescopic and then the measured tables
+//                 (hundredths since 1974; a tenth covers the smoothing);
+//   after 2026    0.1 s + 1 s for each year after 2026, the forecast's
+//                 growth (the extrapolated rate of Delta T has drifted by
+//                 about a second a year against the later measures).
+// Pure.
+double delta_t_sigma_seconds(double jd_tt);
+
 }  // namespace lunari
 
 #endif

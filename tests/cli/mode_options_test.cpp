@@ -120,8 +120,8 @@ TEST(ModeOptions, AmbiguousAbbreviationsListTheirCandidates) {
     } cases[] = {
         {"--s",
          "lunari: option '--s' is ambiguous; possibilities: '--shadow-rule' '--sun' "
-         "'--seasons' '--solar-terms'\n"},
-        {"--su", "lunari: --sun needs a place: --place=LAT,LON[,HEIGHT] or LUNARI_PLACE\n"},
+         "'--seasons' '--solar-terms' '--supermoons'\n"},
+        {"--su", "lunari: option '--su' is ambiguous; possibilities: '--sun' '--supermoons'\n"},
         {"--so", ""},
         {"--se", ""},
     };

@@ -33,8 +33,8 @@ as an example:
 - JavaScript. The ```js block under "## JavaScript and the web" of
   docs/library.md is compiled by tsc and run by Node in the test js_types
   (built by the preset wasm, which the default preset's wasm_package test
-  runs); a ```js block anywhere else is an error here, since nothing would
-  run it.
+  runs), its output compared with the ```text block after it; a ```js
+  block anywhere else is an error here, since nothing would run it.
 
 Only shell commands whose first word, after NAME=VALUE assignments, is
 lunari are run; the others (cmake, cpack, npm, python3 -m http.server)
