@@ -36,6 +36,8 @@ from lunari._lunari import (  # noqa: E402
     MonthPhase,
     Phase,
     Place,
+    SolarTerm,
+    SunEvent,
     VisibleMaximum,
     __version__,
     calendar_svg,
@@ -49,6 +51,9 @@ from lunari._lunari import (  # noqa: E402
     next_phase,
     phases,
     previous_phase,
+    seasons,
+    solar_terms,
+    sun_events,
 )
 
 __all__ = [
@@ -61,6 +66,8 @@ __all__ = [
     "MonthPhase",
     "Phase",
     "Place",
+    "SolarTerm",
+    "SunEvent",
     "VisibleMaximum",
     "__version__",
     "calendar_svg",
@@ -74,4 +81,7 @@ __all__ = [
     "next_phase",
     "phases",
     "previous_phase",
+    "seasons",
+    "solar_terms",
+    "sun_events",
 ]
