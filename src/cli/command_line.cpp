@@ -207,11 +207,11 @@ bool apply_option(CommandLine& line, const GivenOption& given) {
         case kNowKey: line.now = true; return true;
         case kRiseSetKey: line.rise_set = true; return true;
         case kVisibleKey: line.visible = true; return true;
+        case kSupermoonsKey: return read_supermoons(line, given.value);
+        case kMoonNamesKey: line.moon_names = true; return true;
         case kSunKey: line.sun = true; return true;
         case kSeasonsKey: line.seasons = true; return true;
         case kSolarTermsKey: line.solar_terms = true; return true;
-        case kSupermoonsKey: return read_supermoons(line, given.value);
-        case kMoonNamesKey: line.moon_names = true; return true;
         case kCalendarKey: line.calendar = given.value; return true;  // judged with its mode
         case kOnKey: line.on = given.value; return true;              // judged with its mode
         case kFeastsKey: line.feasts = true; return true;

@@ -22,12 +22,11 @@
 // central eclipses), 20 and 60 degrees away, and the antipode; each with
 // the type, the contacts, the magnitude, the obscuration and the Sun's
 // altitude at maximum compared (and, where the Sun is down at maximum,
-// the magnitude at the visible maximum and the Sun's upper limb there), and the type required to be the truth's
-// at every place. For the lunar eclipses of 1951-2050 the same places
-// about the sublunar point at greatest eclipse and beside it: the Moon's
-// altitude at each contact, and the visibility, the truth's from its
-// upper limb sampled every 30 s between the contacts and refined where it
-// crosses -34'.
+// the magnitude at the visible maximum and the Sun's upper limb there), and the type required to be
+// the truth's at every place. For the lunar eclipses of 1951-2050 the same places about the
+// sublunar point at greatest eclipse and beside it: the Moon's altitude at each contact, and the
+// visibility, the truth's from its upper limb sampled every 30 s between the contacts and refined
+// where it crosses -34'.
 //
 //   lunari_local_eclipse_swe_test [EPHEMERIS_DIR]
 //
@@ -108,7 +107,8 @@ TruthDiscs truth_discs(double tt) {
         lunari::kAstronomicalUnitKm * std::sin(lunari::kSunSemidiameterAtUnitArcsec * kArcsecond);
     return {separation(m, s), std::asin(sun_radius / s.distance_km),
             std::asin(lunari::kCanonMoonRadius * lunari::kEarthEquatorialRadiusKm / m.distance_km),
-            std::asin(lunari::kCanonMoonRadiusUmbra * lunari::kEarthEquatorialRadiusKm / m.distance_km)};
+            std::asin(lunari::kCanonMoonRadiusUmbra * lunari::kEarthEquatorialRadiusKm /
+                      m.distance_km)};
 }
 
 // Newton's method on f from a guess (days), numeric derivative.
