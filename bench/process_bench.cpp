@@ -10,8 +10,10 @@
 // most 1.2 times the wall time and 10 % more instructions than without; a
 // century of eclipses alone in JSON at most 15 times the wall time; a
 // year's SVG calendar at most 3 times; nine months of eclipses seen from
-// a place (--place) at most 1.5 times; the century-long calendars and the
-// Moon's pictures are reported only.
+// a place (--place) at most 1.5 times; nine months of --apsides, --nodes
+// or --declination at most 1.3 times, with --supermoons --moon-names at
+// most 1.4 times, a century of apsides at most 30 times; the century-long calendars and the Moon's
+// pictures are reported only.
 //
 //   lunari_process_bench LUNARI [RUNS]
 #include <fcntl.h>
@@ -39,7 +41,9 @@ constexpr double kMaxSvgYearRatio = 3.0;  // a year's SVG calendar, its eclipses
 // A month of moonrises, transits and moonsets at a place, and a year.
 constexpr double kMaxRiseSetMonthRatio = 1.5;
 constexpr double kMaxRiseSetYearRatio = 5.0;
-constexpr double kMaxPlaceWallRatio = 1.5;  // nine months of eclipses seen from a place
+constexpr double kMaxPlaceWallRatio = 1.5;          // nine months of eclipses seen from a place
+constexpr double kMaxCenturyOfApsidesRatio = 30.0;  // a century of perigees and apogees
+constexpr double kMaxNamedListingRatio = 1.4;       // nine months, --supermoons --moon-names
 constexpr long long kMaxPreciseInstructions = 1000000;
 constexpr double kMaxEclipseMarksShare = 1.10;  // of the precise listing's instructions
 // The calendars: a year of months or feasts, one day's dates, ten years of
@@ -171,6 +175,13 @@ int main(int argc, char* argv[]) {
         {{lunari, "--at=2025-01-01T12:00Z", "--place=52.52,13.40,34"}, kReportOnly},
         {{lunari, "--classic", "--format=ics", "1", "2000", "1200"}, kReportOnly},
         {{lunari, "--precise", "--format=ics", "1", "2000", "1200"}, kReportOnly},
+        {{lunari, "--apsides", "1", "2025", "9"}, kWall},
+        {{lunari, "--nodes", "1", "2025", "9"}, kWall},
+        {{lunari, "--declination", "1", "2025", "9"}, kWall},
+        {{lunari, "--supermoons", "--moon-names", "1", "2025", "9"}, kWall, kMaxNamedListingRatio},
+        {{lunari, "--apsides", "--format=json", "1", "2001", "1200"},
+         kWall,
+         kMaxCenturyOfApsidesRatio},
         {{lunari, "--calendar=chinese", "1", "2025", "12"}, kWall, kMaxCalendarYearRatio},
         {{lunari, "--calendar=hebrew", "1", "2025", "12"}, kWall, kMaxCalendarYearRatio},
         {{lunari, "--calendar=hijri-civil", "1", "2025", "12"}, kWall, kMaxCalendarYearRatio},

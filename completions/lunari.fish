@@ -79,7 +79,10 @@ complete -c lunari -n $options_open -l declination -d 'Each greatest northern an
 complete -c lunari -n $options_open -l calendar -x -a 'chinese hijri hijri-civil hebrew' -d 'The months of a lunar calendar'
 complete -c lunari -n $options_open -l on -x -d 'The date of a day (YYYY-MM-DD) in the calendars'
 complete -c lunari -n $options_open -l feasts -d 'The feasts the Moon sets in the months'
+complete -c lunari -n $options_open -l moon-names -d 'Name the full moons, mark the blue and black moons'
+complete -c lunari -n $options_open -l supermoons -d 'Mark supermoons and micromoons (=KM: nearer than KM)'
 complete -c lunari -n $options_open -l place -d 'Where: --place=LAT,LON[,HEIGHT] (degrees north and east, metres), else LUNARI_PLACE'
+complete -c lunari -n $options_open -l visible -d 'With --place and -e or -E: only the eclipses the place can see'
 complete -c lunari -n $options_open -s h -l help -d 'Usage and options'
 complete -c lunari -n $options_open -l version -d 'The version'
 complete -c lunari -n '__lunari_operand_count_is 0' -a '(seq 1 12)' -d Month

@@ -293,6 +293,7 @@ function showCalendar(f, zone) {
     button.type = 'button';
     button.dataset.date = date;
     button.dataset.illuminatedFraction = String(fraction);
+    button.dataset.instant = g.getAttribute('data-instant');
     if (phase) button.dataset.phase = phase;
     if (eclipsed) button.classList.add('eclipse');
     if (n === 0) {
@@ -303,12 +304,14 @@ function showCalendar(f, zone) {
       button.classList.add('selected');
       button.setAttribute('aria-current', 'date');
     }
-    const words = [`${Number(date.slice(8))}`, `${percentText(fraction)} lit`];
-    if (phase) words.push(phase);
-    if (eclipsed) words.push('eclipse');
-    button.setAttribute('aria-label', words.join(', '));
+    // The name read out is the text shown, then the lit share and the
+    // eclipse, for screen readers only.
+    const extra = [`${percentText(fraction)} lit`];
+    if (phase) extra.unshift(phase);
+    if (eclipsed) extra.push('eclipse');
     button.append(element('span', 'number', String(Number(date.slice(8)))), discOf(g, 14));
     if (phase) button.append(element('span', 'mark', PHASE_MARKS[phase]));
+    button.append(element('span', 'unseen-text', `, ${extra.join(', ')}`));
     button.addEventListener('click', () => goToDate(date));
     grid.append(button);
   });

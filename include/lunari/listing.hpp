@@ -29,6 +29,26 @@ struct ListingPhase {
     double greatest_jd;
     long greatest_utc_offset;
     char greatest_zone_abbreviation[kUtcOffsetAbbreviationSize];
+    // With ListingRequest::supermoons, for a new or full moon (else false,
+    // 0, NaN): the geometric distance of the centres at the true syzygy
+    // (the precise instant, whatever the listing's model), km; the
+    // closeness (D_apogee - D) / (D_apogee - D_perigee) to the two
+    // apsides that bracket it (kCloseness only, else NaN); the marks.
+    bool has_distance;
+    double distance_km;
+    double closeness;
+    bool supermoon;
+    bool micromoon;
+    // With ListingRequest::moon_names: a full moon's traditional name
+    // ("Wolf Moon" ... "Harvest Moon", "Hunter's Moon"; nullptr for the
+    // other phases and without the request); whether a full moon is a blue
+    // moon, or a new moon a black moon, in the monthly sense (the second
+    // of its kind in a calendar month of the listing's zone and calendar)
+    // and in the seasonal sense (the third of four of its kind between an
+    // equinox or solstice and the next).
+    const char* full_moon_name;
+    bool monthly_second;
+    bool seasonal_third;
 };
 
 // What a listing asks: those of month_phases, the eclipse marks (the
@@ -40,6 +60,17 @@ struct ListingRequest {
     // Each eclipse also as this place sees it, in Eclipse::local (the
     // command's --place).
     std::optional<Place> place = std::nullopt;
+    // The distance of each new and full moon, and its supermoon or
+    // micromoon mark by this rule (the years -1000 to 3000 only, as the
+    // eclipses); supermoon_km is kDistance's limit, km.
+    SupermoonRule supermoons = SupermoonRule::kNone;
+    double supermoon_km = 0.0;
+    // The full moons' names and the blue and black moons (years -1000 to
+    // 3000): the Harvest Moon is the full moon nearest the September
+    // equinox, the Hunter's Moon the next; with `southern`, the March
+    // equinox's.
+    bool moon_names = false;
+    bool southern = false;
 };
 
 // Room enough for the phases of `count` months.

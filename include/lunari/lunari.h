@@ -59,6 +59,12 @@ extern "C" {
 #define LUNARI_PRECISE_FIRST_JD 1355795.0
 #define LUNARI_PRECISE_END_JD 2817160.25
 
+/* The Unix epoch, 1970-01-01 00:00:00 UTC: its day number and the Julian
+ * day of its midnight (lunari/posix_time.hpp has the POSIX clock's
+ * arithmetic for C++). */
+#define LUNARI_UNIX_EPOCH_DAY 2440588LL
+#define LUNARI_UNIX_EPOCH_JD 2440587.5
+
 /* A principal phase: its instant in TT, UT1 and UTC (see lunari_utc_of_tt).
  * lunation is Brown's lunation number (1 began with the new moon of 1923
  * January 17), the same for the four phases that follow a new moon. */
@@ -145,6 +151,23 @@ LUNARI_API const char* lunari_version(void);
 /* A short English text for a status code; "unknown status" for others.
  * A static string. */
 LUNARI_API const char* lunari_strerror(int status);
+
+/* The vocabulary's words, one table each, the words in the order of the
+ * numbers of the table's constants, as the JSON and the pictures write
+ * them. lunari_name(LUNARI_NAMES_MOON, LUNARI_MOON_WAXING_GIBBOUS) is
+ * "waxing gibbous", a static string; NULL for a table or a number outside
+ * (so that a binding may read a table from 0 until NULL).
+ * lunari_named(table, text) is the number of the word `text` (exact), -1
+ * for another text, a null one or an unknown table. */
+#define LUNARI_NAMES_PHASE_KIND 0    /* "new moon", ..., "third quarter": LUNARI_NEW_MOON ... */
+#define LUNARI_NAMES_MOON 1          /* "new moon", "waxing crescent", ...: LUNARI_MOON_NEW ... */
+#define LUNARI_NAMES_MOON_TITLE 2    /* "New moon", "Waxing crescent", ...: as the tables print */
+#define LUNARI_NAMES_ECLIPSE_BODY 3  /* "solar", "lunar": LUNARI_ECLIPSE_SOLAR ... */
+#define LUNARI_NAMES_ECLIPSE_TYPE 4  /* "partial", ..., "penumbral": LUNARI_ECLIPSE_PARTIAL ... */
+#define LUNARI_NAMES_SHADOW_RULE 5   /* "danjon", "chauvenet": LUNARI_SHADOW_DANJON ... */
+#define LUNARI_NAMES_MOON_EVENT 6    /* "rise", "transit", "set": LUNARI_RISE ... */
+LUNARI_API const char* lunari_name(int table, int number);
+LUNARI_API int lunari_named(int table, const char* text);
 
 /* The first phase of `kind` (or of any kind, -1) strictly after the instant
  * jd_ut (UT), from the precise theory. LUNARI_ERANGE when jd_ut or the phase
@@ -259,5 +282,8 @@ LUNARI_API int lunari_moon_svg(double jd_utc, const lunari_svg_options* options,
 
 /* Moonrise, transit and moonset at a place, and the Moon in its sky. */
 #include "lunari/observer.h"
+
+/* The first crescent after each new moon at a place. */
+#include "lunari/crescent.h"
 
 #endif

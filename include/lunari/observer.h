@@ -120,6 +120,14 @@ typedef struct lunari_local_eclipse {
     /* Risings and settings within the eclipse; their altitude and azimuth zero. */
     lunari_eclipse_contact sunrise, sunset, moonrise, moonset;
     double delta_t_uncertainty_s; /* before 1600; NaN where the model states none */
+    /* Solar, when the eclipse is visible but its maximum comes with the Sun
+     * down: the greatest phase the place sees, at the sunrise after the
+     * maximum or the sunset before it (its altitude and azimuth zero), and
+     * the magnitude and obscuration there; present 0 (the rest zero)
+     * otherwise. */
+    lunari_eclipse_contact visible_maximum;
+    double visible_magnitude;
+    double visible_obscuration;
 } lunari_local_eclipse;
 
 /* The eclipses of lunari_eclipses_with_rule, each as `place` sees it; space

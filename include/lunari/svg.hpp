@@ -57,8 +57,9 @@ struct CalendarSvgOptions {
 // <circle class="disc">, the disc's outline; nothing else has class disc.
 // The phases are those of the listing (month_listing, precise model, the
 // zone, proleptic Gregorian dates); the fraction and the bright limb come
-// from the precise apparent places, interpolated between nodes 1.5 days
-// apart (within 1.4e-7 of the full places' fraction).
+// from the precise apparent places, interpolated between nodes 3 days
+// apart for the Moon, 4.5 for the Sun (within 1.9e-7 of the full places'
+// fraction).
 // kInvalidArgument for a month outside 1..12, a count outside
 // 0..kListingMaxMonths or a place outside valid_place; kOutOfRange unless every month lies within
 // kPreciseListingFirstYear..kPreciseListingLastYear. Cost: about 0.3 ms a

@@ -45,6 +45,14 @@ enum class EclipseMarks {
     kOnly,  // only the eclipsed new and full moons, marked
 };
 
+// Which new and full moons of a listing carry their distance and a
+// supermoon or micromoon mark (see ListingRequest::supermoons).
+enum class SupermoonRule {
+    kNone,       // no distance given
+    kCloseness,  // closeness to the bracketing perigee: >= 0.90 super, <= 0.10 micro
+    kDistance,   // nearer than ListingRequest::supermoon_km: super; no micromoons
+};
+
 // A principal phase of the Moon, in a lunation's order.
 enum class PhaseKind { kNewMoon = 0, kFirstQuarter = 1, kFullMoon = 2, kThirdQuarter = 3 };
 
@@ -128,13 +136,51 @@ enum class Feast {
     kMidAutumnFestival,   // 8/15
 };
 
-// "solar", "lunar"; "partial", "annular", "total", "hybrid", "penumbral";
-// "danjon", "chauvenet"; "new moon", "waxing crescent", ..., "waning
-// crescent". Static strings.
+// The words of the vocabulary: one table for each enumeration above that
+// the outputs name, the words in the order of the enumeration's numbers,
+// as the JSON, the pictures and the bindings write them. The tables'
+// numbers and words are those of lunari_name in lunari.h.
+enum class NameTable {
+    kPhaseKind,    // "new moon", "first quarter", "full moon", "third quarter"
+    kMoonName,     // "new moon", "waxing crescent", ..., "waning crescent"
+    kMoonTitle,    // "New moon", "Waxing crescent", ...: as the tables print them
+    kEclipseBody,  // "solar", "lunar"
+    kEclipseType,  // "partial", "annular", "total", "hybrid", "penumbral"
+    kShadowRule,   // "danjon", "chauvenet"
+    kHorizonEvent  // "rise", "transit", "set"
+};
+
+// A table's words: words[0 .. count - 1], static strings.
+struct NameList {
+    const char* const* words;
+    int count;
+};
+LUNARI_API NameList names(NameTable table);
+
+// The number of `text` in the table (exact, case and all); -1 for any other
+// text or a null one.
+LUNARI_API int named(NameTable table, const char* text);
+
+// The words of one value (static strings): "solar"; "total"; "danjon";
+// "full moon" (a kind or a name); "Full moon", "Waxing gibbous" (titles).
 LUNARI_API const char* eclipse_body_name(EclipseBody body);
 LUNARI_API const char* eclipse_type_name(EclipseType type);
 LUNARI_API const char* shadow_rule_name(ShadowRule rule);
+LUNARI_API const char* phase_name(PhaseKind kind);
 LUNARI_API const char* phase_name(MoonName name);
+LUNARI_API const char* phase_title(PhaseKind kind);
+LUNARI_API const char* phase_title(MoonName name);
+LUNARI_API const char* horizon_event_name(HorizonEventKind kind);
+
+// The parser: the value a word names, as the tables above spell it. False
+// (and *value untouched) for another word.
+LUNARI_API bool parse_name(const char* text, PhaseKind* value);
+LUNARI_API bool parse_name(const char* text, MoonName* value);
+LUNARI_API bool parse_name(const char* text, EclipseBody* value);
+LUNARI_API bool parse_name(const char* text, EclipseType* value);
+LUNARI_API bool parse_name(const char* text, ShadowRule* value);
+LUNARI_API bool parse_name(const char* text, HorizonEventKind* value);
+
 // "chinese", "hijri", "hijri-civil", "hebrew"; "western easter",
 // "orthodox easter", "passover", "rosh hashanah", "yom kippur", "ramadan",
 // "eid al-fitr", "eid al-adha", "islamic new year", "chinese new year",

@@ -6,7 +6,9 @@
 // uncertainty is stated and its value (s); the contacts c1, c2, c3, c4, p1,
 // u1, u2, u3, u4, p4 and the maximum, each present, time (ms), jd_tt,
 // jd_ut, jd_utc, altitude, azimuth; sunrise, sunset, moonrise, moonset,
-// each present, time (ms), jd_tt, jd_ut, jd_utc. Returns the status.
+// each present, time (ms), jd_tt, jd_ut, jd_utc; the visible maximum,
+// present, time (ms), jd_tt, jd_ut, jd_utc, magnitude, obscuration.
+// Returns the status.
 #include <emscripten/emscripten.h>
 
 #include <optional>
@@ -57,6 +59,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE int lunari_js_local_eclipses(double from_ms, dou
         for (const auto* t : {&l.sunrise, &l.sunset, &l.moonrise, &l.moonset}) {
             append_instant(out, *t);
         }
+        const auto& seen = l.visible_maximum;
+        append_instant(out, seen ? std::optional<lunari::Instant>(seen->time) : std::nullopt);
+        out.push_back(seen ? seen->magnitude : 0.0);
+        out.push_back(seen ? seen->obscuration : 0.0);
     }
     return 0;
 }

@@ -12,7 +12,7 @@ namespace lunari_js {
 
 namespace {
 
-constexpr double kUnixEpochJd = 2440587.5;  // 1970-01-01T00:00:00Z
+using lunari::kUnixEpochJd;
 constexpr double kMsPerDay = 86400000.0;
 
 }  // namespace

@@ -22,7 +22,7 @@ inline constexpr int kPhaseFields = 7 + 1 + kEclipseFields;
 inline constexpr int kMoonFields = 13 + 2 * 7;
 inline constexpr int kEventFields = 8;
 inline constexpr int kSkyFields = 13;
-inline constexpr int kLocalEclipseFields = kEclipseFields + 8 + 11 * 7 + 4 * 5;
+inline constexpr int kLocalEclipseFields = kEclipseFields + 8 + 11 * 7 + 4 * 5 + 7;
 
 // The instant of a Date's milliseconds (UTC, as POSIX time counts it):
 // lunari::Instant::from_utc of its Julian day. kOutOfRange for a non-finite value or outside the

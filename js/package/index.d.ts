@@ -61,6 +61,11 @@ export interface LocalEclipse {
   moonrise?: EclipseInstant;
   moonset?: EclipseInstant;
   deltaTUncertaintyS?: number;
+  /**
+   * Solar, when the eclipse is seen but its maximum comes with the Sun
+   * down: the greatest phase seen, at sunrise or sunset.
+   */
+  visibleMaximum?: EclipseInstant & { magnitude: number; obscuration: number };
 }
 
 /** An eclipse at its greatest, with the figures of the eclipse canons. */

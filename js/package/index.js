@@ -69,7 +69,7 @@ function eventAt(r, i) {
   return e;
 }
 
-const LOCAL_FIELDS = 8 + 11 * 7 + 4 * 5;
+const LOCAL_FIELDS = 8 + 11 * 7 + 4 * 5 + 7;
 const CONTACTS = ['c1', 'c2', 'c3', 'c4', 'p1', 'u1', 'u2', 'u3', 'u4', 'p4', 'maximum'];
 const RISINGS = ['sunrise', 'sunset', 'moonrise', 'moonset'];
 
@@ -99,6 +99,12 @@ function localAt(r, i, solar) {
     if (r[at] === 1) local[name] = instantAt(r, at);
   });
   if (r[i + 6] === 1) local.deltaTUncertaintyS = r[i + 7];
+  const seen = i + 8 + 77 + 20;
+  if (r[seen] === 1) {
+    local.visibleMaximum = instantAt(r, seen);
+    local.visibleMaximum.magnitude = r[seen + 5];
+    local.visibleMaximum.obscuration = r[seen + 6];
+  }
   return local;
 }
 

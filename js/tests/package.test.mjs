@@ -296,6 +296,8 @@ test('moon with a place: the command\'s --at with --place', () => {
       for (const [js, json] of [['altitudeDeg', 'altitude_deg'],
         ['apparentAltitudeDeg', 'apparent_altitude_deg'], ['azimuthDeg', 'azimuth_deg'],
         ['topocentricDistanceKm', 'topocentric_distance_km'],
+        ['rightAscensionDeg', 'right_ascension_deg'], ['declinationDeg', 'declination_deg'],
+        ['hourAngleDeg', 'hour_angle_deg'], ['semidiameterDeg', 'semidiameter_deg'],
         ['parallacticAngleDeg', 'parallactic_angle_deg'],
         ['brightLimbZenithDeg', 'bright_limb_zenith_deg']]) {
         assert.ok(Math.abs(m[js] - c[json]) <= 1e-9 * Math.max(1, Math.abs(c[json])),
@@ -366,11 +368,19 @@ test('eclipses from a place: the command\'s local objects (-E --place)', () => {
         assert.ok(Math.abs(l.diameterRatio - c.local.diameter_ratio) <= 0.00005, where);
       }
       const body = e.kind === 'solar' ? 'sun' : 'moon';
+      const named = (name) => (name === 'visible_maximum' ? 'visibleMaximum' : name);
+      if ('visible_maximum' in c.local) {
+        for (const key of ['magnitude', 'obscuration']) {
+          assert.ok(Math.abs(l.visibleMaximum[key] - c.local.visible_maximum[key]) <= 0.00005,
+            `${where}: visible maximum ${key}`);
+        }
+      }
       for (const name of ['c1', 'c2', 'c3', 'c4', 'p1', 'u1', 'u2', 'u3', 'u4', 'p4', 'maximum',
-        'sunrise', 'sunset', 'moonrise', 'moonset']) {
-        assert.equal(name in l, name in c.local, `${where}: ${name}`);
-        if (!(name in l)) continue;
-        assert.ok(Math.abs(l[name].jdUTC - c.local[name].jd) <= DAY_TOLERANCE, `${where}: ${name}`);
+        'sunrise', 'sunset', 'moonrise', 'moonset', 'visible_maximum']) {
+        assert.equal(named(name) in l, name in c.local, `${where}: ${name}`);
+        if (!(name in c.local)) continue;
+        assert.ok(Math.abs(l[named(name)].jdUTC - c.local[name].jd) <= DAY_TOLERANCE,
+          `${where}: ${name}`);
         const alt = `${body}_altitude_deg`;
         if (alt in c.local[name]) {
           assert.ok(Math.abs(l[name][`${body}AltitudeDeg`] - c.local[name][alt]) <= 0.00005,

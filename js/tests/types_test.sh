@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # The JavaScript example of docs/library.md against the package's declarations:
 # tsc --noEmit --strict (Debian's node-typescript) over it as a TypeScript
-# module importing 'lunari', then the example itself run by Node; and
+# module importing 'lunari', then the example itself run by Node, its
+# output compared with the ```text block after it when there is one; and
 # types_check.ts, what the declarations must accept and refuse.
 # Arguments: the package folder, docs/library.md, this folder.
 set -euo pipefail
@@ -30,4 +31,19 @@ cp "$tests/types_check.ts" .
 tsc --noEmit --strict --target es2022 --module es2022 --moduleResolution node types_check.ts
 echo "tsc --noEmit: types_check.ts: the declarations accept and refuse as they should"
 cp example.ts example.mjs
-node example.mjs
+# Its output is the ```text block right after it (blank lines between), when
+# there is one, exactly.
+awk '/^## JavaScript and the web/ { section = 1 }
+     section && state == 0 && /^```js$/ { state = 1; next }
+     state == 1 && /^```$/ { state = 2; next }
+     state == 2 && /^$/ { next }
+     state == 2 && /^```text$/ { state = 3; next }
+     state == 2 { exit }
+     state == 3 && /^```$/ { exit }
+     state == 3 { print }' "$readme" > "$work/expected.txt"
+node example.mjs > "$work/printed.txt"
+cat "$work/printed.txt"
+if [[ -s $work/expected.txt ]]; then
+  diff -u "$work/expected.txt" "$work/printed.txt"
+  echo "node: the example prints what docs/library.md shows"
+fi

@@ -106,9 +106,6 @@ void compare_by_value(py::class_<T>& cls, State state, Key key) {
         .def("__hash__", [key](const T& value) { return py::hash(key(value)); });
 }
 
-// "new moon", "first quarter", "full moon", "third quarter".
-const char* phase_kind_name(lunari::PhaseKind kind);
-
 // Conversions one concept's file makes for another's results.
 py::object eclipse_object(const lunari::Eclipse& e, const py::handle& utc);
 py::object phase_object(const lunari::Phase& phase, const py::handle& utc,
@@ -124,6 +121,7 @@ void register_observer(py::module_& m);
 void register_moon(py::module_& m);
 void register_month(py::module_& m);
 void register_svg(py::module_& m);
+void register_crescent(py::module_& m);
 
 }  // namespace lunari_python
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Eclipses: the classes Eclipse, LocalEclipse and EclipseContact, and
-// eclipses().
+// Eclipses: the classes Eclipse, LocalEclipse, EclipseContact and
+// VisibleMaximum, and eclipses().
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +19,15 @@ struct PyContact {
     double azimuth_deg;   // from north through east
 };
 
+// A solar eclipse's visible maximum, at the sunrise or sunset where the
+// Sun is down at maximum: the JSON "visible_maximum".
+struct PyVisibleMaximum {
+    py::object time;  // an aware UTC datetime
+    double jd_tt;
+    double magnitude;
+    double obscuration;
+};
+
 // An eclipse seen from a place: the keys of the command's JSON "local"
 // object, None where it has none.
 struct PyLocal {
@@ -28,6 +37,7 @@ struct PyLocal {
     bool visible;
     py::object sunrise, sunset, moonrise, moonset;  // aware UTC datetimes, or None
     std::optional<double> delta_t_uncertainty_s;
+    std::optional<PyVisibleMaximum> visible_maximum;
 };
 
 PyLocal py_local(const lunari::LocalEclipse& l, bool solar, const py::handle& utc) {
@@ -59,7 +69,13 @@ PyLocal py_local(const lunari::LocalEclipse& l, bool solar, const py::handle& ut
               instant(l.sunset),
               instant(l.moonrise),
               instant(l.moonset),
-              l.delta_t_uncertainty_s};
+              l.delta_t_uncertainty_s,
+              std::nullopt};
+    if (l.visible_maximum) {
+        const lunari::LocalEclipse::VisibleMaximum& v = *l.visible_maximum;
+        p.visible_maximum = PyVisibleMaximum{datetime_of(v.time, utc, "an eclipse's contact"),
+                                             v.time.tt(), v.magnitude, v.obscuration};
+    }
     if (solar && l.eclipsed) {
         p.magnitude = l.magnitude;
         p.obscuration = l.obscuration;
@@ -193,6 +209,30 @@ void register_contact(py::module_& m) {
 }
 
 void register_local(py::module_& m) {
+    py::class_<PyVisibleMaximum>(m, "VisibleMaximum",
+                                 "The greatest phase of a solar eclipse that a place sees when "
+                                 "the Sun is down at the maximum: at sunrise or sunset.")
+        .def_readonly("time", &PyVisibleMaximum::time, "an aware UTC datetime, to the microsecond")
+        .def_readonly("jd_tt", &PyVisibleMaximum::jd_tt, "Julian day of TT")
+        .def_readonly("magnitude", &PyVisibleMaximum::magnitude,
+                      "the share of the Sun's diameter covered then")
+        .def_readonly("obscuration", &PyVisibleMaximum::obscuration,
+                      "the share of the Sun's disc covered then")
+        .def(py::pickle(
+            [](const PyVisibleMaximum& v) {
+                return py::make_tuple(v.time, v.jd_tt, v.magnitude, v.obscuration);
+            },
+            [](const py::tuple& t) {
+                if (t.size() != 4) throw py::value_error("not the state of a VisibleMaximum");
+                return PyVisibleMaximum{t[0], t[1].cast<double>(), t[2].cast<double>(),
+                                        t[3].cast<double>()};
+            }))
+        .def("__repr__", [](const PyVisibleMaximum& v) {
+            return "VisibleMaximum(time=" + py::repr(v.time).cast<std::string>() +
+                   ", magnitude=" + py::repr(py::float_(v.magnitude)).cast<std::string>() +
+                   ", obscuration=" + py::repr(py::float_(v.obscuration)).cast<std::string>() +
+                   ")";
+        });
     py::class_<PyLocal>(m, "LocalEclipse",
                         "An eclipse as a place on the Earth sees it: the keys of the command's "
                         "JSON 'local' object.")
@@ -225,15 +265,18 @@ void register_local(py::module_& m) {
         .def_readonly("moonset", &PyLocal::moonset, "lunar: the Moon setting between p1 and p4")
         .def_readonly("delta_t_uncertainty_s", &PyLocal::delta_t_uncertainty_s,
                       "Delta T's standard error at greatest eclipse, before 1600; else None")
+        .def_readonly("visible_maximum", &PyLocal::visible_maximum,
+                      "solar, the Sun down at maximum and the eclipse seen: the greatest phase "
+                      "seen, at sunrise or sunset, a VisibleMaximum; else None")
         .def(py::pickle(
             [](const PyLocal& l) {
                 return py::make_tuple(l.type, l.magnitude, l.obscuration, l.diameter_ratio, l.c1,
                                       l.c2, l.c3, l.c4, l.p1, l.u1, l.u2, l.u3, l.u4, l.p4,
                                       l.maximum, l.visible, l.sunrise, l.sunset, l.moonrise,
-                                      l.moonset, l.delta_t_uncertainty_s);
+                                      l.moonset, l.delta_t_uncertainty_s, l.visible_maximum);
             },
             [](const py::tuple& t) {
-                if (t.size() != 21) throw py::value_error("not the state of a LocalEclipse");
+                if (t.size() != 22) throw py::value_error("not the state of a LocalEclipse");
                 auto contact = [&](std::size_t i) { return t[i].cast<std::optional<PyContact>>(); };
                 return PyLocal{t[0].cast<std::string>(),
                                t[1].cast<std::optional<double>>(),
@@ -255,7 +298,8 @@ void register_local(py::module_& m) {
                                t[17],
                                t[18],
                                t[19],
-                               t[20].cast<std::optional<double>>()};
+                               t[20].cast<std::optional<double>>(),
+                               t[21].cast<std::optional<PyVisibleMaximum>>()};
             }))
         .def("__repr__", [](const PyLocal& l) {
             return "LocalEclipse(type='" + l.type + "', visible=" + (l.visible ? "True" : "False") +

@@ -82,7 +82,7 @@ std::vector<PyMonthPhase> month(int month_number, int year, int count, bool prec
     std::transform(
         list.begin(), list.end(), std::back_inserter(out), [&utc](const lunari::MonthPhase& p) {
             const std::optional<lunari::Instant> t = instant_of_listed(p);
-            return PyMonthPhase{phase_kind_name(p.kind),
+            return PyMonthPhase{lunari::phase_name(p.kind),
                                 py::make_tuple(p.when.year, p.when.month, p.when.day, p.when.hour,
                                                p.when.minute, p.when.second),
                                 t ? datetime_or_none(*t, utc) : py::none(),

@@ -41,6 +41,11 @@ struct PyMoon {
     py::object transit = py::none();
     py::object set = py::none();
     py::object always = py::none();
+    // Topocentric, true equator and equinox of date (a place).
+    py::object right_ascension_deg = py::none();
+    py::object declination_deg = py::none();
+    py::object hour_angle_deg = py::none();
+    py::object semidiameter_deg = py::none();
 };
 
 // The Moon in the sky of `p` at `at`, and its risings of the day of `at`.
@@ -73,6 +78,10 @@ void add_sky(PyMoon& moon, const py::object& at, const lunari::Place& p) {
     moon.topocentric_distance_km = py::float_(sky.topocentric_distance_km);
     moon.parallactic_angle_deg = py::float_(sky.parallactic_angle_deg);
     moon.bright_limb_zenith_deg = py::float_(sky.bright_limb_zenith_deg);
+    moon.right_ascension_deg = py::float_(sky.right_ascension_deg);
+    moon.declination_deg = py::float_(sky.declination_deg);
+    moon.hour_angle_deg = py::float_(sky.hour_angle_deg);
+    moon.semidiameter_deg = py::float_(sky.semidiameter_deg);
     moon.above_horizon = py::bool_(sky.above_horizon);
     moon.rise = events(sky.rise);
     moon.transit = events(sky.transit);
@@ -117,7 +126,8 @@ py::tuple moon_state(const PyMoon& s) {
         s.elongation_deg, s.longitude_difference_deg, s.age_days, s.distance_km, s.diameter_arcmin,
         s.bright_limb_deg, s.waxing, s.previous, s.next, s.place, s.altitude_deg,
         s.apparent_altitude_deg, s.azimuth_deg, s.topocentric_distance_km, s.parallactic_angle_deg,
-        s.bright_limb_zenith_deg, s.above_horizon, s.rise, s.transit, s.set, s.always);
+        s.bright_limb_zenith_deg, s.above_horizon, s.rise, s.transit, s.set, s.always,
+        s.right_ascension_deg, s.declination_deg, s.hour_angle_deg, s.semidiameter_deg);
 }
 
 }  // namespace
@@ -164,6 +174,13 @@ void register_moon(py::module_& m) {
         .def_readonly("transit", &PyMoon::transit, "the day's transits (a place)")
         .def_readonly("set", &PyMoon::set, "the day's moonsets (a place)")
         .def_readonly("always", &PyMoon::always, "'up', 'down' or None (a place)")
+        .def_readonly("right_ascension_deg", &PyMoon::right_ascension_deg,
+                      "topocentric, true equator and equinox of date (a place)")
+        .def_readonly("declination_deg", &PyMoon::declination_deg, "topocentric (a place)")
+        .def_readonly("hour_angle_deg", &PyMoon::hour_angle_deg,
+                      "local, topocentric, west positive (a place)")
+        .def_readonly("semidiameter_deg", &PyMoon::semidiameter_deg,
+                      "topocentric, from the mean radius 1737.4 km (a place)")
         .def("__repr__",
              [](const PyMoon& moon) {
                  return "Moon(time=" + py::repr(moon.time).cast<std::string>() + ", phase='" +
@@ -171,9 +188,10 @@ void register_moon(py::module_& m) {
                         py::repr(py::float_(moon.illuminated_fraction)).cast<std::string>() + ")";
              })
         .def(py::pickle(&moon_state,
-                        // 16 items: the state without a place's fields (release 2.0.0).
+                        // 16 items: the state without a place's fields (release 2.0.0);
+                        // 28 without the topocentric equatorial place.
                         [](const py::tuple& t) {
-                            if (t.size() != 16 && t.size() != 28) {
+                            if (t.size() != 16 && t.size() != 28 && t.size() != 32) {
                                 throw py::value_error("not the state of a Moon");
                             }
                             PyMoon moon{t[0],
@@ -192,7 +210,7 @@ void register_moon(py::module_& m) {
                                         t[13].cast<bool>(),
                                         t[14],
                                         t[15]};
-                            if (t.size() == 28) {
+                            if (t.size() >= 28) {
                                 py::object* const sky[] = {&moon.place,
                                                            &moon.altitude_deg,
                                                            &moon.apparent_altitude_deg,
@@ -206,6 +224,12 @@ void register_moon(py::module_& m) {
                                                            &moon.set,
                                                            &moon.always};
                                 for (std::size_t i = 0; i < 12; ++i) *sky[i] = t[16 + i];
+                            }
+                            if (t.size() == 32) {
+                                py::object* const equatorial[] = {
+                                    &moon.right_ascension_deg, &moon.declination_deg,
+                                    &moon.hour_angle_deg, &moon.semidiameter_deg};
+                                for (std::size_t i = 0; i < 4; ++i) *equatorial[i] = t[28 + i];
                             }
                             return moon;
                         }));
@@ -224,7 +248,9 @@ apparent_altitude_deg (standard refraction), azimuth_deg (from north
 through east), topocentric_distance_km, parallactic_angle_deg,
 bright_limb_zenith_deg, above_horizon (the upper limb above -34'), and
 the rise, transit and set of the day of `at` in its own zone (lists of
-MoonEvent) and always ('up', 'down' or None).)doc");
+MoonEvent) and always ('up', 'down' or None); the topocentric
+right_ascension_deg, declination_deg, hour_angle_deg and
+semidiameter_deg.)doc");
 }
 
 }  // namespace lunari_python

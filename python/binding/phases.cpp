@@ -2,6 +2,7 @@
 // The principal phases: the class Phase, phases(), next_phase() and
 // previous_phase().
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -13,17 +14,24 @@ namespace lunari_python {
 
 namespace {
 
-constexpr const char* kKindNames[4] = {"new moon", "first quarter", "full moon", "third quarter"};
-
 std::optional<lunari::Phase::Kind> kind_of(const py::object& kind) {
     if (kind.is_none()) return std::nullopt;
     const std::string name = py::str(kind);
-    for (int i = 0; i < 4; ++i) {
-        if (name == kKindNames[i]) return static_cast<lunari::Phase::Kind>(i);
+    lunari::Phase::Kind found{};
+    if (lunari::parse_name(name.c_str(), &found)) return found;
+    std::string message = "kind is one of ";
+    const lunari::NameList kinds = lunari::names(lunari::NameTable::kPhaseKind);
+    for (int i = 0; i < kinds.count; ++i) message += "'" + std::string(kinds.words[i]) + "', ";
+    throw py::value_error(message + "or None");
+}
+
+// The kinds' names, one str each, shared by the phases of a result.
+std::array<py::object, 4> kind_names() {
+    std::array<py::object, 4> names;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        names[i] = py::str(lunari::phase_name(static_cast<lunari::PhaseKind>(i)));
     }
-    throw py::value_error(
-        "kind is one of 'new moon', 'first quarter', 'full moon', "
-        "'third quarter', or None");
+    return names;
 }
 
 lunari::Model model_of(bool precise) {
@@ -76,13 +84,12 @@ std::vector<PyPhase> phases(const py::object& start, const py::object& end, bool
                               ? "the window [start, end) leaves the years -1000 to 3000 of the "
                                 "precise model"
                               : "the window [start, end) leaves the years of the classic series");
-    const py::object names[4] = {py::str(kKindNames[0]), py::str(kKindNames[1]),
-                                 py::str(kKindNames[2]), py::str(kKindNames[3])};
+    const std::array<py::object, 4> names = kind_names();
     const py::object utc = utc_zone();
     std::vector<PyPhase> out;
     out.reserve(list.size());
     std::transform(list.begin(), list.end(), std::back_inserter(out),
-                   [&](const lunari::Phase& phase) { return py_phase(phase, names, utc); });
+                   [&](const lunari::Phase& phase) { return py_phase(phase, names.data(), utc); });
     return out;
 }
 
@@ -95,9 +102,8 @@ PyPhase neighbour(bool next, const py::object& at, const py::object& kind, bool 
                 std::string(next ? "the phase after `after`" : "the phase before `before`") +
                     (precise ? " leaves the years -1000 to 3000 of the precise model"
                              : " leaves the years of the classic series"));
-    const py::object names[4] = {py::str(kKindNames[0]), py::str(kKindNames[1]),
-                                 py::str(kKindNames[2]), py::str(kKindNames[3])};
-    return py_phase(phase, names, utc_zone(),
+    const std::array<py::object, 4> names = kind_names();
+    return py_phase(phase, names.data(), utc_zone(),
                     next ? "the phase after `after`" : "the phase before `before`");
 }
 
@@ -115,12 +121,9 @@ std::string phase_repr(const PyPhase& p) {
 
 }  // namespace
 
-const char* phase_kind_name(lunari::PhaseKind kind) { return kKindNames[static_cast<int>(kind)]; }
-
 py::object phase_object(const lunari::Phase& phase, const py::handle& utc, const char* what) {
-    const py::object names[4] = {py::str(kKindNames[0]), py::str(kKindNames[1]),
-                                 py::str(kKindNames[2]), py::str(kKindNames[3])};
-    return py::cast(py_phase(phase, names, utc, what));
+    const std::array<py::object, 4> names = kind_names();
+    return py::cast(py_phase(phase, names.data(), utc, what));
 }
 
 void register_phases(py::module_& m) {

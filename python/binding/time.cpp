@@ -30,14 +30,11 @@ long long microseconds_of(const py::handle& value) {
     return (days * 86400LL + seconds) * 1000000LL + us;
 }
 
-constexpr double kUnixEpochJd = 2440587.5;    // 1970-01-01T00:00:00Z
-constexpr long long kUnixEpochDay = 2440588;  // its day number
+using lunari::kUnixEpochDay;
+using lunari::kUnixEpochJd;
 constexpr long long kMicrosecondsPerDay = 86400000000LL;
 
-long long floor_days(long long us) {
-    return us >= 0 ? us / kMicrosecondsPerDay
-                   : -((-us + kMicrosecondsPerDay - 1) / kMicrosecondsPerDay);
-}
+long long floor_days(long long us) { return lunari::floor_div(us, kMicrosecondsPerDay); }
 
 constexpr int kFirstDatetimeYear = 1;
 constexpr int kLastDatetimeYear = 9999;

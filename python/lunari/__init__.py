@@ -27,6 +27,7 @@ _EPOCH = _datetime.datetime(1970, 1, 1, tzinfo=_datetime.timezone.utc)
 
 
 from lunari._lunari import (  # noqa: E402
+    CrescentEvening,
     Eclipse,
     EclipseContact,
     LocalEclipse,
@@ -35,8 +36,10 @@ from lunari._lunari import (  # noqa: E402
     MonthPhase,
     Phase,
     Place,
+    VisibleMaximum,
     __version__,
     calendar_svg,
+    crescent_evenings,
     delta_t,
     eclipses,
     month,
@@ -49,6 +52,7 @@ from lunari._lunari import (  # noqa: E402
 )
 
 __all__ = [
+    "CrescentEvening",
     "Eclipse",
     "EclipseContact",
     "LocalEclipse",
@@ -57,8 +61,10 @@ __all__ = [
     "MonthPhase",
     "Phase",
     "Place",
+    "VisibleMaximum",
     "__version__",
     "calendar_svg",
+    "crescent_evenings",
     "delta_t",
     "eclipses",
     "month",

@@ -25,6 +25,22 @@ class EclipseContact:
     def azimuth_deg(self) -> float:
         """Degrees from north through east."""
 
+class VisibleMaximum:
+    """The greatest phase of a solar eclipse that a place sees when the Sun
+    is down at the maximum: at sunrise or sunset."""
+
+    @property
+    def time(self) -> datetime.datetime:
+        """In UTC, an aware datetime, to the microsecond."""
+    @property
+    def jd_tt(self) -> float: ...
+    @property
+    def magnitude(self) -> float:
+        """The share of the Sun's diameter covered then."""
+    @property
+    def obscuration(self) -> float:
+        """The share of the Sun's disc covered then."""
+
 class LocalEclipse:
     """An eclipse as a place on the Earth sees it: the keys of the lunari
     command's JSON "local" object; None where it has none."""
@@ -78,6 +94,10 @@ class LocalEclipse:
     @property
     def delta_t_uncertainty_s(self) -> Optional[float]:
         """Delta T's standard error at greatest eclipse, before 1600."""
+    @property
+    def visible_maximum(self) -> Optional[VisibleMaximum]:
+        """Solar, the Sun down at maximum and the eclipse seen: the greatest
+        phase seen, at sunrise or sunset."""
 
 class Eclipse:
     """A solar or lunar eclipse at its greatest, as the eclipse canons list it.
@@ -277,6 +297,16 @@ class Moon:
     @property
     def bright_limb_zenith_deg(self) -> Optional[float]: ...
     @property
+    def right_ascension_deg(self) -> Optional[float]:
+        """Topocentric, true equator and equinox of date (a place)."""
+    @property
+    def declination_deg(self) -> Optional[float]: ...
+    @property
+    def hour_angle_deg(self) -> Optional[float]:
+        """Local, topocentric, west positive (a place)."""
+    @property
+    def semidiameter_deg(self) -> Optional[float]: ...
+    @property
     def above_horizon(self) -> Optional[bool]: ...
     @property
     def rise(self) -> Optional[list[MoonEvent]]: ...
@@ -319,6 +349,71 @@ class MoonEvent:
     def altitude_deg(self) -> float: ...
     @property
     def illuminated_fraction(self) -> float: ...
+
+class CrescentEvening:
+    """An evening after a new moon at a place: the sunset, the moonset nearest
+    it, and at Yallop's best time (sunset + 4/9 of the lag) the figures the
+    crescent criteria take. The figures are None unless state is "judged"."""
+
+    @property
+    def conjunction(self) -> datetime.datetime: ...
+    @property
+    def sunset(self) -> Optional[datetime.datetime]: ...
+    @property
+    def moonset(self) -> Optional[datetime.datetime]: ...
+    @property
+    def best_time(self) -> Optional[datetime.datetime]: ...
+    @property
+    def state(self) -> Literal[
+        "judged", "conjunction after sunset", "moon sets first", "no sunset", "no moonset"
+    ]: ...
+    @property
+    def lag_min(self) -> Optional[float]: ...
+    @property
+    def age_h(self) -> Optional[float]: ...
+    @property
+    def moon_altitude_deg(self) -> Optional[float]: ...
+    @property
+    def sun_altitude_deg(self) -> Optional[float]: ...
+    @property
+    def moon_azimuth_deg(self) -> Optional[float]: ...
+    @property
+    def sun_azimuth_deg(self) -> Optional[float]: ...
+    @property
+    def arcl_geocentric_deg(self) -> Optional[float]: ...
+    @property
+    def arcl_topocentric_deg(self) -> Optional[float]: ...
+    @property
+    def daz_geocentric_deg(self) -> Optional[float]: ...
+    @property
+    def daz_topocentric_deg(self) -> Optional[float]: ...
+    @property
+    def arcv_geocentric_deg(self) -> Optional[float]: ...
+    @property
+    def arcv_topocentric_deg(self) -> Optional[float]: ...
+    @property
+    def width_arcmin(self) -> Optional[float]: ...
+    @property
+    def yallop_q(self) -> Optional[float]: ...
+    @property
+    def odeh_v(self) -> Optional[float]: ...
+    @property
+    def yallop_zone(self) -> Optional[Literal["A", "B", "C", "D", "E", "F"]]: ...
+    @property
+    def odeh_zone(self) -> Optional[Literal["A", "B", "C", "D"]]: ...
+    @property
+    def visible_naked_eye(self) -> bool: ...
+
+def crescent_evenings(
+    start: datetime.datetime,
+    end: datetime.datetime,
+    place: Place,
+    criterion: Literal["odeh", "yallop"] = "odeh",
+    zone: Union[datetime.tzinfo, str, None] = None,
+) -> list[CrescentEvening]:
+    """The evenings after every new moon of [start, end) at `place`, until the
+    crescent is seen by the naked eye by the criterion (Odeh's zone A, or
+    Yallop's A and B), three at most, dated by their sunsets in `zone`."""
 
 def moon(at: datetime.datetime, place: Optional[Place] = None) -> Moon:
     """How the Moon looks from the Earth's centre at `at` (years -1000 to 3000);

@@ -6,6 +6,7 @@ import datetime
 import json
 import os
 import pathlib
+import pickle
 import subprocess
 import zoneinfo
 
@@ -467,15 +468,20 @@ def test_calendar_svg_refuses_the_years_outside():
         lunari.calendar_svg(1, 3001)
 
 
-def test_eclipses_from_a_place_are_the_commands():
+@pytest.mark.parametrize("place,year", [
+    ((32.7767, -96.7970, 131.0), 2024),
+    # Sydney sees 2025 September's solar eclipse only after sunrise.
+    ((-33.87, 151.21, 0.0), 2025),
+])
+def test_eclipses_from_a_place_are_the_commands(place, year):
     """lunari.eclipses(..., place=...) gives each eclipse's .local as the
     command's --place gives its JSON "local" object."""
-    dallas = lunari.Place(32.7767, -96.7970, 131)
+    where = "--place=" + ",".join(repr(x) for x in place)
     printed = [
         json.loads(line)["eclipse"]
-        for line in command("-E", "-f", "json", "--place=32.7767,-96.7970,131", "1", "2024", "12").splitlines()
+        for line in command("-E", "-f", "json", where, "1", str(year), "12").splitlines()
     ]
-    found = lunari.eclipses(utc(2024, 1, 1), utc(2025, 1, 1), place=dallas)
+    found = lunari.eclipses(utc(year, 1, 1), utc(year + 1, 1, 1), place=lunari.Place(*place))
     assert len(found) == len(printed) == 4
     for eclipse, object_ in zip(found, printed):
         local, expected = eclipse.local, object_["local"]
@@ -492,12 +498,20 @@ def test_eclipses_from_a_place_are_the_commands():
         if eclipse.kind == "solar" and local.type != "none":
             assert round(local.magnitude, 4) == expected["magnitude"]
             assert round(local.obscuration, 4) == expected["obscuration"]
+        seen = local.visible_maximum
+        assert (seen is None) == ("visible_maximum" not in expected)
+        if seen is not None:
+            assert seen.time.isoformat()[:19] == expected["visible_maximum"]["time"][:19]
+            assert round(seen.magnitude, 4) == expected["visible_maximum"]["magnitude"]
+            assert round(seen.obscuration, 4) == expected["visible_maximum"]["obscuration"]
+            assert pickle.loads(pickle.dumps(seen)).magnitude == seen.magnitude
+    if year == 2025:
+        assert found[3].local.visible_maximum is not None
+        return
     assert found[1].local.type == "total"
     assert found[1].local.c2.time.isoformat().startswith("2024-04-08T18:40:43")
     assert found[3].local.type == "none"
     assert lunari.eclipses(utc(2024, 1, 1), utc(2025, 1, 1))[0].local is None
-    import pickle
-
     again = pickle.loads(pickle.dumps(found[1]))
     assert again.local.c2.time == found[1].local.c2.time
     assert again.local.obscuration == found[1].local.obscuration

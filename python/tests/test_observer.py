@@ -64,6 +64,7 @@ def test_moon_with_a_place_has_the_json_block():
     block = command_json(f"--at={at.isoformat()}", "--place=52.52,13.40,34", "-f", "json")[0]
     for key in ("altitude_deg", "apparent_altitude_deg", "azimuth_deg",
                 "topocentric_distance_km", "parallactic_angle_deg", "bright_limb_zenith_deg",
+                "right_ascension_deg", "declination_deg", "hour_angle_deg", "semidiameter_deg",
                 "above_horizon", "always"):
         assert getattr(moon, key) == block[key], key
     for key in ("rise", "transit", "set"):

@@ -44,6 +44,9 @@ lunari_phase copy_out(const Phase& phase) {
                         phase.lunation, phase.time.utc()};
 }
 
+static_assert(LUNARI_UNIX_EPOCH_DAY == lunari::kUnixEpochDay &&
+                  LUNARI_UNIX_EPOCH_JD == lunari::kUnixEpochJd,
+              "the C header's Unix epoch is posix_time.hpp's");
 static_assert(static_cast<int>(EclipseType::kPartial) == LUNARI_ECLIPSE_PARTIAL &&
                   static_cast<int>(EclipseType::kAnnular) == LUNARI_ECLIPSE_ANNULAR &&
                   static_cast<int>(EclipseType::kTotal) == LUNARI_ECLIPSE_TOTAL &&
@@ -238,6 +241,11 @@ lunari_local_eclipse local_out(const Eclipse& e) {
     out.moonrise = instant_out(l.moonrise);
     out.moonset = instant_out(l.moonset);
     out.delta_t_uncertainty_s = l.delta_t_uncertainty_s ? *l.delta_t_uncertainty_s : std::nan("");
+    if (l.visible_maximum) {
+        out.visible_maximum = instant_out(l.visible_maximum->time);
+        out.visible_magnitude = l.visible_maximum->magnitude;
+        out.visible_obscuration = l.visible_maximum->obscuration;
+    }
     return out;
 }
 

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
-// The C interface of the observer (lunari/observer.h) over moon_events and
-// moon_sky: the same statuses, plain structs copied out, std::bad_alloc
-// caught where a vector is made.
+// The C interface of the observer (lunari/observer.h, lunari/crescent.h)
+// over moon_events, moon_sky and crescent_evenings: the same statuses,
+// plain structs copied out, std::bad_alloc caught where a vector is made.
 #include <cmath>
 #include <new>
 
+#include "lunari/crescent.hpp"
 #include "lunari/lunari.h"
 #include "lunari/lunari.hpp"
 #include "lunari/observer.hpp"
@@ -48,7 +49,75 @@ void copy_kind(const std::vector<MoonEvent>& events, lunari_moon_event* out, siz
     }
 }
 
+static_assert(static_cast<int>(lunari::CrescentState::kNoMoonset) == LUNARI_CRESCENT_NO_MOONSET &&
+                  static_cast<int>(lunari::CrescentState::kConjunctionAfterSunset) ==
+                      LUNARI_CRESCENT_CONJUNCTION_AFTER_SUNSET,
+              "the C states are the C++ states' numbers");
+
+lunari_crescent_evening copy_out(const lunari::CrescentEvening& e) {
+    lunari_crescent_evening r{};
+    r.conjunction_jd_tt = e.conjunction.tt();
+    r.conjunction_jd_utc = e.conjunction.utc();
+    r.day = e.day;
+    r.state = static_cast<int>(e.state);
+    r.sunset_jd_tt = e.sunset.tt();
+    r.sunset_jd_utc = e.sunset.utc();
+    r.moonset_jd_tt = e.moonset.tt();
+    r.moonset_jd_utc = e.moonset.utc();
+    r.best_time_jd_tt = e.best_time.tt();
+    r.best_time_jd_utc = e.best_time.utc();
+    r.lag_min = e.lag_min;
+    r.age_h = e.age_h;
+    r.moon_altitude_deg = e.moon_altitude_deg;
+    r.sun_altitude_deg = e.sun_altitude_deg;
+    r.moon_azimuth_deg = e.moon_azimuth_deg;
+    r.sun_azimuth_deg = e.sun_azimuth_deg;
+    r.arcl_geocentric_deg = e.arcl_geocentric_deg;
+    r.arcl_topocentric_deg = e.arcl_topocentric_deg;
+    r.daz_geocentric_deg = e.daz_geocentric_deg;
+    r.daz_topocentric_deg = e.daz_topocentric_deg;
+    r.arcv_geocentric_deg = e.arcv_geocentric_deg;
+    r.arcv_topocentric_deg = e.arcv_topocentric_deg;
+    r.width_arcmin = e.width_arcmin;
+    r.yallop_q = e.yallop_q;
+    r.odeh_v = e.odeh_v;
+    r.yallop_zone = e.yallop_zone;
+    r.odeh_zone = e.odeh_zone;
+    r.visible_naked_eye = e.visible_naked_eye ? 1 : 0;
+    return r;
+}
+
 }  // namespace
+
+int lunari_crescent_evenings(double from_jd_ut, double to_jd_ut, const lunari_place* place,
+                             int criterion, lunari_crescent_evening* out, size_t capacity,
+                             size_t* count) {
+    if (count == nullptr || (out == nullptr && capacity > 0)) return LUNARI_EINVAL;
+    *count = 0;
+    lunari::Place p;
+    if (!read_place(place, &p)) return LUNARI_EINVAL;
+    if (criterion != LUNARI_CRESCENT_ODEH && criterion != LUNARI_CRESCENT_YALLOP) {
+        return LUNARI_EINVAL;
+    }
+    Instant from, to;
+    int status = instant_of(from_jd_ut, &from);
+    if (status == LUNARI_OK) status = instant_of(to_jd_ut, &to);
+    if (status != LUNARI_OK) return status;
+    try {
+        const auto found = lunari::crescent_evenings(from, to, p,
+                                                     criterion == LUNARI_CRESCENT_YALLOP
+                                                         ? lunari::CrescentCriterion::kYallop
+                                                         : lunari::CrescentCriterion::kOdeh);
+        if (!found) return code(found.status);
+        *count = found.value.size();
+        for (size_t i = 0; i < found.value.size() && i < capacity; ++i) {
+            out[i] = copy_out(found.value[i]);
+        }
+        return found.value.size() > capacity ? LUNARI_ESPACE : LUNARI_OK;
+    } catch (const std::bad_alloc&) {
+        return LUNARI_ENOMEM;
+    }
+}
 
 int lunari_moon_events(double from_jd_ut, double to_jd_ut, const lunari_place* place,
                        lunari_moon_event* out, size_t capacity, size_t* count, int* up_at_start) {

@@ -16,12 +16,13 @@
 
 #include "astronomical_constants.hpp"
 #include "calendar/civil_calendar.hpp"
-#include "calendar/floor_div.hpp"
+#include "calendar/zone_offsets.hpp"
 #include "events/disc_series.hpp"
 #include "events/moon_state.hpp"
 #include "events/precise_phase.hpp"
 #include "lunari/listing.hpp"
 #include "lunari/lunari.hpp"
+#include "lunari/posix_time.hpp"
 #include "lunari/svg.hpp"
 #include "numerics_guard.hpp"
 #include "observer/sky_place.hpp"
@@ -31,59 +32,8 @@ namespace lunari {
 
 namespace {
 
-constexpr long long kUnixEpochDay = 2440588;
-constexpr double kUnixEpochJd = 2440587.5;
 constexpr long long kDaySeconds = 86400;
 constexpr long long kNoon = 43200;
-
-long offset_at(const ZoneRule* zone, long long utc_seconds) {
-    return zone != nullptr ? zone->offset_at(utc_seconds, zone->context).seconds : 0;
-}
-
-// The zone's offsets at the seconds last asked about: the calendar asks
-// seven times a day (utc_of_clock's probes and checks, then the noon's
-// offset), mostly at seconds it asked about the day before or the same
-// second again, and the zone's own lookup costs a few thousand
-// instructions. The same values as offset_at; rule() is the zone read
-// through them.
-class ZoneOffsets {
-   public:
-    explicit ZoneOffsets(const ZoneRule* zone) : zone_(zone) {}
-    const ZoneRule* zone() const { return zone_; }
-    ZoneRule rule() const {
-        return ZoneRule{
-            [](long long utc_seconds, const void* offsets) {
-                return UtcOffset{static_cast<const ZoneOffsets*>(offsets)->at(utc_seconds), {}};
-            },
-            this};
-    }
-    long at(long long utc_seconds) const {
-        for (int i = 0; i < kSize; ++i) {
-            if (used_[i] && utc_[i] == utc_seconds) return offset_[i];
-        }
-        const long offset = offset_at(zone_, utc_seconds);
-        used_[next_] = true;
-        utc_[next_] = utc_seconds;
-        offset_[next_] = offset;
-        next_ = (next_ + 1) % kSize;
-        return offset;
-    }
-
-   private:
-    static constexpr int kSize = 8;
-    const ZoneRule* zone_;
-    // The cache, which a lookup through a const rule fills.
-    mutable bool used_[kSize] = {};
-    mutable long long utc_[kSize] = {};
-    mutable long offset_[kSize] = {};
-    mutable int next_ = 0;
-};
-
-// The UTC second at which the zone's clock (UTC without a zone) reads
-// `clock`, as lunari::utc_of_clock reads it.
-long long utc_of_clock(long long clock, const ZoneOffsets& offsets) {
-    return offsets.zone() == nullptr ? clock : lunari::utc_of_clock(clock, offsets.rule());
-}
 
 const char* clock_name(const char* label, const ZoneRule* zone) {
     if (label != nullptr) return label;
@@ -106,17 +56,11 @@ PrincipalPhase principal(double k) {
 
 // The direction of the bright limb on the page, from up towards the left:
 // the position angle itself, north up, or with a place that from the
-// zenith, from the topocentric places of the Moon and the Sun.
+// zenith.
 double limb_on_page(const ApparentPlace& moon, const ApparentPlace& sun, double bright_limb,
                     const ObserverFrame* observer, double tt, double ut) {
     if (observer == nullptr) return bright_limb;
-    const double lst = local_apparent_sidereal_time(ut, tt, *observer);
-    const SkyPlace moon_seen = sky_place(
-        EquatorialPlace{moon.right_ascension, moon.declination, moon.distance_km}, lst, *observer);
-    const SkyPlace sun_seen = sky_place(
-        EquatorialPlace{sun.right_ascension, sun.declination, sun.distance_km}, lst, *observer);
-    return bright_limb_angle(moon_seen.topocentric, sun_seen.topocentric) -
-           moon_seen.parallactic_angle;
+    return bright_limb_from_zenith(moon, sun, tt, ut, *observer);
 }
 
 std::string view_of(const Place* place) {
@@ -129,33 +73,35 @@ int last_year_of(int month, int year, int count) {
     return static_cast<int>(last >= 0 ? last / 12 : -((-last + 11) / 12));
 }
 
-}  // namespace
+// A day drawn at its local noon.
+struct Noon {
+    long long day;
+    long long utc_seconds;
+    long offset;
+    double tt;
+    double ut;
+};
 
-Result<std::string> calendar_svg(int month, int year, int count,
-                                 const CalendarSvgOptions& options) {
+// kInvalidArgument or kOutOfRange for a calendar that cannot be drawn.
+Status calendar_status(int month, int year, int count, const CalendarSvgOptions& options) {
     if (month < 1 || month > 12 || count < 0 || count > kListingMaxMonths) {
-        return {Status::kInvalidArgument, {}};
+        return Status::kInvalidArgument;
     }
     if (year < kPreciseListingFirstYear ||
         last_year_of(month, year, count) > kPreciseListingLastYear) {
-        return {Status::kOutOfRange, {}};
+        return Status::kOutOfRange;
     }
-    if (options.place != nullptr && !valid_place(*options.place)) {
-        return {Status::kInvalidArgument, {}};
-    }
-    const ZoneRule* zone = options.zone;
-    ObserverFrame observer_storage{};
-    const ObserverFrame* observer = nullptr;
-    if (options.place != nullptr) {
-        observer_storage = observer_frame(*options.place);
-        observer = &observer_storage;
-    }
+    if (options.place != nullptr && !valid_place(*options.place)) return Status::kInvalidArgument;
+    return Status::kOk;
+}
 
-    // The window's principal phases, as the listing dates them.
+// The window's principal phases, as the listing dates them.
+Result<std::vector<ListingPhase>> listed_phases(int month, int year, int count,
+                                                const CalendarSvgOptions& options) {
     ListingRequest request;
     request.options.model = Model::kPrecise;
     request.options.scale = Scale::kUtc;
-    request.options.zone = zone;
+    request.options.zone = options.zone;
     request.options.calendar = Calendar::kProlepticGregorian;
     request.eclipses = options.eclipses ? EclipseMarks::kMark : EclipseMarks::kNone;
     request.shadow_rule = options.shadow_rule;
@@ -164,83 +110,117 @@ Result<std::string> calendar_svg(int month, int year, int count,
         month_listing(month, year, count, request, listed.data(), static_cast<int>(listed.size()));
     if (!listed_count) return {listed_count.status, {}};
     listed.resize(static_cast<std::size_t>(listed_count.value));
+    return {Status::kOk, std::move(listed)};
+}
 
-    // The days and their noons.
+// The window's civil days and their noons, a day whose noon falls on
+// another date (a day the zone skipped) left out.
+std::vector<Noon> noons_of(int month, int year, int count, const ZoneRule* zone) {
     const long end_index = year * 12L + (month - 1) + count;
     const long end_year = end_index >= 0 ? end_index / 12 : -((-end_index + 11) / 12);
     const long long first_day = gregorian_day_number(year, month, 1);
     const long long end_day =
         gregorian_day_number(end_year, static_cast<int>(end_index - end_year * 12) + 1, 1);
-    struct Noon {
-        long long day;
-        long long utc_seconds;
-        long offset;
-        double tt;
-        double ut;
-    };
     std::vector<Noon> noons;
     ZoneOffsets offsets(zone);
     noons.reserve(static_cast<std::size_t>(end_day - first_day));
     for (long long day = first_day; day < end_day; ++day) {
-        const long long utc = utc_of_clock((day - kUnixEpochDay) * kDaySeconds + kNoon, offsets);
+        const long long utc = utc_of_clock(posix_seconds_of(day, kNoon), offsets);
         const long offset = offsets.at(utc);
-        if (floor_div(utc + offset, kDaySeconds) + kUnixEpochDay != day) continue;
-        const Result<Instant> at =
-            Instant::from_utc(kUnixEpochJd + static_cast<double>(utc) / kDaySeconds);
+        if (posix_day(utc + offset).day != day) continue;
+        const Result<Instant> at = Instant::from_utc_seconds(utc);
         noons.push_back(Noon{day, utc, offset, at.value.tt(), at.value.ut()});
     }
+    return noons;
+}
 
-    std::vector<SvgDay> days;
-    days.reserve(noons.size());
-    if (!noons.empty() && !listed.empty()) {
-        const DiscSeries series = disc_series(noons.front().tt, noons.back().tt);
-        // The principal phases from the one before the window to the one
-        // after it, for the names.
-        std::vector<PrincipalPhase> around;
-        around.reserve(listed.size() + 2);
-        around.push_back(principal(listed.front().phase.k - 0.25));
-        std::transform(listed.begin(), listed.end(), std::back_inserter(around),
-                       [](const ListingPhase& p) {
-                           return PrincipalPhase{static_cast<int>(p.phase.kind), p.phase.k,
-                                                 Instant::from_utc(p.phase.jd).value.tt()};
-                       });
-        around.push_back(principal(listed.back().phase.k + 0.25));
-        std::size_t before = 0, phase = 0;
-        for (const Noon& noon : noons) {
-            while (before + 2 < around.size() && around[before + 1].tt <= noon.tt) ++before;
-            // The places' spherical coordinates only for a place's view.
-            const DiscPlaces places = observer != nullptr
-                                          ? disc_places_at(series, noon.tt)
-                                          : DiscPlaces{disc_at(series, noon.tt), {}, {}};
-            const DiscGeometry& disc = places.disc;
-            SvgDay d;
-            date_of_day(noon.day, Calendar::kProlepticGregorian, &d.year, &d.month, &d.day);
-            d.weekday = static_cast<int>(((noon.day % 7) + 7) % 7);
-            d.instant = svg_instant(noon.utc_seconds, noon.offset, zone != nullptr);
-            d.fraction = disc.illuminated_fraction;
-            d.phase_angle = disc.phase_angle;
-            d.limb_angle =
-                limb_on_page(places.moon, places.sun, disc.bright_limb, observer, noon.tt, noon.ut);
-            d.name = static_cast<int>(moon_phase_name(noon.tt, around[before], around[before + 1]));
-            d.phase = -1;
-            d.phase_hour = d.phase_minute = 0;
-            while (phase < listed.size()) {
-                const CivilTime& w = listed[phase].phase.when;
-                const long long phase_day = gregorian_day_number(w.year, w.month, w.day);
-                if (phase_day > noon.day) break;
-                ++phase;
-                if (phase_day < noon.day) continue;
-                d.phase = static_cast<int>(listed[phase - 1].phase.kind);
-                d.phase_hour = w.hour;
-                d.phase_minute = w.minute;
-                d.eclipse = eclipse_words(listed[phase - 1]);
-            }
-            days.push_back(std::move(d));
-        }
+// The principal phases from the one before the listed ones to the one
+// after them, for the Moon's names. Precondition: `listed` not empty.
+std::vector<PrincipalPhase> phases_around(const std::vector<ListingPhase>& listed) {
+    std::vector<PrincipalPhase> around;
+    around.reserve(listed.size() + 2);
+    around.push_back(principal(listed.front().phase.k - 0.25));
+    std::transform(listed.begin(), listed.end(), std::back_inserter(around),
+                   [](const ListingPhase& p) {
+                       return PrincipalPhase{static_cast<int>(p.phase.kind), p.phase.k,
+                                             Instant::from_utc(p.phase.jd).value.tt()};
+                   });
+    around.push_back(principal(listed.back().phase.k + 0.25));
+    return around;
+}
+
+// The day's principal phase and eclipse into `d`, from listed[*next] on:
+// the phases before the day are passed over, *next left at the first
+// phase after it.
+void mark_phase(const std::vector<ListingPhase>& listed, long long day, std::size_t* next,
+                SvgDay* d) {
+    d->phase = std::nullopt;
+    d->phase_hour = d->phase_minute = 0;
+    while (*next < listed.size()) {
+        const CivilTime& w = listed[*next].phase.when;
+        const long long phase_day = gregorian_day_number(w.year, w.month, w.day);
+        if (phase_day > day) break;
+        ++*next;
+        if (phase_day < day) continue;
+        d->phase = listed[*next - 1].phase.kind;
+        d->phase_hour = w.hour;
+        d->phase_minute = w.minute;
+        d->eclipse = eclipse_words(listed[*next - 1]);
     }
-    return {Status::kOk,
-            svg_calendar(SvgWindow{month, year, count}, days, clock_name(options.zone_label, zone),
-                         view_of(options.place).c_str(), options.eclipses)};
+}
+
+// The days as drawn: each noon's disc, seen from the Earth's centre or,
+// with an observer, from the place, named and marked.
+std::vector<SvgDay> drawn_days(const std::vector<Noon>& noons,
+                               const std::vector<ListingPhase>& listed,
+                               const ObserverFrame* observer, bool zoned) {
+    std::vector<SvgDay> days;
+    if (noons.empty() || listed.empty()) return days;
+    days.reserve(noons.size());
+    const DiscSeries series = disc_series(noons.front().tt, noons.back().tt);
+    const std::vector<PrincipalPhase> around = phases_around(listed);
+    std::size_t before = 0, phase = 0;
+    for (const Noon& noon : noons) {
+        while (before + 2 < around.size() && around[before + 1].tt <= noon.tt) ++before;
+        // The places' spherical coordinates only for a place's view.
+        const DiscPlaces places = observer != nullptr
+                                      ? disc_places_at(series, noon.tt)
+                                      : DiscPlaces{disc_at(series, noon.tt), {}, {}};
+        const DiscGeometry& disc = places.disc;
+        SvgDay d;
+        date_of_day(noon.day, Calendar::kProlepticGregorian, &d.year, &d.month, &d.day);
+        d.weekday = static_cast<int>(((noon.day % 7) + 7) % 7);
+        d.instant = svg_instant(noon.utc_seconds, noon.offset, zoned);
+        d.fraction = disc.illuminated_fraction;
+        d.phase_angle = disc.phase_angle;
+        d.limb_angle =
+            limb_on_page(places.moon, places.sun, disc.bright_limb, observer, noon.tt, noon.ut);
+        d.name = moon_phase_name(noon.tt, around[before], around[before + 1]);
+        mark_phase(listed, noon.day, &phase, &d);
+        days.push_back(std::move(d));
+    }
+    return days;
+}
+
+}  // namespace
+
+Result<std::string> calendar_svg(int month, int year, int count,
+                                 const CalendarSvgOptions& options) {
+    const Status status = calendar_status(month, year, count, options);
+    if (status != Status::kOk) return {status, {}};
+    ObserverFrame observer_storage{};
+    const ObserverFrame* observer = nullptr;
+    if (options.place != nullptr) {
+        observer_storage = observer_frame(*options.place);
+        observer = &observer_storage;
+    }
+    const Result<std::vector<ListingPhase>> listed = listed_phases(month, year, count, options);
+    if (!listed) return {listed.status, {}};
+    const std::vector<SvgDay> days = drawn_days(noons_of(month, year, count, options.zone),
+                                                listed.value, observer, options.zone != nullptr);
+    return {Status::kOk, svg_calendar(SvgWindow{month, year, count}, days,
+                                      clock_name(options.zone_label, options.zone),
+                                      view_of(options.place).c_str(), options.eclipses)};
 }
 
 Result<std::string> moon_svg(const Instant& t, const MoonSvgOptions& options) {
@@ -261,11 +241,10 @@ Result<std::string> moon_svg(const Instant& t, const MoonSvgOptions& options) {
     if (options.place != nullptr) {
         const SkyPlaces sky =
             moon_and_sun_sky_places(t.tt(), t.ut(), observer_frame(*options.place));
-        d.limb_angle = bright_limb_angle(sky.moon.topocentric, sky.sun.topocentric) -
-                       sky.moon.parallactic_angle;
+        d.limb_angle = bright_limb_from_zenith(sky.moon, sky.sun);
     }
-    d.name = static_cast<int>(m.name);
-    d.phase = -1;
+    d.name = m.name;
+    d.phase = std::nullopt;
     d.phase_hour = d.phase_minute = 0;
     return {Status::kOk, svg_moon(d, clock_name(options.zone_label, options.zone),
                                   view_of(options.place).c_str())};

@@ -7,6 +7,7 @@
 #include "astronomical_constants.hpp"
 #include "calendar/civil_calendar.hpp"
 #include "lunari/lunari.hpp"
+#include "lunari/posix_time.hpp"
 #include "numerics_guard.hpp"
 #include "time/delta_t.hpp"
 #include "time/utc.hpp"
@@ -16,7 +17,6 @@ namespace lunari {
 namespace {
 
 constexpr double kMicrosecondsPerDay = 86400.0e6;
-constexpr long long kUnixEpochDay = 2440588;  // day number of 1970-01-01
 // Years a UTC date may name: beyond them no instant is served, and the day
 // count stays far from overflow.
 constexpr int kMostUtcYear = 1000000;
@@ -25,8 +25,6 @@ constexpr int kMostUtcYear = 1000000;
 constexpr int kFixedPointSteps = 4;
 
 bool in_range(double jd) { return jd >= kFirstJd && jd < kEndJd; }
-
-double ut_of(double jd_tt) { return jd_tt - delta_t_seconds(jd_tt) / kSecondsPerDay; }
 
 // TT of a UT Julian day: TT = UT + Delta T(TT), iterated to a fixed point.
 double tt_of_ut(double jd_ut) {
@@ -43,7 +41,7 @@ double tt_of_ut(double jd_ut) {
 
 Result<Instant> Instant::from_tt(double jd_tt) {
     if (!in_range(jd_tt)) return {Status::kOutOfRange, {}};
-    return {Status::kOk, Instant(jd_tt, ut_of(jd_tt), utc_of_tt(jd_tt).jd)};
+    return {Status::kOk, Instant(jd_tt, ut_of_tt(jd_tt), utc_of_tt(jd_tt).jd)};
 }
 
 Result<Instant> Instant::from_ut(double jd_ut) {
@@ -59,7 +57,7 @@ Result<Instant> Instant::from_utc(double jd_utc) {
     const TerrestrialInstant civil = tt_of_utc(jd_utc);
     const double jd_tt = civil.utc ? civil.tt : tt_of_ut(jd_utc);
     if (!in_range(jd_tt)) return {Status::kOutOfRange, {}};
-    return {Status::kOk, Instant(jd_tt, civil.utc ? ut_of(jd_tt) : jd_utc, jd_utc)};
+    return {Status::kOk, Instant(jd_tt, civil.utc ? ut_of_tt(jd_tt) : jd_utc, jd_utc)};
 }
 
 Result<Instant> Instant::from_utc_seconds(long long posix_seconds, bool in_leap_second) {
@@ -90,8 +88,8 @@ Result<Instant> Instant::from_utc(int year, int month, int day, int hour, int mi
     const bool leap_second = second >= 60.0;
     const double whole = leap_second ? 59.0 : std::floor(second);
     const double fraction = leap_second ? second - 60.0 : second - whole;
-    const long long posix = (day_number - kUnixEpochDay) * 86400LL + hour * 3600LL + minute * 60LL +
-                            static_cast<long long>(whole);
+    const long long posix =
+        posix_seconds_of(day_number, hour * 3600LL + minute * 60LL + static_cast<long long>(whole));
     const Result<Instant> at = from_utc_seconds(posix, leap_second);
     if (!at || fraction == 0.0) return at;
     return from_tt(at.value.tt() + fraction / kSecondsPerDay);
@@ -102,7 +100,7 @@ Result<Instant> Instant::from_system_clock(std::chrono::system_clock::time_point
         std::chrono::duration_cast<std::chrono::microseconds>(t.time_since_epoch()).count();
     // Whole days and the microseconds of the day, so that the day count is
     // added exactly.
-    const long long day = us >= 0 ? us / 86400000000LL : -((-us + 86399999999LL) / 86400000000LL);
+    const long long day = floor_div(us, 86400000000LL);
     const long long of_day = us - day * 86400000000LL;
     return from_utc(kUnixEpochJd + static_cast<double>(day) +
                     static_cast<double>(of_day) / kMicrosecondsPerDay);

@@ -48,6 +48,11 @@ LocalEclipse local_eclipse_value(const SyzygyEclipse& found, const Place& place)
         local.visible = s.visible;
         local.sunrise = instant_value(s.sunrise_tt);
         local.sunset = instant_value(s.sunset_tt);
+        if (!std::isnan(s.visible_maximum.tt)) {
+            local.visible_maximum = LocalEclipse::VisibleMaximum{
+                Instant::from_tt(s.visible_maximum.tt).value, s.visible_magnitude,
+                s.visible_obscuration};
+        }
         return local;
     }
     const LocalLunarEclipse l = local_lunar_eclipse(found.lunar, found.lunar_samples, observer);

@@ -5,7 +5,7 @@
 
 #include "api/chinese_calendar.hpp"
 #include "calendar/civil_calendar.hpp"
-#include "calendar/floor_div.hpp"
+#include "lunari/posix_time.hpp"
 #include "lunar_calendar/computus.hpp"
 #include "lunar_calendar/hebrew_calendar.hpp"
 #include "lunar_calendar/tabular_hijri.hpp"

@@ -4,16 +4,19 @@
 // calendar.
 #include <climits>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <vector>
 
 #include "api/eclipse_value.hpp"
+#include "api/moon_names.hpp"
 #include "api/phase_search.hpp"
 #include "events/precise_phase.hpp"
 #include "listing/phase_listing.hpp"
 #include "lunari/listing.hpp"
 #include "lunari/lunari.hpp"
 #include "numerics_guard.hpp"
+#include "orbit/supermoon.hpp"
 #include "time/delta_t.hpp"
 
 namespace lunari {
@@ -43,6 +46,11 @@ MonthPhase month_phase(const ListedPhase& p, Scale scale) {
 // date is zero when there is no eclipse.
 void write_line(const ListedPhase& p, const ListingRule& rule, ListingPhase* line) {
     line->phase = month_phase(p, rule.scale);
+    line->has_distance = false;
+    line->distance_km = 0.0;
+    line->closeness = std::numeric_limits<double>::quiet_NaN();
+    line->supermoon = false;
+    line->micromoon = false;
     const EclipseMark& mark = p.eclipse;
     line->eclipsed = mark.eclipse.found;
     if (!line->eclipsed) {
@@ -59,6 +67,35 @@ void write_line(const ListedPhase& p, const ListingRule& rule, ListingPhase* lin
     line->greatest_utc_offset = mark.greatest_utc_offset;
     std::memcpy(line->greatest_zone_abbreviation, mark.greatest_zone_abbreviation,
                 sizeof line->greatest_zone_abbreviation);
+}
+
+// The distances and supermoon marks of the new and full moons of
+// out[0..n), at their true instants (write_line cleared every line's).
+void mark_syzygies(const ListingRequest& request, ListingPhase* out, int n) {
+    // Sized once (a growing std::vector<double> would export its
+    // reallocation from the library).
+    std::vector<double> tt(static_cast<std::size_t>(n));
+    std::vector<int> line_of(static_cast<std::size_t>(n));
+    std::size_t syzygies = 0;
+    for (int i = 0; i < n; ++i) {
+        ListingPhase& line = out[i];
+        const PhaseKind kind = line.phase.kind;
+        if (kind != PhaseKind::kNewMoon && kind != PhaseKind::kFullMoon) continue;
+        tt[syzygies] = precise_phase_instant(line.phase.k);
+        line_of[syzygies] = i;
+        ++syzygies;
+    }
+    std::vector<SupermoonMark> marks(syzygies);
+    mark_supermoons(tt.data(), static_cast<int>(syzygies), request.supermoons, request.supermoon_km,
+                    marks.data());
+    for (std::size_t j = 0; j < syzygies; ++j) {
+        ListingPhase& line = out[line_of[j]];
+        line.has_distance = true;
+        line.distance_km = marks[j].distance_km;
+        line.closeness = marks[j].closeness;
+        line.supermoon = marks[j].supermoon;
+        line.micromoon = marks[j].micromoon;
+    }
 }
 
 bool zone_refused(const ListingOptions& options) {
@@ -128,7 +165,8 @@ Result<int> month_listing(int month, int year, int count, const ListingRequest& 
         (request.place && !valid_place(*request.place))) {
         return {Status::kInvalidArgument, 0};
     }
-    if (request.eclipses != EclipseMarks::kNone &&
+    if ((request.eclipses != EclipseMarks::kNone || request.supermoons != SupermoonRule::kNone ||
+         request.moon_names) &&
         (year < kPreciseListingFirstYear ||
          last_year_of(month, year, count) > kPreciseListingLastYear)) {
         return {Status::kOutOfRange, 0};
@@ -156,6 +194,16 @@ Result<int> month_listing(int month, int year, int count, const ListingRequest& 
             out[i].eclipse.local = local_eclipse_value(listed[i].eclipse.eclipse, *request.place);
         }
     }
+    if (request.supermoons != SupermoonRule::kNone) mark_syzygies(request, out, n);
+    if (request.moon_names) {
+        name_moons(request.southern, out, n);
+    } else {
+        for (int i = 0; i < n; ++i) {
+            out[i].full_moon_name = nullptr;
+            out[i].monthly_second = false;
+            out[i].seasonal_third = false;
+        }
+    }
     return {Status::kOk, n};
 }
 
@@ -166,6 +214,10 @@ Result<MonthPhase> listed_phase(const Phase& phase, const ListingOptions& option
                  dated.utc,  dated.offset.seconds, ""};
     std::memcpy(m.zone_abbreviation, dated.offset.abbreviation, sizeof m.zone_abbreviation);
     return {Status::kOk, m};
+}
+
+Result<MonthPhase> listed_instant(const Instant& t, const ListingOptions& options) {
+    return listed_phase(Phase{Phase::Kind::kNewMoon, t, 0, 0.0, std::nullopt}, options);
 }
 
 }  // namespace lunari

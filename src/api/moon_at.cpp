@@ -18,20 +18,6 @@ Phase phase_of(const PrincipalPhase& phase) { return make_phase(phase.k, phase.t
 
 }  // namespace
 
-const char* phase_name(MoonName name) {
-    switch (name) {
-        case MoonName::kNewMoon: return "new moon";
-        case MoonName::kWaxingCrescent: return "waxing crescent";
-        case MoonName::kFirstQuarter: return "first quarter";
-        case MoonName::kWaxingGibbous: return "waxing gibbous";
-        case MoonName::kFullMoon: return "full moon";
-        case MoonName::kWaningGibbous: return "waning gibbous";
-        case MoonName::kThirdQuarter: return "third quarter";
-        case MoonName::kWaningCrescent: return "waning crescent";
-    }
-    return "";
-}
-
 Result<Moon> moon_at(const Instant& t) {
     if (!instant_served(t.tt(), kPreciseFirstJd, kPreciseEndJd)) return {Status::kOutOfRange, {}};
     const MoonState s = moon_state_at(t.tt(), t.delta_t());

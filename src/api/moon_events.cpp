@@ -8,28 +8,22 @@
 // has nodes four days apart: its place within a milliarcsecond).
 #include <cmath>
 
+#include "api/observer_api.hpp"
+#include "api/phase_search.hpp"
 #include "astronomical_constants.hpp"
 #include "lunari/lunari.hpp"
 #include "lunari/observer.hpp"
 #include "numerics_guard.hpp"
 #include "observer/horizon_events.hpp"
-#include "observer/observer_api.hpp"
 
 namespace lunari {
 
-const char* moon_event_name(MoonEvent::Kind kind) {
-    switch (kind) {
-        case MoonEvent::Kind::kRise: return "rise";
-        case MoonEvent::Kind::kTransit: return "transit";
-        case MoonEvent::Kind::kSet: return "set";
-    }
-    return "";
-}
+const char* moon_event_name(MoonEvent::Kind kind) { return horizon_event_name(kind); }
 
 Status observer_window_status(const Instant& from, const Instant& to, const Place& place) {
     if (!valid_place(place) || to < from) return Status::kInvalidArgument;
-    if (!(from.tt() >= kPreciseFirstJd + kObserverMarginDays &&
-          to.tt() <= kPreciseEndJd - kObserverMarginDays)) {
+    if (!window_served(from.tt(), to.tt(), kPreciseFirstJd + kObserverMarginDays,
+                       kPreciseEndJd - kObserverMarginDays)) {
         return Status::kOutOfRange;
     }
     return Status::kOk;

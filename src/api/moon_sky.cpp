@@ -9,12 +9,12 @@
 // moon_events' search, sorted by kind.
 #include <cmath>
 
+#include "api/observer_api.hpp"
 #include "astronomical_constants.hpp"
 #include "lunari/lunari.hpp"
 #include "lunari/observer.hpp"
 #include "numerics_guard.hpp"
 #include "observer/horizon_events.hpp"
-#include "observer/observer_api.hpp"
 #include "observer/sky_place.hpp"
 
 namespace lunari {

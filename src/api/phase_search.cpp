@@ -12,8 +12,6 @@
 
 namespace lunari {
 
-namespace {}  // namespace
-
 // The classical series inverted by its own mean lunation.
 double mean_quarter_before(double jd_tt) {
     return std::floor(4.0 * (jd_tt - kClassicMeanNewMoonTt) / kClassicSynodicMonthDays) - 4.0;

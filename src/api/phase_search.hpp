@@ -41,7 +41,8 @@ Phase make_phase(double k, const Instant& at);
 // Brown's lunation number of k. Pure.
 int brown_lunation_of(double k);
 
-// The one range check of the API, half-open as the years are: an instant
+// The range check of the API (the instants, the listings, the events of a
+// place within its margin), half-open as the years are: an instant
 // is served when first <= tt < end, a window [from, to) when every instant
 // of it is, that is when both ends lie in [first, end] (an empty window at
 // `end` too). Pure.

@@ -44,16 +44,6 @@ constexpr int kMaxNeighbourSteps = 24;
 
 }  // namespace
 
-const char* phase_name(Phase::Kind kind) {
-    switch (kind) {
-        case Phase::Kind::kNewMoon: return "new moon";
-        case Phase::Kind::kFirstQuarter: return "first quarter";
-        case Phase::Kind::kFullMoon: return "full moon";
-        case Phase::Kind::kThirdQuarter: return "third quarter";
-    }
-    return "";
-}
-
 Result<std::vector<Phase>> phases(const Instant& from, const Instant& to,
                                   const PhaseOptions& options) {
     Result<std::vector<Phase>> result;

@@ -10,12 +10,12 @@
 #include <cmath>
 #include <utility>
 
+#include "api/observer_api.hpp"
 #include "astronomical_constants.hpp"
 #include "events/solar_term_search.hpp"
 #include "lunari/observer.hpp"
 #include "numerics_guard.hpp"
 #include "observer/horizon_events.hpp"
-#include "observer/observer_api.hpp"
 
 namespace lunari {
 namespace {

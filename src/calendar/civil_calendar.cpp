@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "calendar/floor_div.hpp"
+#include "lunari/posix_time.hpp"
 #include "numerics_guard.hpp"
 
 namespace lunari {

@@ -502,6 +502,10 @@ bool check_calendar_options(CommandLine& line) {
                       "the calendars are the same everywhere");
     }
     if (line.format == Format::kSvg) return refuse("--format=svg", "it draws the phases");
+    if (line.supermoons != SupermoonRule::kNone || line.moon_names) {
+        return refuse(line.moon_names ? "--moon-names" : "--supermoons",
+                      "they mark the phases of a listing");
+    }
     if (line.orbit != OrbitMode::kNone)
         return refuse("--apsides, --nodes or --declination", "they are modes of their own");
     if (line.calendar != nullptr) {

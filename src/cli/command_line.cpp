@@ -44,6 +44,8 @@ enum LongOnly {
     kApsidesKey,
     kNodesKey,
     kDeclinationKey,
+    kSupermoonsKey,
+    kMoonNamesKey,
 };
 
 struct OptionRow {
@@ -75,6 +77,8 @@ constexpr OptionRow kOptionRows[] = {
     {"apsides", no_argument, kApsidesKey},
     {"nodes", no_argument, kNodesKey},
     {"declination", no_argument, kDeclinationKey},
+    {"supermoons", optional_argument, kSupermoonsKey},
+    {"moon-names", no_argument, kMoonNamesKey},
 };
 constexpr int kOptionCount = static_cast<int>(sizeof kOptionRows / sizeof kOptionRows[0]);
 
@@ -143,6 +147,36 @@ fail(CommandLine& line, const char* format, ...) {
     return false;
 }
 
+// --supermoons: the closeness rule, or with =KM the distance rule, KM a
+// positive decimal number of kilometres (digits, an optional fraction).
+bool read_supermoons(CommandLine& line, const char* value) {
+    if (value == nullptr) {
+        line.supermoons = SupermoonRule::kCloseness;
+        line.supermoons_bare = true;
+        return true;
+    }
+    const char* p = value;
+    double km = 0.0;
+    int digits = 0;
+    for (; *p >= '0' && *p <= '9'; ++p, ++digits) km = km * 10.0 + (*p - '0');
+    if (*p == '.') {
+        double scale = 0.1;
+        for (++p; *p >= '0' && *p <= '9'; ++p, ++digits, scale /= 10.0) km += (*p - '0') * scale;
+    }
+    if (*p != '\0' || digits == 0 || digits > 12 || !(km > 0.0)) {
+        char quoted[kQuotedSize];
+        quote_argument(value, quoted, sizeof quoted);
+        return fail(line,
+                    "invalid distance '%s' for --supermoons: a positive number of km "
+                    "(--supermoons=360000)",
+                    quoted);
+    }
+    line.supermoons = SupermoonRule::kDistance;
+    line.supermoon_km = km;
+    line.supermoons_bare = false;
+    return true;
+}
+
 // The value of one option, judged; false (and line.error) when it is bad.
 bool apply_option(CommandLine& line, const GivenOption& given) {
     switch (given.key) {
@@ -167,6 +201,8 @@ bool apply_option(CommandLine& line, const GivenOption& given) {
         case kNowKey: line.now = true; return true;
         case kRiseSetKey: line.rise_set = true; return true;
         case kVisibleKey: line.visible = true; return true;
+        case kSupermoonsKey: return read_supermoons(line, given.value);
+        case kMoonNamesKey: line.moon_names = true; return true;
         case kCalendarKey: line.calendar = given.value; return true;  // judged with its mode
         case kOnKey: line.on = given.value; return true;              // judged with its mode
         case kFeastsKey: line.feasts = true; return true;
@@ -311,6 +347,14 @@ bool scan_options(int argc, const char* const argv[], CommandLine& line,
             return fail(line, "option requires an argument -- '%c'", optopt);
         }
         if (c == '?') return refuse_option(line, argv[next], optopt);
+        // --place's value is optional, so it cannot be the next word (as
+        // -z ZONE's is): a place standing there was meant as its value.
+        if (c == kPlaceKey && optarg == nullptr && optind < argc &&
+            !is_option_word(argv[optind]) && std::strchr(argv[optind], ',') != nullptr) {
+            char quoted[kQuotedSize];
+            quote_argument(argv[optind], quoted, sizeof quoted);
+            return fail(line, "--place takes its value after '=': write --place=%s", quoted);
+        }
         given.push_back(GivenOption{c, optarg});
     }
     return true;
@@ -352,6 +396,21 @@ bool check_combination(CommandLine& line) {
         return fail(line,
                     "--shadow-rule needs --eclipses or --eclipses-only: it rules the "
                     "lunar eclipses they mark");
+    }
+    if (line.moon_names && line.format == Format::kSvg) {
+        return fail(line,
+                    "--moon-names cannot be combined with --format=svg: it names the "
+                    "listing's full moons");
+    }
+    if (line.moon_names && line.eclipses == EclipseMarks::kOnly) {
+        return fail(line,
+                    "--moon-names has no effect with --eclipses-only: the blue moons "
+                    "need every full moon listed (-e marks the eclipses)");
+    }
+    if (line.supermoons != SupermoonRule::kNone && line.format == Format::kSvg) {
+        return fail(line,
+                    "--supermoons cannot be combined with --format=svg: it marks the "
+                    "listing's lines");
     }
     if (line.format == Format::kSvg) {
         if (line.classic) {
@@ -400,6 +459,15 @@ bool check_window(CommandLine& line) {
     if (line.eclipses != EclipseMarks::kNone &&
         (line.year < kPreciseFirstYear || last_year > kPreciseLastYear)) {
         return fail(line, "eclipses are computed for the years %d to %d", kPreciseFirstYear,
+                    kPreciseLastYear);
+    }
+    if (line.moon_names && (line.year < kPreciseFirstYear || last_year > kPreciseLastYear)) {
+        return fail(line, "the moons' names are given for the years %d to %d", kPreciseFirstYear,
+                    kPreciseLastYear);
+    }
+    if (line.supermoons != SupermoonRule::kNone &&
+        (line.year < kPreciseFirstYear || last_year > kPreciseLastYear)) {
+        return fail(line, "supermoons are computed for the years %d to %d", kPreciseFirstYear,
                     kPreciseLastYear);
     }
     if (line.format == Format::kIcs && (line.year < kFirstIcsYear || last_year > kLastIcsYear)) {
@@ -470,7 +538,10 @@ void read_operands(CommandLine& line, int current_month, int current_year) {
     if (line.month == 0 &&
         !read_strict_integer(line.operands[0], kMinMonth, kMaxMonth, &line.month)) {
         quote_argument(line.operands[0], quoted, sizeof quoted);
-        fail(line, "invalid month '%s': MM is 1 to 12", quoted);
+        fail(line, "invalid month '%s': MM is 1 to 12%s", quoted,
+             line.supermoons_bare && reads_as_number(line.operands[0])
+                 ? " (a distance for --supermoons is joined with '=': --supermoons=KM)"
+                 : "");
         return;
     }
     if (!read_strict_integer(line.operands[1], kMinYear, kMaxYear, &line.year)) {

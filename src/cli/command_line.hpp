@@ -74,6 +74,10 @@ struct CommandLine {
     bool feasts;                          // --feasts
     bool calendar_mode;                   // a calendar mode: it judges its own years
     OrbitMode orbit;                      // --apsides, --nodes or --declination
+    SupermoonRule supermoons;             // --supermoons[=KM]
+    double supermoon_km;                  // its KM
+    bool supermoons_bare;                 // --supermoons stood without '=KM'
+    bool moon_names;                      // --moon-names
     int orbit_modes;                      // how many of them stood
     char error[kCommandLineErrorSize];    // for kError, without the "lunari: " prefix
 };

@@ -81,6 +81,12 @@ const char kHelp[] =
     "                       Moon's distance from the Earth's centre\n"
     "      --nodes          each crossing of the ecliptic (ascending, descending)\n"
     "      --declination    each greatest northern and southern declination\n"
+    "      --supermoons[=KM]  each new and full moon's distance at the true\n"
+    "                       syzygy, marked supermoon (closeness to perigee at\n"
+    "                       least 0.90) or micromoon (at most 0.10); with =KM\n"
+    "                       a supermoon is any nearer than KM km\n"
+    "      --moon-names     each full moon's traditional name (Wolf Moon ...,\n"
+    "                       Harvest Moon), blue moons and black moons\n"
     "  -h, --help           display this help and exit\n"
     "      --version        output version information and exit\n"
     "\n"
@@ -238,8 +244,7 @@ bool open_zone(const char* zone, const Environment& environment, char* message, 
 void month_of(long long now, const ZoneRule* zone, int* month, int* year) {
     const long long local =
         now + (zone != nullptr ? zone->offset_at(now, zone->context).seconds : 0);
-    const long long days = local >= 0 ? local / 86400 : -((-local + 86399) / 86400);
-    const CivilTime date = date_of_day_number(2440588 + days, Calendar::kProlepticGregorian);
+    const CivilTime date = date_of_day_number(posix_day(local).day, Calendar::kProlepticGregorian);
     *month = date.month;
     *year = date.year;
 }
@@ -370,6 +375,10 @@ int run_lunari(int argc, const char* const argv[], std::FILE* out_stream, std::F
     }
 
     ListingRequest request{listing_options_of(line, zone), line.eclipses, line.shadow_rule};
+    request.supermoons = line.supermoons;
+    request.supermoon_km = line.supermoon_km;
+    request.moon_names = line.moon_names;
+    request.southern = line.moon_names && has_place && place.latitude_deg < 0.0;
     if (has_place) request.place = place;
     const ListingChoice choice = listing_choice(listing_flags_of(line));
     FormatContext context{choice.scale,    choice.unconverted,

@@ -1,18 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "cli/instant_argument.hpp"
 
-#include "cli/floor_div.hpp"
 #include "lunari/listing.hpp"
+#include "lunari/posix_time.hpp"
 
 namespace lunari {
-
-using cli::floor_div;
 
 namespace {
 
 constexpr auto kDay = static_cast<long long>(kSecondsPerDay);
-constexpr long long kUnixEpochDay = 2440588;  // day number of 1970-01-01
-constexpr int kMaxEpochDigits = 13;           // about 300,000 years either side of 1970
+constexpr int kMaxEpochDigits = 13;  // about 300,000 years either side of 1970
 
 constexpr bool is_digit(char c) { return c >= '0' && c <= '9'; }
 

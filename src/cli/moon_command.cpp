@@ -7,11 +7,11 @@
 #include <cstring>
 #include <iterator>
 
-#include "cli/floor_div.hpp"
 #include "cli/instant_argument.hpp"
 #include "cli/rise_set_command.hpp"
 #include "lunari/listing.hpp"
 #include "lunari/lunari.hpp"
+#include "lunari/posix_time.hpp"
 #include "lunari/svg.hpp"
 #include "numerics_guard.hpp"
 #include "output/formats.hpp"
@@ -20,14 +20,10 @@
 
 namespace lunari {
 
-using cli::floor_div;
-
 namespace {
 
 constexpr auto kDay = static_cast<long long>(kSecondsPerDay);
-constexpr long long kUnixEpochDay = 2440588;  // day number of 1970-01-01
-constexpr double kUnixEpochJd = 2440587.5;    // 1970-01-01T00:00
-constexpr double kFirstUtcJd = 2441317.5;     // 1972-01-01T00:00Z: UTC from here, UT before
+constexpr double kFirstUtcJd = 2441317.5;  // 1972-01-01T00:00Z: UTC from here, UT before
 // Room for the quoted argument: a message stays within kCommandLineErrorSize.
 constexpr int kQuotedSize = 128;
 
@@ -73,8 +69,9 @@ bool refuse_leap_second(const char* at, const char* scale, char* message, std::s
 
 MonthPhase shown_instant(const ShownClock& shown_clock, const ZoneRule* zone, Calendar calendar) {
     const long long whole = static_cast<long long>(std::floor(shown_clock.seconds));
-    const long long day = floor_div(whole, kDay) + kUnixEpochDay;
-    const long long clock = whole - (day - kUnixEpochDay) * kDay;
+    const PosixDay posix = posix_day(whole);
+    const long long day = posix.day;
+    const long long clock = posix.second;
     MonthPhase shown{};
     shown.when = date_of_day_number(day, calendar);
     shown.when.hour = static_cast<int>(clock / 3600);
@@ -134,6 +131,9 @@ CommandLine check_moon_command(CommandLine line, int operand_count, const char* 
         {line.eclipses == EclipseMarks::kOnly, "--eclipses-only"},
         {line.shadow_rule_given, "--shadow-rule"},
         {line.visible, "--visible"},
+        {line.supermoons != SupermoonRule::kNone, "--supermoons"},
+        {line.moon_names, "--moon-names"},
+        {line.orbit != OrbitMode::kNone, orbit_option_name(line.orbit)},
     };
     for (const auto& option : listing_only) {
         if (!option.given) continue;
@@ -181,66 +181,128 @@ CommandLine check_moon_command(CommandLine line, int operand_count, const char* 
     return line;
 }
 
-bool write_the_moon(Output& out, const CommandLine& line, const ZoneRule* zone, const Place* place,
-                    const Environment& environment, const char* banner, char* message,
-                    std::size_t message_size) {
-    // The instant, in seconds since 1970 of UTC (POSIX seconds), or of TT
-    // for a clock reading under --tt.
-    long long posix = environment.now;
-    bool read_as_tt = false;
-    bool leap_second = false;  // --at names an inserted leap second (`posix` the one before)
-    if (line.at != nullptr) {
-        const InstantText instant = read_instant_text(line.at);
-        long long whole = instant.seconds;
-        if (instant.form == InstantForm::kClock && zone != nullptr) {
-            whole = utc_of_clock(instant.seconds, *zone);
-        }
-        read_as_tt = instant.form == InstantForm::kClock && line.terrestrial;
-        if (instant.leap_second) {
-            // The UTC label decides, whatever offset or zone the clock was
-            // read in: second 60 must be a leap second of UTC.
-            if (read_as_tt)
-                return refuse_leap_second(line.at, "TT has none", message, message_size);
-            if (!Instant::from_utc_seconds(whole, true)) {
-                return refuse_leap_second(line.at, "UTC has none there", message, message_size);
-            }
-            leap_second = true;
-        }
-        posix = whole;
-    } else if (!year_in_range(gregorian_year_of_seconds(environment.now))) {
+namespace {
+
+// The instant of the command line: `posix` its seconds since 1970 of UTC
+// (POSIX seconds), or of TT for a clock reading under --tt.
+struct ReadInstant {
+    long long posix;
+    bool read_as_tt;
+    bool leap_second;  // --at names an inserted leap second (`posix` the one before)
+};
+
+// The instant --at names, or the system clock's with --now. False with a
+// message for a leap second the scale has not, or a clock outside the years.
+bool read_the_instant(const CommandLine& line, const ZoneRule* zone, const Environment& environment,
+                      ReadInstant* read, char* message, std::size_t message_size) {
+    *read = ReadInstant{environment.now, false, false};
+    if (line.at == nullptr) {
+        if (year_in_range(gregorian_year_of_seconds(environment.now))) return true;
         (void)std::snprintf(message, message_size,
                             "the system clock's year %d lies outside the years -1000 to 3000",
                             gregorian_year_of_seconds(environment.now));
         return false;
     }
+    const InstantText instant = read_instant_text(line.at);
+    long long whole = instant.seconds;
+    if (instant.form == InstantForm::kClock && zone != nullptr) {
+        whole = utc_of_clock(instant.seconds, *zone);
+    }
+    read->read_as_tt = instant.form == InstantForm::kClock && line.terrestrial;
+    if (instant.leap_second) {
+        // The UTC label decides, whatever offset or zone the clock was
+        // read in: second 60 must be a leap second of UTC.
+        if (read->read_as_tt)
+            return refuse_leap_second(line.at, "TT has none", message, message_size);
+        if (!Instant::from_utc_seconds(whole, true)) {
+            return refuse_leap_second(line.at, "UTC has none there", message, message_size);
+        }
+        read->leap_second = true;
+    }
+    read->posix = whole;
+    return true;
+}
 
+// The instant as shown: the clock read, or its TT with --tt.
+ShownClock shown_clock_of(const ReadInstant& read, const Moon& m, bool terrestrial) {
     const double day_seconds = kSecondsPerDay;
-    const double seconds = static_cast<double>(posix);
+    const double seconds = static_cast<double>(read.posix);
     const double jd = kUnixEpochJd + seconds / day_seconds;
+    ShownClock shown{seconds, jd, !read.read_as_tt && jd >= kFirstUtcJd, read.leap_second};
+    if (!terrestrial || read.read_as_tt) return shown;
+    if (shown.utc)
+        return ShownClock{(m.at.tt() - kUnixEpochJd) * day_seconds, m.at.tt(), false, false};
+    // UT on the clock plus Delta T, found in one step from UT (exact to far
+    // below a microsecond, Delta T changing by less than 1e-7 s a second):
+    // the clock of TT.
+    const double first = Instant::from_tt(jd).value.delta_t();
+    const double tt_seconds = seconds + Instant::from_tt(jd + first / day_seconds).value.delta_t();
+    return ShownClock{tt_seconds, kUnixEpochJd + tt_seconds / day_seconds, false, false};
+}
+
+// The Moon in the place's sky and the events of the instant's day (in the
+// zone, UTC or TT, as shown) into `sky_report`. False with a message when
+// the day cannot be searched.
+bool find_the_sky(const MoonReport& report, const Place& place, const ZoneRule* zone,
+                  bool terrestrial, const ListingOptions& options, MoonSkyReport* sky_report,
+                  char* message, std::size_t message_size) {
+    const CivilTime& w = report.instant.when;
+    const long long day = day_number_of_date(w.year, w.month, w.day, options.calendar);
+    const Result<MoonSky> sky =
+        moon_sky(report.moon.at, place, day_start_instant(day, zone, terrestrial),
+                 day_start_instant(day + 1, zone, terrestrial));
+    if (!sky) {
+        (void)std::snprintf(message, message_size, "the instant's day: %s",
+                            status_message(sky.status));
+        return false;
+    }
+    sky_report->sky = sky.value;
+    const auto show = [&](const std::vector<MoonEvent>& events, std::vector<MonthPhase>& into) {
+        std::transform(events.begin(), events.end(), std::back_inserter(into),
+                       [&](const MoonEvent& e) { return shown_event(e.time, options); });
+    };
+    show(sky_report->sky.rise, sky_report->rise);
+    show(sky_report->sky.transit, sky_report->transit);
+    show(sky_report->sky.set, sky_report->set);
+    return true;
+}
+
+// The Moon as one SVG document, zenith up with a place. False with a
+// message when the picture cannot be drawn.
+bool write_moon_svg(Output& out, const CommandLine& line, const Moon& m, const ZoneRule* zone,
+                    const Place* place, char* message, std::size_t message_size) {
+    MoonSvgOptions svg_options;
+    svg_options.zone = zone;
+    svg_options.zone_label =
+        line.zone != nullptr && std::strcmp(line.zone, "local") != 0 ? line.zone : nullptr;
+    svg_options.place = place;
+    const Result<std::string> svg = moon_svg(m.at, svg_options);
+    if (!svg) {
+        (void)std::snprintf(message, message_size, "the picture: %s", status_message(svg.status));
+        return false;
+    }
+    put(out, svg.value.c_str());
+    return true;
+}
+
+}  // namespace
+
+bool write_the_moon(Output& out, const CommandLine& line, const ZoneRule* zone, const Place* place,
+                    const Environment& environment, const char* banner, char* message,
+                    std::size_t message_size) {
+    ReadInstant read{};
+    if (!read_the_instant(line, zone, environment, &read, message, message_size)) return false;
     // A leap second begins one second of TT after the 23:59:59 before it.
     const Result<Instant> at =
-        read_as_tt ? Instant::from_tt(jd) : Instant::from_utc_seconds(posix, leap_second);
+        read.read_as_tt
+            ? Instant::from_tt(kUnixEpochJd + static_cast<double>(read.posix) / kSecondsPerDay)
+            : Instant::from_utc_seconds(read.posix, read.leap_second);
     const Result<Moon> moon = at ? moon_at(at.value) : Result<Moon>{at.status, {}};
     if (!moon) {
         (void)std::snprintf(message, message_size, "the instant: %s", status_message(moon.status));
         return false;
     }
     const Moon& m = moon.value;
-    // The instant as shown: the clock read, or its TT with --tt.
-    ShownClock shown{seconds, jd, !read_as_tt && jd >= kFirstUtcJd, leap_second};
-    if (line.terrestrial && !read_as_tt) {
-        if (shown.utc) {
-            shown = ShownClock{(m.at.tt() - kUnixEpochJd) * day_seconds, m.at.tt(), false, false};
-        } else {
-            // UT on the clock plus Delta T, found in one step from UT (exact
-            // to far below a microsecond, Delta T changing by less than 1e-7
-            // s a second): the clock of TT.
-            const double first = Instant::from_tt(jd).value.delta_t();
-            const double tt_seconds =
-                seconds + Instant::from_tt(jd + first / day_seconds).value.delta_t();
-            shown = ShownClock{tt_seconds, kUnixEpochJd + tt_seconds / day_seconds, false, false};
-        }
-    }
 
     ListingOptions options;
     options.model = Model::kPrecise;
@@ -250,31 +312,18 @@ bool write_the_moon(Output& out, const CommandLine& line, const ZoneRule* zone, 
                                                        : Calendar::kProlepticGregorian;
     MoonReport report{};
     report.moon = m;
-    report.instant = shown_instant(shown, zone, options.calendar);
+    report.instant =
+        shown_instant(shown_clock_of(read, m, line.terrestrial), zone, options.calendar);
     report.previous = listed_phase(m.previous, options).value;
     report.next = listed_phase(m.next, options).value;
     const FormatContext context{options.scale, false, zone != nullptr, true, 0, ""};
 
     MoonSkyReport sky_report{};
     if (place != nullptr) {
-        const CivilTime& w = report.instant.when;
-        const long long day = day_number_of_date(w.year, w.month, w.day, options.calendar);
-        const Result<MoonSky> sky =
-            moon_sky(m.at, *place, day_start_instant(day, zone, line.terrestrial),
-                     day_start_instant(day + 1, zone, line.terrestrial));
-        if (!sky) {
-            (void)std::snprintf(message, message_size, "the instant's day: %s",
-                                status_message(sky.status));
+        if (!find_the_sky(report, *place, zone, line.terrestrial, options, &sky_report, message,
+                          message_size)) {
             return false;
         }
-        sky_report.sky = sky.value;
-        const auto show = [&](const std::vector<MoonEvent>& events, std::vector<MonthPhase>& into) {
-            std::transform(events.begin(), events.end(), std::back_inserter(into),
-                           [&](const MoonEvent& e) { return shown_event(e.time, options); });
-        };
-        show(sky_report.sky.rise, sky_report.rise);
-        show(sky_report.sky.transit, sky_report.transit);
-        show(sky_report.sky.set, sky_report.set);
         report.sky = &sky_report;
     }
 
@@ -283,15 +332,7 @@ bool write_the_moon(Output& out, const CommandLine& line, const ZoneRule* zone, 
         return true;
     }
     if (line.picture == PictureRequest::kSvg) {
-        MoonSvgOptions svg_options;
-        svg_options.zone = zone;
-        svg_options.place = place;
-        svg_options.zone_label =
-            line.zone != nullptr && std::strcmp(line.zone, "local") != 0 ? line.zone : nullptr;
-        svg_options.place = place;  // zenith up with a place
-        const Result<std::string> svg = moon_svg(m.at, svg_options);
-        put(out, svg.value.c_str());
-        return true;
+        return write_moon_svg(out, line, m, zone, place, message, message_size);
     }
     put(out, banner);
     write_moon_classic(out, report, context);

@@ -96,6 +96,8 @@ void check_orbit_options(CommandLine& line) {
         {line.place_given, "--place"},
         {line.visible, "--visible"},
         {line.format == Format::kSvg, "--format=svg"},
+        {line.supermoons != SupermoonRule::kNone, "--supermoons"},
+        {line.moon_names, "--moon-names"},
     };
     for (const auto& option : unused) {
         if (!option.given) continue;

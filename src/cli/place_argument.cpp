@@ -13,9 +13,9 @@ namespace {
 
 constexpr int kMaxFields = 3;
 
-// A number of the field [begin, end): [+-]digits[.digits], or
-// digits[.digits] followed by one of `letters` (the first positive, the
-// second negative, in either case). False when it is none.
+// A number of the field [begin, end): [+-]digits[.digits] or
+// [+-].digits, or either unsigned followed by one of `letters` (the first
+// positive, the second negative, in either case). False when it is none.
 bool read_number(const char* begin, const char* end, const char* letters, double* value) {
     const char* p = begin;
     double sign = 1.0;
@@ -27,7 +27,7 @@ bool read_number(const char* begin, const char* end, const char* letters, double
     }
     const char* digits = p;
     while (p < end && *p >= '0' && *p <= '9') ++p;
-    if (p == digits) return false;
+    if (p == digits && !(p < end && *p == '.')) return false;
     if (p < end && *p == '.') {
         const char* fraction = ++p;
         while (p < end && *p >= '0' && *p <= '9') ++p;
@@ -79,9 +79,11 @@ PlaceProblem read_place_text(const char* text, Place* place) {
     }
     Place p;
     if (!read_number(fields[0], ends[0], "ns", &p.latitude_deg) ||
-        !read_number(fields[1], ends[1], "ew", &p.longitude_deg) ||
-        (count == 3 && !read_number(fields[2], ends[2], nullptr, &p.height_m))) {
+        !read_number(fields[1], ends[1], "ew", &p.longitude_deg)) {
         return PlaceProblem::kBadNumber;
+    }
+    if (count == 3 && !read_number(fields[2], ends[2], nullptr, &p.height_m)) {
+        return PlaceProblem::kBadHeight;
     }
     if (!(p.latitude_deg > -90.0 && p.latitude_deg < 90.0)) return PlaceProblem::kLatitudeRange;
     if (!(p.longitude_deg >= -180.0 && p.longitude_deg <= 180.0)) {
@@ -107,6 +109,8 @@ const char* place_problem_text(PlaceProblem problem) {
         case PlaceProblem::kLongitudeRange:
             return "the longitude must lie within -180 and 180 degrees";
         case PlaceProblem::kHeightRange: return "the height must lie within -500 and 9000 m";
+        case PlaceProblem::kBadHeight:
+            return "give the height in metres within -500 and 9000, in digits (34 or 34.5)";
     }
     return "";
 }

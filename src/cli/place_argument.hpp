@@ -6,8 +6,8 @@
 // LAT and LON in decimal degrees, north and east positive ("52.52",
 // "-33.87"), or unsigned with a letter after them ("52.52N", "13.40E",
 // "33.87S", "70.5W", in either case); HEIGHT in metres above sea level,
-// default 0. Each number is digits, optionally a point and more digits,
-// with an optional sign (none before a letter): no exponent, no blanks,
+// default 0. Each number is digits, optionally a point and more digits
+// (or a point and digits alone: ".5"), with an optional sign (none before a letter): no exponent, no blanks,
 // so NaN and infinity cannot be written. The latitude lies strictly
 // between -90 and 90, the longitude within -180 and 180, the height
 // within kPlaceLowestHeightM and kPlaceHighestHeightM; at most
@@ -31,6 +31,7 @@ enum class PlaceProblem {
     kLatitudeRange,   // not strictly between -90 and 90
     kLongitudeRange,  // beyond -180 or 180
     kHeightRange,
+    kBadHeight,  // the height not a number in the form above
 };
 
 // The place `text` names, or why it names none. Pure.

@@ -6,20 +6,16 @@
 #include <vector>
 
 #include "cli/arguments.hpp"
-#include "cli/floor_div.hpp"
 #include "cli/moon_command.hpp"
 #include "cli/place_argument.hpp"
 #include "lunari/listing.hpp"
+#include "lunari/posix_time.hpp"
 #include "output/rise_set_format.hpp"
 
 namespace lunari {
 
-using cli::floor_div;
-
 namespace {
 
-constexpr long long kUnixEpochDay = 2440588;  // day number of 1970-01-01
-constexpr double kUnixEpochJd = 2440587.5;
 constexpr auto kDay = static_cast<long long>(kSecondsPerDay);
 bool fail(CommandLine& line, const char* message) {
     line.action = Action::kError;
@@ -32,10 +28,8 @@ bool fail(CommandLine& line, const char* message) {
 Instant day_start_instant(long long day, const ZoneRule* zone, bool terrestrial) {
     if (terrestrial) return Instant::from_tt(static_cast<double>(day) - 0.5).value;
     if (zone == nullptr) return Instant::from_utc(static_cast<double>(day) - 0.5).value;
-    const long long utc = utc_of_clock((day - kUnixEpochDay) * kDay, *zone);
-    const long long whole_days = floor_div(utc, kDay);
-    return Instant::from_utc(kUnixEpochJd + static_cast<double>(whole_days) +
-                             static_cast<double>(utc - whole_days * kDay) / kSecondsPerDay)
+    return Instant::from_utc(
+               julian_day_of_posix_seconds(utc_of_clock(posix_seconds_of(day), *zone)))
         .value;
 }
 
@@ -46,9 +40,7 @@ long long first_day_of_month(long month_index, Calendar calendar) {
 }
 
 MonthPhase shown_event(const Instant& t, const ListingOptions& options) {
-    Phase phase{};
-    phase.time = t;
-    return listed_phase(phase, options).value;
+    return listed_instant(t, options).value;
 }
 
 bool read_line_place(const CommandLine& line, const char* lunari_place, Place* place,
@@ -83,11 +75,17 @@ bool read_line_place(const CommandLine& line, const char* lunari_place, Place* p
 void check_place_options(CommandLine& line) {
     const bool instant = line.now || line.at != nullptr;
     const bool marks_eclipses = line.eclipses != EclipseMarks::kNone;
-    if (line.place_given && !line.rise_set && !instant && line.format != Format::kSvg &&
-        !marks_eclipses) {
+    if (line.moon_names && line.place_given && line.place == nullptr && !line.rise_set) {
         (void)fail(line,
-                   "--place needs --rise-set, --now, --at, --format=svg, --eclipses or "
-                   "--eclipses-only: the phases are the same everywhere");
+                   "--moon-names takes the hemisphere from --place=LAT,LON alone: it reads no "
+                   "LUNARI_PLACE");
+        return;
+    }
+    if (line.place_given && !line.rise_set && !instant && line.format != Format::kSvg &&
+        !marks_eclipses && !line.moon_names) {
+        (void)fail(line,
+                   "--place needs --rise-set, --now, --at, --format=svg, --eclipses, "
+                   "--eclipses-only or --moon-names: the phases are the same everywhere");
         return;
     }
     if (line.visible && !line.place_given) {
@@ -112,6 +110,9 @@ void check_place_options(CommandLine& line) {
         {line.eclipses == EclipseMarks::kOnly, "--eclipses-only"},
         {line.shadow_rule_given, "--shadow-rule"},
         {line.format == Format::kSvg, "--format=svg"},
+        {line.visible, "--visible"},
+        {line.supermoons != SupermoonRule::kNone, "--supermoons"},
+        {line.moon_names, "--moon-names"},
     };
     for (const auto& option : unused) {
         if (!option.given) continue;

@@ -34,9 +34,6 @@ struct LunarEclipse {
 // The names of the bodies, types and rules: eclipse_body_name,
 // eclipse_type_name and shadow_rule_name of lunari/vocabulary.hpp.
 
-// The shadow rule named `name` ("danjon" or "chauvenet"); false if none.
-bool shadow_rule_named(const char* name, ShadowRule* rule);
-
 }  // namespace lunari
 
 #endif

@@ -185,6 +185,9 @@ LocalContact seen(const Sky& sky, const Quartic (&body)[3], double tt) {
     return {tt, p.altitude, p.azimuth};
 }
 
+// The share of the Sun's diameter the Moon covers.
+double magnitude_of(const Discs& d) { return (d.sun + d.moon_outer - d.separation) / (2.0 * d.sun); }
+
 // The area of the lens of two discs of radii r (the Sun) and m (the
 // Moon), centres d apart, over the first disc's.
 double obscuration_of(double r, double m, double d) {
@@ -245,6 +248,23 @@ Seen horizon_between(const Sky& sky, const Quartic (&body)[3], SkyBody kind, dou
     return seen_between(horizon_events(track, from, to), from, to);
 }
 
+// The visible maximum of an eclipse whose maximum t has the Sun down: of
+// a sunrise after t and a sunset before t, the one of the greater
+// magnitude.
+void see_the_visible_maximum(const Sky& sky, double t, LocalSolarEclipse* e) {
+    const double candidates[2] = {e->sunrise_tt > t ? e->sunrise_tt : std::nan(""),
+                                  e->sunset_tt < t ? e->sunset_tt : std::nan("")};
+    for (const double when : candidates) {
+        if (std::isnan(when)) continue;
+        const Discs d = discs_at(sky, when);
+        const double magnitude = magnitude_of(d);
+        if (!std::isnan(e->visible_maximum.tt) && magnitude <= e->visible_magnitude) continue;
+        e->visible_maximum = seen(sky, sky.sun, when);
+        e->visible_magnitude = magnitude;
+        e->visible_obscuration = obscuration_of(d.sun, d.moon_outer, d.separation);
+    }
+}
+
 }  // namespace
 
 LocalSolarEclipse local_solar_eclipse(const SolarEclipse& eclipse,
@@ -261,7 +281,7 @@ LocalSolarEclipse local_solar_eclipse(const SolarEclipse& eclipse,
     const Discs at = discs_at(sky, t);
     if (!(at.separation < at.sun + at.moon_outer)) return e;
     e.eclipsed = true;
-    e.magnitude = (at.sun + at.moon_outer - at.separation) / (2.0 * at.sun);
+    e.magnitude = magnitude_of(at);
     e.obscuration = obscuration_of(at.sun, at.moon_outer, at.separation);
     e.diameter_ratio = at.moon_outer / at.sun;
     e.maximum = seen(sky, sky.sun, t);
@@ -278,6 +298,10 @@ LocalSolarEclipse local_solar_eclipse(const SolarEclipse& eclipse,
     e.visible = s.up;
     e.sunrise_tt = s.rise_tt;
     e.sunset_tt = s.set_tt;
+    e.visible_maximum = absent;
+    if (e.visible && upper_limb_height(SkyBody::kSun, sky.place(sky.sun, t)) < 0.0) {
+        see_the_visible_maximum(sky, t, &e);
+    }
     return e;
 }
 

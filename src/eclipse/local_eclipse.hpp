@@ -32,7 +32,10 @@
 //                curvature of the sky changes it by 1e-5).
 // The circumstances hold whatever the Sun's altitude: the Earth is taken
 // as transparent. The eclipse is visible when the Sun is up (its upper
-// limb above -34') at some instant between c1 and c4.
+// limb above -34') at some instant between c1 and c4; when it is down at
+// maximum, the visible maximum is the seen instant nearest the maximum
+// (a sunrise after it or a sunset before it, the greater phase of the two
+// where both are), with its magnitude and obscuration.
 //
 // Lunar eclipses: the contacts are the global ones (lunar_eclipse.hpp,
 // the same for every place); the place adds the Moon's altitude and
@@ -73,6 +76,14 @@ struct LocalSolarEclipse {
     bool visible;
     double sunrise_tt;  // the Sun rising between c1 and c4; NaN if it does not
     double sunset_tt;
+    // Where the maximum comes with the Sun down (its upper limb below
+    // -34') and the eclipse is visible: the greatest phase the place sees,
+    // at the sunrise or the sunset nearest the maximum (the discs draw
+    // apart on either side of it), with its magnitude and obscuration.
+    // visible_maximum.tt NaN otherwise.
+    LocalContact visible_maximum;
+    double visible_magnitude;
+    double visible_obscuration;
 };
 
 // The solar eclipse `eclipse`, computed from `samples` (solar_eclipse_at),

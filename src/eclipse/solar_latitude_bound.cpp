@@ -7,7 +7,6 @@
 #include "numerics_guard.hpp"
 
 namespace lunari {
-namespace {}  // namespace
 
 double new_moon_latitude_estimate_deg(double tt) {
     const double t = (tt - kJ2000) / kDaysPerJulianCentury;

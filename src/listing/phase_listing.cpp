@@ -7,13 +7,12 @@
 #include "astronomical_constants.hpp"
 #include "ephemeris/classic/phase_instant.hpp"
 #include "events/precise_phase.hpp"
+#include "lunari/posix_time.hpp"
 #include "numerics_guard.hpp"
 #include "time/delta_t.hpp"
 #include "time/utc.hpp"
 
 namespace lunari {
-
-const char* const kPhaseNames[4] = {"New moon", "First quarter", "Full moon", "Third quarter"};
 
 namespace {
 
@@ -27,8 +26,6 @@ constexpr MidMonthDay kMidMonthDays[12] = {
     {15.5, 0},  {45, 0.5},  {74.5, 1}, {105, 1},   {135.5, 1}, {166, 1},
     {196.5, 1}, {227.5, 1}, {258, 1},  {288.5, 1}, {319, 1},   {349.5, 1},
 };
-
-constexpr long long kUnixEpochDay = 2440588;  // day number of 1970-01-01
 
 // Months counted from January of year 0, so that months compare across
 // year ends.
@@ -64,8 +61,7 @@ constexpr int max_walk_steps(int month_count) { return 4 * 16 + 5 * (month_count
 // The instant in the rule's time scale.
 CivilInstant scaled_instant(double tt, Scale scale) {
     switch (scale) {
-        case Scale::kUniversal:
-            return CivilInstant{tt - delta_t_seconds(tt) / kSecondsPerDay, false, 0};
+        case Scale::kUniversal: return CivilInstant{ut_of_tt(tt), false, 0};
         case Scale::kUtc: return utc_of_tt(tt);
         case Scale::kTerrestrial: break;
     }
@@ -87,7 +83,7 @@ DatedPhase date_instant(double tt, const ListingRule& rule) {
         const CivilTime& w = dated.when;
         const long long day = day_number_of(jd);
         const long long clock_seconds =
-            (day - kUnixEpochDay) * 86400LL + w.hour * 3600LL + w.minute * 60LL + w.second;
+            posix_seconds_of(day, w.hour * 3600LL + w.minute * 60LL + w.second);
         dated.offset = rule.zone->offset_at(clock_seconds, rule.zone->context);
         dated.when = shifted_instant(w, day, dated.offset.seconds, rule.calendar);
     }

@@ -40,9 +40,6 @@ inline constexpr int kMaxListedPhases = 56;
 // few more), for sizing the buffer list_phases fills.
 constexpr int listed_phase_capacity(int month_count) { return 5 * month_count + 8; }
 
-// Names by PhaseKind.
-extern const char* const kPhaseNames[4];
-
 struct ListingRule {
     Model model;
     Scale scale;

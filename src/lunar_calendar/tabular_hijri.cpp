@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "lunar_calendar/tabular_hijri.hpp"
 
-#include "calendar/floor_div.hpp"
+#include "lunari/posix_time.hpp"
 
 namespace lunari {
 

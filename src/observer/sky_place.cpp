@@ -119,4 +119,18 @@ double apparent_altitude(double altitude) {
     return altitude + r / 60.0 * kDegree;
 }
 
+double bright_limb_from_zenith(const SkyPlace& moon, const SkyPlace& sun) {
+    return bright_limb_angle(moon.topocentric, sun.topocentric) - moon.parallactic_angle;
+}
+
+double bright_limb_from_zenith(const ApparentPlace& moon, const ApparentPlace& sun, double tt,
+                               double ut, const ObserverFrame& observer) {
+    const double lst = local_apparent_sidereal_time(ut, tt, observer);
+    return bright_limb_from_zenith(
+        sky_place(EquatorialPlace{moon.right_ascension, moon.declination, moon.distance_km}, lst,
+                  observer),
+        sky_place(EquatorialPlace{sun.right_ascension, sun.declination, sun.distance_km}, lst,
+                  observer));
+}
+
 }  // namespace lunari

@@ -33,6 +33,8 @@
 
 namespace lunari {
 
+struct ApparentPlace;  // ephemeris/apparent_place.hpp
+
 // The Sun's radius, km: the IAU 2015 nominal solar radius (Resolution B3).
 inline constexpr double kSunNominalRadiusKm = 695700.0;
 
@@ -97,6 +99,17 @@ double illuminated_fraction(const double moon[3], const double sun[3]);
 // refraction is observed, R tapers linearly to 0 at -5 degrees (it is
 // continuous there and below). Pure.
 double apparent_altitude(double altitude);
+
+// The direction of the Moon's bright limb as the place sees the disc, the
+// zenith up: the position angle of the bright limb from the topocentric
+// places of the Moon and the Sun, less the Moon's parallactic angle,
+// radians, not reduced to one turn. Pure.
+double bright_limb_from_zenith(const SkyPlace& moon, const SkyPlace& sun);
+
+// The same from the geocentric apparent places of the Moon and the Sun at
+// tt (TT) and ut (UT1) Julian days. Pure.
+double bright_limb_from_zenith(const ApparentPlace& moon, const ApparentPlace& sun, double tt,
+                               double ut, const ObserverFrame& observer);
 
 }  // namespace lunari
 

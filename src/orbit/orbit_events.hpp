@@ -14,9 +14,12 @@
 //                 equator and equinox of date): the greatest northern and
 //                 southern declination of each month.
 //
-// Found by orbit_search.hpp: a scan every kOrbitScanStepDays, well below
-// the 12 days and more between two apsides, nodes or extremes of
-// declination, refined to about a millisecond. The figures' limits are
+// Found by orbit_search.hpp: a scan every kOrbitScanStepDays (3 days for
+// the declination), well below the 12 days and more between two apsides,
+// nodes or extremes of declination, of the leading terms of the distance
+// and the latitude (moon_position.hpp: within 400 km and 90 arcseconds)
+// and of the declination itself, refined on the full quantity to a few
+// milliseconds. The figures' limits are
 // those of the theories (apparent_place.hpp); tests/accuracy measures the
 // instants and values against the Swiss Ephemeris.
 #ifndef LUNARI_ORBIT_ORBIT_EVENTS_HPP
@@ -27,6 +30,7 @@
 namespace lunari {
 
 inline constexpr double kOrbitScanStepDays = 2.0;
+inline constexpr double kOrbitDeclinationScanStepDays = 3.0;
 
 // A turning point or crossing: its TT instant, whether it is the upper
 // kind (an apogee, an ascending node, a northern extreme), and its value

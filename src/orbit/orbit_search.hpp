@@ -1,93 +1,127 @@
 // SPDX-License-Identifier: MIT
 // orbit_search: the turning points and the zero crossings of a smooth
-// function of time, found by a scan at a fixed step and refined in the
-// bracket the scan found.
+// function of time, found by a scan of a cheap approximation at a fixed
+// step and refined on the function itself.
 //
-// The scan samples f at first, first + step, ... up to past end. A local
-// extremum lies between the neighbours of a sample above both of them (a
-// maximum) or below both (a minimum); a zero between two samples of
-// opposite signs. The step must be well below the shortest interval
-// between two turning points (or two zeros) of f: then each lies in one
-// bracket and none is missed.
+// The scan samples the approximation at first - 2 step, first - step, ...
+// up to past end. A local extremum lies near a sample above both its
+// neighbours (a maximum) or below both (a minimum); a zero between two
+// samples of opposite signs. The step must be well below the shortest
+// interval between two turning points (or two zeros), and the
+// approximation close enough that it has the same turning points (or
+// zeros), each shifted by much less than a step.
 //
-// Refinement: a zero by numerics/root_finding.hpp's bracketed_root (the
-// Illinois false position and secant steps kept within the bracket), to
-// kRefineToleranceDays; a turning point as the zero of the
-// central difference of f over kDerivativeHalfStep days, whose zero lies
-// within h^2 f'''/(6 f'') of the true one: below a millisecond for the
-// Moon's distance and declination (f'''/f'' about 2 pi / 27 per day).
+// Refinement (numerics/root_finding.hpp): a turning point by
+// newton_minimum on the approximation from the vertex of the parabola
+// through the three samples, then on the function (Newton's method on the central difference of the
+// function, kDerivativeHalfStep days wide, whose zero lies within h^2
+// f'''/(6 f'') of the true turning point: below a millisecond for the
+// Moon's distance and declination); a zero by bracketed_root on the
+// approximation, then the secant method on the function (Newton's where
+// the secant strays more than a day beyond the bracket).
 #ifndef LUNARI_ORBIT_ORBIT_SEARCH_HPP
 #define LUNARI_ORBIT_ORBIT_SEARCH_HPP
 
 #include <cmath>
 
+#include "numerics/polynomial.hpp"
 #include "numerics/root_finding.hpp"
 #include "numerics_guard.hpp"
 
 namespace lunari {
 
-inline constexpr double kRefineToleranceDays = 1e-8;  // about a millisecond
-inline constexpr double kDerivativeHalfStep = 1e-3;   // days
-inline constexpr int kRefineMaxSteps = 60;
+// Newton's method stops after a step shorter than this: it converges
+// quadratically, so the point reached lies within about d^2 f'''/(2 f'')
+// of the zero sought, d the last step: under 1e-10 day for these curves.
+inline constexpr double kRefineToleranceDays = 1e-5;
+inline constexpr double kDerivativeHalfStep = 1e-3;  // days
+inline constexpr int kRefineMaxSteps = 12;
 
-// The zero of g in [a, b], a < b, where g(a) = ga and g(b) = gb have
-// opposite signs (or one is zero): numerics' bracketed_root without a
-// slope, so the Illinois false position, then secant steps kept in the
-// bracket. Pure when g is.
-template <class G>
-double zero_in_bracket(G g, double a, double b, double ga, double gb) {
-    if (ga == 0.0) return a;
-    if (gb == 0.0) return b;
-    const auto without_slope = [&g](double t) { return ValueAndSlope{g(t), 0.0}; };
-    return bracketed_root(without_slope, a, ga, b, gb, a, kRefineToleranceDays, kRefineMaxSteps);
-}
-
-// The central difference of f at t over kDerivativeHalfStep. Pure when f is.
+// The zero of the central difference of f near x by Newton's method with
+// a fixed slope, the curvature of an approximation of f there: each step
+// costs two values of f instead of three, and converges by the relative
+// error of that curvature in each step: after a step shorter than
+// kRefineToleranceDays (where it stops) the point lies within that error
+// times the step, 1e-8 day for an error of a thousandth.
 template <class F>
 double central_difference(F f, double t) {
     return (f(t + kDerivativeHalfStep) - f(t - kDerivativeHalfStep)) / (2.0 * kDerivativeHalfStep);
 }
 
-// Every turning point of f whose instant falls in [first, end): take(t,
-// maximum) in time order, maximum true for a maximum. Pure when f is.
-template <class F, class Take>
-void each_turning_point(F f, double first, double end, double step, Take take) {
-    const double margin = 2.0 * step;
-    double t0 = first - margin;
-    double f0 = f(t0);
-    double t1 = t0 + step;
-    double f1 = f(t1);
+template <class F>
+double slope_zero(F f, double x, double curvature, double max_change) {
+    if (!(curvature > 0.0)) return x;
+    for (int n = 0; n < kRefineMaxSteps; ++n) {
+        const double slope = central_difference(f, x);
+        const double change = std::fmax(-max_change, std::fmin(max_change, slope / curvature));
+        x -= change;
+        if (std::fabs(change) < kRefineToleranceDays) break;
+    }
+    return x;
+}
+
+// Every turning point of f whose instant falls in [first, end), found on
+// the scan of `approximate`: take(t, maximum) in time order, maximum true
+// for a maximum. With curvature_from_approximation the last steps take
+// the approximation's curvature (slope_zero: for an approximation whose
+// curvature is within a thousandth of f's). Pure when f and approximate
+// are.
+template <class A, class F, class Take>
+void each_turning_point(A approximate, F f, double first, double end, double step,
+                        bool curvature_from_approximation, Take take) {
+    const double start = first - 2.0 * step;
+    double f0 = approximate(start);
+    double f1 = approximate(start + step);
     for (int i = 2;; ++i) {
-        const double t2 = first - margin + static_cast<double>(i) * step;
-        if (t1 - step >= end + margin) break;
-        const double f2 = f(t2);
+        const double t1 = start + static_cast<double>(i - 1) * step;
+        if (t1 - step >= end + 2.0 * step) break;
+        const double f2 = approximate(t1 + step);
         const bool maximum = f1 > f0 && f1 >= f2;
         const bool minimum = f1 < f0 && f1 <= f2;
         if (maximum || minimum) {
-            const auto slope = [&f](double t) { return central_difference(f, t); };
-            const double t = zero_in_bracket(slope, t0, t2, slope(t0), slope(t2));
+            const Quartic p = parabola_through(f0, f1, f2, step);
+            const double u = p.c[2] != 0.0 ? -p.c[1] / (2.0 * p.c[2]) : 0.0;
+            const double guess = t1 + std::fmax(-step, std::fmin(step, u));
+            const double sign = maximum ? -1.0 : 1.0;
+            const auto rough = [&approximate, sign](double t) { return sign * approximate(t); };
+            const auto g = [&f, sign](double t) { return sign * f(t); };
+            const Extremum near = newton_minimum(rough, guess, kDerivativeHalfStep, step,
+                                                 kRefineToleranceDays, kRefineMaxSteps);
+            const double t = curvature_from_approximation
+                                 ? slope_zero(g, near.x, near.curvature, step)
+                                 : newton_minimum(g, near.x, kDerivativeHalfStep, step,
+                                                  kRefineToleranceDays, kRefineMaxSteps)
+                                       .x;
             if (t >= first && t < end) take(t, maximum);
         }
-        t0 = t1;
         f0 = f1;
-        t1 = t2;
         f1 = f2;
     }
 }
 
-// Every zero of g whose instant falls in [first, end): take(t, rising) in
-// time order, rising true where g goes from negative to positive. Pure
-// when g is.
-template <class G, class Take>
-void each_zero(G g, double first, double end, double step, Take take) {
-    double a = first - step;
-    double ga = g(a);
-    for (int i = 0;; ++i) {
+// Every zero of g whose instant falls in [first, end), found on the scan
+// of `approximate`: take(t, rising) in time order, rising true where g
+// goes from negative to positive. Pure when g and approximate are.
+template <class A, class G, class Take>
+void each_zero(A approximate, G g, double first, double end, double step, Take take) {
+    double a = first - 2.0 * step;
+    double ga = approximate(a);
+    for (int i = -1;; ++i) {
+        if (a >= end + step) break;
         const double b = first + static_cast<double>(i) * step;
-        if (a >= end) break;
-        const double gb = g(b);
-        if ((ga < 0.0 && gb >= 0.0) || (ga >= 0.0 && gb < 0.0)) {
-            const double t = zero_in_bracket(g, a, b, ga, gb);
+        const double gb = approximate(b);
+        if ((ga < 0.0) != (gb < 0.0)) {
+            const auto without_slope = [&approximate](double t) {
+                return ValueAndSlope{approximate(t), 0.0};
+            };
+            const double near =
+                gb == 0.0 ? b
+                          : bracketed_root(without_slope, a, ga, b, gb, a, 1e-5, kRefineMaxSteps);
+            const auto inside = [a, b](double t) { return t > a - 1.0 && t < b + 1.0; };
+            double t = secant_root(g, near, near + kDerivativeHalfStep, kRefineToleranceDays,
+                                   kRefineMaxSteps, inside);
+            if (std::isnan(t))
+                t = newton_root(g, near, 1e-4, kRefineToleranceDays, kRefineMaxSteps);
             if (t >= first && t < end) take(t, ga < 0.0);
         }
         a = b;

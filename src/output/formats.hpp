@@ -31,8 +31,23 @@ struct FormatContext {
     const Place* place = nullptr;             // that place; nullptr without --place
 };
 
-// "New moon", "First quarter", "Full moon", "Third quarter".
-const char* phase_title(Phase::Kind kind);
+// A new or full moon's distance and mark as the listing lines give them
+// after the name (and the eclipse): "357102.3 km", "357102.3 km  supermoon",
+// "406112.0 km  micromoon"; "" for a line without a distance. Writes
+// text[0..size) and returns the length. Precondition: size >= 48.
+int format_supermoon(const ListingPhase& line, char* text, std::size_t size);
+
+// A line's moon name and blue or black moon as the listing lines give
+// them after everything else: "Harvest Moon", "Cold Moon  blue moon
+// (monthly)", "black moon (seasonal)", "blue moon (monthly, seasonal)";
+// "" when it has none. `separator` stands between the pieces ("  " in the
+// lines, "\\, " in an iCalendar SUMMARY). Writes text[0..size), returns
+// the length. Precondition: size >= 80.
+int format_moon_name(const ListingPhase& line, const char* separator, char* text, std::size_t size);
+
+// JSON's words for the sense of a blue or black moon: "monthly",
+// "seasonal", "monthly and seasonal"; nullptr when it is neither.
+const char* blue_moon_sense(const ListingPhase& line);
 
 // The eclipse of a phase as the listing lines name it: "total solar
 // eclipse", "penumbral lunar eclipse"; "" when it has none.
@@ -79,9 +94,6 @@ void write_classic(Output& out, const ListingPhase* phases, int count,
 void write_iso(Output& out, const ListingPhase* phases, int count, const FormatContext& context);
 void write_json(Output& out, const ListingPhase* phases, int count, const FormatContext& context);
 void write_ics(Output& out, const ListingPhase* phases, int count, const FormatContext& context);
-
-// JSON's phase names, by phase kind.
-extern const char* const kJsonPhaseNames[4];
 
 // The shortest text that reads back as the same double. Precondition:
 // size >= 32.

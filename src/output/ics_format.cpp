@@ -41,9 +41,9 @@ CivilTime utc_time_of(double jd_utc, const CivilTime& listed) {
 }
 
 CivilTime utc_of_unix_seconds(long long seconds) {
-    const long long days = seconds >= 0 ? seconds / 86400 : -((-seconds + 86399) / 86400);
+    const PosixDay d = posix_day(seconds);
     const CivilTime midnight{1970, 1, 1, 0, 0, 0};
-    return shifted_civil_time(midnight, 2440588 + days, static_cast<long>(seconds - days * 86400),
+    return shifted_civil_time(midnight, d.day, static_cast<long>(d.second),
                               Calendar::kProlepticGregorian);
 }
 
@@ -157,6 +157,16 @@ void write_ics(Output& out, const ListingPhase* phases, int count, const FormatC
         if (*eclipse != '\0') {
             summary.put(": ");
             summary.put(eclipse);
+        }
+        if (phases[i].supermoon || phases[i].micromoon) {
+            summary.put(phases[i].supermoon ? "\\, supermoon" : "\\, micromoon");
+        }
+        {
+            char words[96];
+            if (format_moon_name(phases[i], "\\, ", words, sizeof words) > 0) {
+                summary.put("\\, ");
+                summary.put(words);
+            }
         }
         put_ics_line(out, summary.c_str());
         if (*eclipse != '\0') put_ics_description(out, phases[i], context);

@@ -57,6 +57,20 @@ void write_iso(Output& out, const ListingPhase* phases, int count, const FormatC
             line.put("  ");
             line.put(eclipse);
         }
+        if (phases[i].has_distance) {
+            char words[48];
+            line.put("  ");
+            line.put(words,
+                     static_cast<std::size_t>(format_supermoon(phases[i], words, sizeof words)));
+        }
+        {
+            char words[96];
+            const int n = format_moon_name(phases[i], "  ", words, sizeof words);
+            if (n > 0) {
+                line.put("  ");
+                line.put(words, static_cast<std::size_t>(n));
+            }
+        }
         line.put('\n');
         put(out, line.c_str());
     }

@@ -85,7 +85,8 @@ void put_json_eclipse(Output& out, TextLine<N>& line, const ListingPhase& listed
 
 // {"phase":"new moon","time":"2000-01-06T18:14:57Z","jd":2451550.26...,
 //  "scale":"UTC","model":"precise","lunation":953,"k":1237[,"zone":"CET",
-//  "utc_offset":3600][,"eclipse":{...}]}
+//  "utc_offset":3600][,"eclipse":{...}][,"distance_km":...[,"closeness":...],
+//  "supermoon":false,"micromoon":false]}
 void write_json(Output& out, const ListingPhase* phases, int count, const FormatContext& context) {
     for (int i = 0; i < count; ++i) {
         const MonthPhase& phase = phases[i].phase;
@@ -94,7 +95,7 @@ void write_json(Output& out, const ListingPhase* phases, int count, const Format
         format_iso_instant(phase, context, instant, sizeof instant);
         TextLine<1024> line;
         line.put("{\"phase\":\"");
-        line.put(kJsonPhaseNames[static_cast<int>(phase.kind) & 3]);
+        line.put(phase_name(phase.kind));
         line.put("\",\"time\":\"");
         line.put(instant);
         line.put("\",\"jd\":");
@@ -114,6 +115,27 @@ void write_json(Output& out, const ListingPhase* phases, int count, const Format
         }
         if (phases[i].eclipsed) {
             put_json_eclipse(out, line, phases[i], context);
+        }
+        if (phases[i].has_distance) {
+            line.put(",\"distance_km\":");
+            line.put_shortest(phases[i].distance_km);
+            if (phases[i].closeness == phases[i].closeness) {  // the closeness rule's
+                line.put(",\"closeness\":");
+                line.put_shortest(phases[i].closeness);
+            }
+            line.put(phases[i].supermoon ? ",\"supermoon\":true" : ",\"supermoon\":false");
+            line.put(phases[i].micromoon ? ",\"micromoon\":true" : ",\"micromoon\":false");
+        }
+        if (phases[i].full_moon_name != nullptr) {
+            line.put(",\"full_moon_name\":\"");
+            line.put(phases[i].full_moon_name);
+            line.put('"');
+        }
+        if (const char* sense = blue_moon_sense(phases[i])) {
+            line.put(phases[i].phase.kind == PhaseKind::kFullMoon ? ",\"blue_moon\":\""
+                                                                  : ",\"black_moon\":\"");
+            line.put(sense);
+            line.put('"');
         }
         line.put("}\n");
         put(out, line.c_str());

@@ -6,8 +6,6 @@
 
 namespace lunari {
 
-const char* const kJsonPhaseNames[4] = {"new moon", "first quarter", "full moon", "third quarter"};
-
 void format_json_number(double value, char* text, std::size_t size) {
     const std::to_chars_result r = std::to_chars(text, text + size - 1, value);
     *r.ptr = '\0';

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "output/formats.hpp"
+#include "output/rise_set_format.hpp"
 
 namespace lunari {
 
@@ -73,8 +74,7 @@ bool dated(const Instant& t, const FormatContext& context, MonthPhase* out) {
     if (context.listing == nullptr) return false;
     ListingOptions options = *context.listing;
     if (context.unconverted) options.scale = Scale::kUniversal;
-    const Result<MonthPhase> d =
-        listed_phase(Phase{Phase::Kind::kNewMoon, t, 0, 0.0, std::nullopt}, options);
+    const Result<MonthPhase> d = listed_instant(t, options);
     if (!d) return false;
     *out = d.value;
     return true;
@@ -107,6 +107,12 @@ void put_classic_instant(Output& out, const Instant& t, const FormatContext& con
     (void)std::snprintf(text, sizeof text, "%2d/%02d/%d %2d:%02d:%02d %s", w.month, w.day, w.year,
                         w.hour, w.minute, w.second, label);
     put(out, text);
+}
+
+// "sunrise" or "sunset": where the visible maximum is.
+const char* visible_maximum_horizon(const LocalEclipse& l) {
+    const bool at_sunrise = l.sunrise && l.visible_maximum->time.tt() == l.sunrise->tt();
+    return at_sunrise ? "sunrise" : "sunset";
 }
 
 }  // namespace
@@ -145,6 +151,13 @@ void put_json_local(Output& out, const LocalEclipse& l, bool solar, const Format
         put_json_instant(out, **h.when, context);
         put(out, "}");
     }
+    if (l.visible_maximum) {
+        put(out, ",\"visible_maximum\":{");
+        put_json_instant(out, l.visible_maximum->time, context);
+        (void)std::snprintf(text, sizeof text, ",\"magnitude\":%.4f,\"obscuration\":%.4f}",
+                            l.visible_maximum->magnitude, l.visible_maximum->obscuration);
+        put(out, text);
+    }
     if (l.delta_t_uncertainty_s) {
         (void)std::snprintf(text, sizeof text, ",\"delta_t_uncertainty_s\":%.0f",
                             *l.delta_t_uncertainty_s);
@@ -155,9 +168,9 @@ void put_json_local(Output& out, const LocalEclipse& l, bool solar, const Format
 
 void put_classic_local(Output& out, const LocalEclipse& l, bool solar, const Place& place,
                        const FormatContext& context) {
-    char text[256];
-    (void)std::snprintf(text, sizeof text, "      at %.4f %.4f %.0f m: ", place.latitude_deg,
-                        place.longitude_deg, place.height_m);
+    char text[256], where[96];
+    format_place(place, where, sizeof where);
+    (void)std::snprintf(text, sizeof text, "      at %s: ", where);
     put(out, text);
     if (!l.eclipsed) {
         put(out, "no eclipse\n");
@@ -193,6 +206,15 @@ void put_classic_local(Output& out, const LocalEclipse& l, bool solar, const Pla
         put_classic_instant(out, **h.when, context);
         put(out, "\n");
     }
+    if (l.visible_maximum) {
+        const LocalEclipse::VisibleMaximum& v = *l.visible_maximum;
+        (void)std::snprintf(text, sizeof text, "      %-17s", "visible maximum");
+        put(out, text);
+        put_classic_instant(out, v.time, context);
+        (void)std::snprintf(text, sizeof text, "  magnitude %.4f, obscuration %.4f, at %s\n",
+                            v.magnitude, v.obscuration, visible_maximum_horizon(l));
+        put(out, text);
+    }
     if (l.delta_t_uncertainty_s) {
         // A minute of Delta T turns the Earth by 0.25 degree under the shadow.
         (void)std::snprintf(text, sizeof text,
@@ -205,8 +227,9 @@ void put_classic_local(Output& out, const LocalEclipse& l, bool solar, const Pla
 
 int format_ics_local(const LocalEclipse& l, bool solar, const Place& place, char* text,
                      std::size_t size) {
-    int used = std::snprintf(text, size, "\\, at %.4f\\,%.4f: %s", place.latitude_deg,
-                             place.longitude_deg, local_type_name(l));
+    char escaped[128];
+    format_ics_place(place, escaped, sizeof escaped);
+    int used = std::snprintf(text, size, "\\, at %s: %s", escaped, local_type_name(l));
     auto append = [&](const char* format, auto... values) {
         if (used < 0 || static_cast<std::size_t>(used) >= size) return;
         used +=
@@ -224,6 +247,11 @@ int format_ics_local(const LocalEclipse& l, bool solar, const Place& place, char
     horizon_moments(l, horizon);
     for (const auto& h : horizon) {
         if (*h.when) append("\\, %s %s", h.name, (*h.when)->iso8601().c_str());
+    }
+    if (l.visible_maximum) {
+        append("\\, visible maximum %s at %s\\, magnitude %.4f\\, obscuration %.4f",
+               l.visible_maximum->time.iso8601().c_str(), visible_maximum_horizon(l),
+               l.visible_maximum->magnitude, l.visible_maximum->obscuration);
     }
     append("\\, %s", l.visible ? "visible" : "not visible");
     return used;

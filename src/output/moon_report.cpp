@@ -11,10 +11,6 @@ namespace lunari {
 
 namespace {
 
-const char* const kTitles[8] = {"New moon",  "Waxing crescent", "First quarter", "Waxing gibbous",
-                                "Full moon", "Waning gibbous",  "Third quarter", "Waning crescent"};
-int index_of(MoonName name) { return static_cast<int>(name) & 7; }
-
 // " M/DD/YYYY HH:MM:SS UTC  Name", as the listing prints a phase, with the
 // clock's own label: the zone's abbreviation, TT, UTC (the block's instants
 // are UTC from 1972, as --at reads them), or UT before 1972.
@@ -59,7 +55,7 @@ void put_json_phase(Output& out, const char* key, const MonthPhase& phase,
     format_iso_instant(phase, context, instant, sizeof instant);
     format_json_number(phase.jd, jd, sizeof jd);
     (void)std::snprintf(text, sizeof text, ",\"%s\":{\"phase\":\"%s\",\"time\":\"%s\",\"jd\":%s}",
-                        key, kJsonPhaseNames[static_cast<int>(phase.kind) & 3], instant, jd);
+                        key, phase_name(phase.kind), instant, jd);
     put(out, text);
 }
 
@@ -138,6 +134,10 @@ void write_sky_json(Output& out, const MoonSkyReport& r, const FormatContext& co
     put_number_field(out, "apparent_altitude_deg", s.apparent_altitude_deg);
     put_number_field(out, "azimuth_deg", s.azimuth_deg);
     put_number_field(out, "topocentric_distance_km", s.topocentric_distance_km);
+    put_number_field(out, "right_ascension_deg", s.right_ascension_deg);
+    put_number_field(out, "declination_deg", s.declination_deg);
+    put_number_field(out, "hour_angle_deg", s.hour_angle_deg);
+    put_number_field(out, "semidiameter_deg", s.semidiameter_deg);
     put_number_field(out, "parallactic_angle_deg", s.parallactic_angle_deg);
     put_number_field(out, "bright_limb_zenith_deg", s.bright_limb_zenith_deg);
     put(out, s.above_horizon ? ",\"above_horizon\":true" : ",\"above_horizon\":false");
@@ -151,11 +151,9 @@ void write_sky_json(Output& out, const MoonSkyReport& r, const FormatContext& co
 
 }  // namespace
 
-const char* moon_phase_title(MoonName name) { return kTitles[index_of(name)]; }
-
 void write_moon_classic(Output& out, const MoonReport& report, const FormatContext& context) {
     const Moon& s = report.moon;
-    put_listing_line(out, report.instant, moon_phase_title(s.name), context);
+    put_listing_line(out, report.instant, phase_title(s.name), context);
     char age[64], line[160];
     format_age(s.age_days, age, sizeof age);
     (void)std::snprintf(line, sizeof line,

@@ -54,9 +54,6 @@ struct MoonReport {
     MonthPhase next;
 };
 
-// "Waxing gibbous" (classic); the JSON has phase_name's "waxing gibbous".
-const char* moon_phase_title(MoonName name);
-
 void write_moon_classic(Output& out, const MoonReport& report, const FormatContext& context);
 void write_moon_json(Output& out, const MoonReport& report, const FormatContext& context);
 

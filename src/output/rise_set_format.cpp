@@ -71,6 +71,17 @@ void format_place(const Place& place, char* text, std::size_t size) {
                         place.longitude_deg < 0 ? 'W' : 'E', place.height_m);
 }
 
+void format_ics_place(const Place& place, char* text, std::size_t size) {
+    char words[96];
+    format_place(place, words, sizeof words);
+    std::size_t n = 0;
+    for (const char* p = words; *p != '\0' && n + 3 < size; ++p) {
+        if (*p == ',') text[n++] = '\\';
+        text[n++] = *p;
+    }
+    text[n] = '\0';
+}
+
 void rounded_minute(const CivilTime& shown, int* hour, int* minute) {
     int h = shown.hour;
     int m = shown.minute + (shown.second >= 30 ? 1 : 0);
@@ -226,16 +237,8 @@ void write_rise_set_iso(Output& out, const RiseSetReport& report, const FormatCo
 void write_rise_set_ics(Output& out, const RiseSetReport& report, const FormatContext& context) {
     char line[256];
     put_ics_head(out, context);
-    char place[96];
-    format_place(report.place, place, sizeof place);
-    // RFC 5545 TEXT: the commas of the place escaped.
     char escaped[128];
-    std::size_t n = 0;
-    for (const char* p = place; *p != '\0' && n + 3 < sizeof escaped; ++p) {
-        if (*p == ',') escaped[n++] = '\\';
-        escaped[n++] = *p;
-    }
-    escaped[n] = '\0';
+    format_ics_place(report.place, escaped, sizeof escaped);
     (void)std::snprintf(line, sizeof line, "X-WR-CALNAME:Moonrise and moonset at %s", escaped);
     put_ics_line(out, line);
     // The place in the UID: six decimals of each coordinate, the height in
@@ -244,13 +247,7 @@ void write_rise_set_ics(Output& out, const RiseSetReport& report, const FormatCo
     (void)std::snprintf(where, sizeof where, "%.6f_%.6f_%.0f", report.place.latitude_deg,
                         report.place.longitude_deg, report.place.height_m);
     char stamp[32];
-    {
-        const long long s = context.dtstamp;
-        const long long days = s >= 0 ? s / 86400 : -((-s + 86399) / 86400);
-        format_utc_stamp(
-            2440587.5 + static_cast<double>(days) + static_cast<double>(s - days * 86400) / 86400.0,
-            stamp, sizeof stamp);
-    }
+    { format_utc_stamp(julian_day_of_posix_seconds(context.dtstamp), stamp, sizeof stamp); }
     for (const RiseSetDay& day : report.days) {
         int ordinal[3] = {0, 0, 0};
         for (const RiseSetEvent& e : day.events) {

@@ -52,6 +52,10 @@ const char* moon_event_title(MoonEvent::Kind kind);
 // The place as the classic forms name it: "52.5200 N, 13.4000 E, 34 m".
 void format_place(const Place& place, char* text, std::size_t size);
 
+// The same in iCalendar TEXT, its commas escaped (RFC 5545, 3.3.11):
+// "52.5200 N\, 13.4000 E\, 34 m". Precondition: size >= 128.
+void format_ics_place(const Place& place, char* text, std::size_t size);
+
 // The event's time rounded to the nearest minute, within its day: the
 // clock of `shown` plus 30 s, truncated, and 23:59 where that would pass
 // midnight. *hour and *minute. Pure.

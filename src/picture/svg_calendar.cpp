@@ -76,9 +76,9 @@ void day_cell(std::string& text, const SvgDay& d, int x, int y) {
     out.literal("\" data-illuminated-fraction=\"");
     out.fixed(d.fraction, 6);
     out.character('"');
-    if (d.phase >= 0) {
+    if (d.phase) {
         out.literal(" data-phase=\"");
-        out.text(kSvgPhaseNames[d.phase]);
+        out.text(phase_name(*d.phase));
         out.character('"');
     }
     if (!d.eclipse.empty()) {
@@ -93,13 +93,13 @@ void day_cell(std::string& text, const SvgDay& d, int x, int y) {
     out.literal(")\"><title>");
     date_text(out, d);
     out.literal(": ");
-    out.text(kSvgMoonNames[d.name]);
+    out.text(phase_name(d.name));
     out.literal(", ");
     out.fixed(d.fraction * 100.0, 1);
     out.literal(" % illuminated");
-    if (d.phase >= 0) {
+    if (d.phase) {
         out.literal("; ");
-        out.text(kSvgPhaseNames[d.phase]);
+        out.text(phase_name(*d.phase));
         out.literal(" at ");
         clock_text(out, d.phase_hour, d.phase_minute);
     }
@@ -114,9 +114,9 @@ void day_cell(std::string& text, const SvgDay& d, int x, int y) {
     out.literal("<text class=\"n\" x=\"-20\" y=\"-14\">");
     out.integer(d.day, 1);
     out.literal("</text>");
-    if (d.phase >= 0) {
+    if (d.phase) {
         out.literal("<text class=\"p\" y=\"22\">");
-        out.text(kSvgPhaseTitles[d.phase]);
+        out.text(phase_title(*d.phase));
         out.character(' ');
         clock_text(out, d.phase_hour, d.phase_minute);
         out.literal("</text>");

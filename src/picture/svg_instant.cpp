@@ -5,25 +5,21 @@
 // offsets are whole minutes); years outside 0000-9999 expanded to a sign
 // and six digits.
 #include "calendar/civil_calendar.hpp"
-#include "calendar/floor_div.hpp"
+#include "lunari/posix_time.hpp"
 #include "numerics_guard.hpp"
 #include "picture/svg_picture.hpp"
 
 namespace lunari {
 
-namespace {
-
-constexpr long long kUnixEpochDay = 2440588;
-
-}  // namespace
+namespace {}  // namespace
 
 std::string svg_instant(long long utc_seconds, long offset, bool zoned) {
     const bool with_offset = zoned && offset % 60 == 0;
     const long long clock = utc_seconds + (with_offset ? offset : 0);
-    const long long day = floor_div(clock, 86400);
-    const long long second_of_day = clock - day * 86400;
+    const PosixDay posix = posix_day(clock);
+    const long long second_of_day = posix.second;
     int year = 0, month = 0, day_of_month = 0;
-    date_of_day(day + kUnixEpochDay, Calendar::kProlepticGregorian, &year, &month, &day_of_month);
+    date_of_day(posix.day, Calendar::kProlepticGregorian, &year, &month, &day_of_month);
     std::string text;
     text.reserve(32);
     SvgWriter out(text);

@@ -10,7 +10,7 @@
 namespace lunari {
 
 std::string svg_moon(const SvgDay& day, const char* clock, const char* view) {
-    std::string name = kSvgMoonNames[day.name];
+    std::string name = phase_name(day.name);
     name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
     std::string fraction;
     svg_fixed(fraction, day.fraction, 6);
@@ -44,7 +44,7 @@ std::string svg_moon(const SvgDay& day, const char* clock, const char* view) {
     out.append("\" data-illuminated-fraction=\"");
     out.append(fraction);
     out.append("\" data-phase=\"");
-    out.append(kSvgMoonNames[day.name]);
+    out.append(phase_name(day.name));
     out.append("\" transform=\"translate(80 80)\"><title>");
     out.append(name);
     out.append(", ");

@@ -15,8 +15,11 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "lunari/vocabulary.hpp"
 
 namespace lunari {
 
@@ -108,23 +111,18 @@ void svg_disc(SvgWriter& out, double r, double phase_angle, double limb_angle);
 // else UTC with "Z". Pure. Precondition: within the years -999999..9999.
 std::string svg_instant(long long utc_seconds, long offset, bool zoned);
 
-// The principal phases, as the pictures name them.
-extern const char* const kSvgPhaseTitles[4];  // "New moon", ...
-extern const char* const kSvgPhaseNames[4];   // "new moon", ...
-extern const char* const kSvgMoonNames[8];    // "new moon", "waxing crescent", ...
-
 // A day of the calendar, as drawn.
 struct SvgDay {
-    int year, month, day;          // the civil date (proleptic Gregorian)
-    int weekday;                   // 0 Monday .. 6 Sunday
-    std::string instant;           // the instant drawn, RFC 3339
-    double fraction;               // illuminated
-    double phase_angle;            // radians
-    double limb_angle;             // radians, as svg_disc takes it
-    int name;                      // the Moon's name, 0..7 as kSvgMoonNames
-    int phase;                     // the principal phase of the day, 0..3, or -1
-    int phase_hour, phase_minute;  // its local time
-    std::string eclipse;           // "total lunar", or empty
+    int year, month, day;            // the civil date (proleptic Gregorian)
+    int weekday;                     // 0 Monday .. 6 Sunday
+    std::string instant;             // the instant drawn, RFC 3339
+    double fraction;                 // illuminated
+    double phase_angle;              // radians
+    double limb_angle;               // radians, as svg_disc takes it
+    MoonName name;                   // the Moon's name
+    std::optional<PhaseKind> phase;  // the principal phase of the day, if any
+    int phase_hour, phase_minute;    // its local time
+    std::string eclipse;             // "total lunar", or empty
 };
 
 // The months of the calendar: first, and how many.

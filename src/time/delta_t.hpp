@@ -21,6 +21,9 @@
 #ifndef LUNARI_TIME_DELTA_T_HPP
 #define LUNARI_TIME_DELTA_T_HPP
 
+#include "astronomical_constants.hpp"
+#include "numerics_guard.hpp"
+
 namespace lunari {
 
 // The years (Julian years of TT) over which the model is stated.
@@ -31,6 +34,11 @@ inline constexpr int kDeltaTLastYear = 3100;
 // (days beginning at noon).
 // Pure. Precondition: jd_tt within the years kDeltaTFirstYear..kDeltaTLastYear.
 double delta_t_seconds(double jd_tt);
+
+// The Julian day of UT (UT1) at an instant of TT: jd_tt - Delta T. Every
+// conversion of TT to UT goes through it. Pure. Precondition as
+// delta_t_seconds.
+inline double ut_of_tt(double jd_tt) { return jd_tt - delta_t_seconds(jd_tt) / kSecondsPerDay; }
 
 }  // namespace lunari
 

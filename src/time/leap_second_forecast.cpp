@@ -5,6 +5,7 @@
 
 #include "astronomical_constants.hpp"
 #include "calendar/civil_calendar.hpp"
+#include "lunari/posix_time.hpp"
 #include "numerics_guard.hpp"
 #include "time/utc.hpp"
 
@@ -12,8 +13,7 @@ namespace lunari {
 
 namespace {
 
-constexpr long long kUnixEpochDay = 2440588;  // day number of 1970-01-01
-constexpr double kLimitSeconds = 0.9;         // |UT1 - UTC| kept within
+constexpr double kLimitSeconds = 0.9;  // |UT1 - UTC| kept within
 
 // A month end: the POSIX second that begins the next month, and how much
 // the IERS prefers it (1: June and December, 2: March and September, 3:
@@ -34,9 +34,9 @@ double ut1_minus_utc(double (*delta_t)(double), long long posix, int step) {
 // Every month end after `after` whose next month begins before end_jd_tt.
 std::vector<MonthEnd> month_ends(long long after, int step, double end_jd_tt) {
     std::vector<MonthEnd> ends;
-    const long long first_day = after / 86400 + kUnixEpochDay + 1;
+    const long long first_day = posix_day(after).day + 1;
     for (long long day = first_day;; ++day) {
-        const long long posix = (day - kUnixEpochDay) * 86400;
+        const long long posix = posix_seconds_of(day);
         // TAI - UTC stays within a few hours of `step`: far below a day.
         const double jd_tt = kUnixEpochJd + static_cast<double>(posix) / kSecondsPerDay;
         if (jd_tt + (step + kTtMinusTaiSeconds) / kSecondsPerDay >= end_jd_tt) break;

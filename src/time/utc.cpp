@@ -87,7 +87,7 @@ CivilInstant utc_of_tt(double jd_tt) {
         // way the seconds above were rounded.
         const double utc = jd_tt - (kTtMinusTaiSeconds + first.tai_minus_utc) / kSecondsPerDay;
         if (utc < kUnixEpochJd + static_cast<double>(first.utc_seconds) / kSecondsPerDay) {
-            return CivilInstant{jd_tt - delta_t_seconds(jd_tt) / kSecondsPerDay, false, 0};
+            return CivilInstant{ut_of_tt(jd_tt), false, 0};
         }
         return CivilInstant{utc, true, 0};
     }

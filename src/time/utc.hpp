@@ -17,10 +17,11 @@
 #ifndef LUNARI_TIME_UTC_HPP
 #define LUNARI_TIME_UTC_HPP
 
+#include "lunari/posix_time.hpp"
+
 namespace lunari {
 
 inline constexpr double kTtMinusTaiSeconds = 32.184;
-inline constexpr double kUnixEpochJd = 2440587.5;  // 1970-01-01 00:00:00
 
 struct CivilInstant {
     double jd;  // Julian day in UTC (utc true), else in UT

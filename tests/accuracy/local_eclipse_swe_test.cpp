@@ -21,7 +21,8 @@
 // degrees of latitude from it (beside the track: across its edge for most
 // central eclipses), 20 and 60 degrees away, and the antipode; each with
 // the type, the contacts, the magnitude, the obscuration and the Sun's
-// altitude at maximum compared, and the type required to be the truth's
+// altitude at maximum compared (and, where the Sun is down at maximum,
+// the magnitude at the visible maximum and the Sun's upper limb there), and the type required to be the truth's
 // at every place. For the lunar eclipses of 1951-2050 the same places
 // about the sublunar point at greatest eclipse and beside it: the Moon's
 // altitude at each contact, and the visibility, the truth's from its
@@ -195,6 +196,8 @@ int main(int argc, char** argv) {
     Stat sun_alt{"Sun's altitude at maximum", "deg", 0.01, {}};
     Stat sun_az{"Sun's azimuth at maximum, as an arc", "deg", 0.01, {}};
     Stat moon_alt{"lunar: Moon's altitude at each contact", "deg", 0.01, {}};
+    Stat visible_magnitude{"magnitude at the visible maximum", "", 0.001, {}};
+    Stat visible_limb{"Sun's upper limb at the visible maximum, above -34'", "deg", 0.01, {}};
     int places = 0, type_wrong = 0, lunar_places = 0, visible_wrong = 0;
     int grazing = 0, contacts_wrong = 0;
 
@@ -291,6 +294,17 @@ int main(int argc, char** argv) {
                         }
                     }
                 };
+                // Where the Sun is down at maximum: the magnitude at the
+                // visible maximum, and the Sun there on the horizon.
+                if (!std::isnan(l.visible_maximum.tt)) {
+                    const double t = l.visible_maximum.tt;
+                    const TruthDiscs v = truth_discs(t);
+                    visible_magnitude.add(l.visible_magnitude -
+                                          (v.sun + v.moon_outer - v.separation) / (2 * v.sun));
+                    visible_limb.add(
+                        (truth_altitude(t, dt, SE_SUN, geopos) + v.sun + kStandardRefraction) /
+                        kDegree);
+                }
                 add_contact("c1", l.c1.tt, outer);
                 add_contact("c4", l.c4.tt, outer);
                 if (central) {
@@ -354,6 +368,10 @@ int main(int argc, char** argv) {
     ok = sun_alt.report() && ok;
     ok = sun_az.report() && ok;
     ok = moon_alt.report() && ok;
+    // The far places see many eclipses at sunrise or sunset: none found is
+    // a fault.
+    ok = visible_magnitude.report() && !visible_magnitude.e.empty() && ok;
+    ok = visible_limb.report() && ok;
     std::printf(
         "contacts beyond %.0f s: %d of %zu, all where the discs graze; beyond %.2f\" "
         "of separation: %d\n",

@@ -18,6 +18,13 @@
 // Besides, the events must alternate in kind, 10 to 18 days apart: none
 // missed, none found twice.
 //
+// Supermoons: the listing's new and full moons with --supermoons' two
+// rules. The reference's mark comes from its own syzygy (swe_truth.hpp),
+// its distance there and its two apsides around it; every syzygy whose
+// reference closeness lies farther than 0.001 from 0.90 and 0.10 (or whose
+// reference distance lies farther than 1 km from 360,000 km) must be
+// marked as the reference marks it.
+//
 //   lunari_orbit_swe_test [EPHEMERIS_DIR]
 //
 // Prints the figures; exits 1 when a goal of a judged span is missed, 77
@@ -30,6 +37,8 @@
 #include <vector>
 
 #include "accuracy/swe_fallback.hpp"
+#include "accuracy/swe_truth.hpp"
+#include "lunari/listing.hpp"
 #include "lunari/orbit.hpp"
 
 namespace {
@@ -113,12 +122,96 @@ bool report(const char* what, const char* unit, const std::vector<double>& e, do
 
 struct Window {
     lunari::Instant from, to;
+    int first_year, years;
 };
 
 Window window_of(double first_year, double years) {
     const double from = kJ2000 + (first_year - 2000.0) * kDaysPerYear;
     return Window{lunari::Instant::from_tt(from).value,
-                  lunari::Instant::from_tt(from + years * kDaysPerYear).value};
+                  lunari::Instant::from_tt(from + years * kDaysPerYear).value,
+                  static_cast<int>(first_year), static_cast<int>(years)};
+}
+
+// The reference's distance and closeness at the syzygy near tt (lunari's
+// instant): its own syzygy, its distance there and its apsides either
+// side.
+struct ReferenceMark {
+    double distance_km;
+    double closeness;
+};
+
+// The reference's apsis reached from `start` stepping a day at a time in
+// `direction` (+1 or -1) until the distance turns: its distance.
+double apsis_from(double start, double direction) {
+    double b = start + direction;
+    double fb = true_distance_km(b);
+    const bool rising = fb > true_distance_km(start);
+    for (int step = 0; step < 20 && (true_distance_km(b + direction) > fb) == rising; ++step) {
+        b += direction;
+        fb = true_distance_km(b);
+    }
+    return true_distance_km(turning_point(true_distance_km, b));
+}
+
+ReferenceMark reference_mark(double tt, bool full) {
+    const double t = swe_truth::true_phase(tt, full ? 180.0 : 0.0);
+    const double d = true_distance_km(t);
+    const double before = apsis_from(t, -1.0), after = apsis_from(t, 1.0);
+    const double apogee = std::fmax(before, after), perigee = std::fmin(before, after);
+    return ReferenceMark{d, (apogee - d) / (apogee - perigee)};
+}
+
+bool supermoons_agree(const Window& w) {
+    bool ok = true;
+    int judged = 0, near_threshold = 0;
+    for (const lunari::SupermoonRule rule :
+         {lunari::SupermoonRule::kCloseness, lunari::SupermoonRule::kDistance}) {
+        lunari::ListingRequest request;
+        request.options.scale = lunari::Scale::kTerrestrial;
+        request.supermoons = rule;
+        request.supermoon_km = 360000.0;
+        const int count = w.years * 12;
+        std::vector<lunari::ListingPhase> lines(
+            static_cast<std::size_t>(lunari::month_listing_capacity(count)));
+        const auto n = lunari::month_listing(1, w.first_year, count, request, lines.data(),
+                                             static_cast<int>(lines.size()));
+        if (!n) {
+            std::printf("FAIL: the listing from %d refused\n", w.first_year);
+            return false;
+        }
+        for (int i = 0; i < n.value; ++i) {
+            const lunari::ListingPhase& line = lines[static_cast<std::size_t>(i)];
+            if (!line.has_distance) continue;
+            const bool full = line.phase.kind == lunari::PhaseKind::kFullMoon;
+            const ReferenceMark ref = reference_mark(line.phase.jd, full);
+            bool super = false, micro = false, clear = true;
+            if (rule == lunari::SupermoonRule::kCloseness) {
+                super = ref.closeness >= 0.90;
+                micro = ref.closeness <= 0.10;
+                clear = std::fabs(ref.closeness - 0.90) > 0.001 &&
+                        std::fabs(ref.closeness - 0.10) > 0.001;
+            } else {
+                super = ref.distance_km < 360000.0;
+                clear = std::fabs(ref.distance_km - 360000.0) > 1.0;
+            }
+            if (!clear) {
+                ++near_threshold;
+                continue;
+            }
+            ++judged;
+            if (line.supermoon != super || line.micromoon != micro) {
+                std::printf(
+                    "FAIL: syzygy at JD %.5f (TT): marked %d %d, the reference %d %d "
+                    "(closeness %.5f, %.3f km)\n",
+                    line.phase.jd, line.supermoon, line.micromoon, super, micro, ref.closeness,
+                    ref.distance_km);
+                ok = false;
+            }
+        }
+    }
+    std::printf("supermoons: %d marks judged, %d near a threshold not judged: %s\n", judged,
+                near_threshold, ok ? "all agree" : "DISAGREE");
+    return ok;
 }
 
 bool measure(const Window& w) {
@@ -174,6 +267,7 @@ bool measure(const Window& w) {
         "| quantity | unit | n | median | 99 %% | max | allowed (99 %% / max) |\n"
         "|---|---|---|---|---|---|---|\n");
     bool ok = apsides.alternate && nodes.alternate && declination.alternate;
+    ok = supermoons_agree(w) && ok;
     ok = report("apsis instant", "s", apsides.instant_s, 10.0, 30.0) && ok;
     ok = report("apsis distance", "km", apsides.value, -1.0, 0.5) && ok;
     ok = report("node instant", "s", nodes.instant_s, 5.0, 10.0) && ok;

@@ -443,7 +443,55 @@ TEST(EclipsesAtAPlace, StatusesAndTheUncertaintyOfDeltaT) {
 namespace {
 
 // The C copy: the same eclipses and circumstances; the statuses.
+// The C record of a place's eclipse as the C++ one gives it.
+void expect_c_mirrors(const lunari_local_eclipse& c, const lunari::Eclipse& e) {
+    const lunari::LocalEclipse& l = *e.local;
+    EXPECT_EQ(c.eclipse.saros, e.saros);
+    EXPECT_EQ(c.eclipsed, l.eclipsed ? 1 : 0);
+    EXPECT_EQ(c.visible, l.visible ? 1 : 0);
+    EXPECT_EQ(c.maximum.present, l.maximum ? 1 : 0);
+    if (l.maximum) {
+        EXPECT_EQ(c.maximum.jd_tt, l.maximum->time.tt());
+    }
+    EXPECT_TRUE(std::isnan(c.delta_t_uncertainty_s));
+    EXPECT_EQ(c.visible_maximum.present, l.visible_maximum ? 1 : 0);
+    if (l.visible_maximum) {
+        EXPECT_EQ(c.visible_maximum.jd_tt, l.visible_maximum->time.tt());
+        EXPECT_EQ(c.visible_magnitude, l.visible_maximum->magnitude);
+        EXPECT_EQ(c.visible_obscuration, l.visible_maximum->obscuration);
+    }
+}
+
 TEST(EclipsesAtAPlace, TheCInterface) {
+    // Dallas in 2024; Sydney in 2025, which sees September's solar eclipse
+    // only after sunrise (the one visible maximum of the two years).
+    struct Row {
+        lunari_place place;
+        int year;
+        int visible_maxima;
+    };
+    for (const Row& row : {Row{{32.7767, -96.7970, 131}, 2024, 0},
+                           Row{{-33.87, 151.21, 0}, 2025, 1}}) {
+        SCOPED_TRACE(row.year);
+        const double from = utc(julian_day(row.year, 1, 1)).ut();
+        const double to = utc(julian_day(row.year + 1, 1, 1)).ut();
+        lunari_local_eclipse rows[8];
+        size_t n = 0;
+        ASSERT_EQ(lunari_eclipses_at_place(from, to, &row.place, LUNARI_SHADOW_DANJON, rows, 8, &n),
+                  LUNARI_OK);
+        const auto seen =
+            lunari::eclipses(Instant::from_ut(from).value, Instant::from_ut(to).value,
+                             lunari::Place{row.place.latitude_deg, row.place.longitude_deg,
+                                           row.place.height_m});
+        ASSERT_TRUE(seen.ok());
+        ASSERT_EQ(n, seen.value.size());
+        int visible_maxima = 0;
+        for (size_t i = 0; i < n; ++i) {
+            expect_c_mirrors(rows[i], seen.value[i]);
+            visible_maxima += rows[i].visible_maximum.present;
+        }
+        EXPECT_EQ(visible_maxima, row.visible_maxima);
+    }
     const lunari_place dallas{32.7767, -96.7970, 131};
     const double from = utc(julian_day(2024, 1, 1)).ut(), to = utc(julian_day(2025, 1, 1)).ut();
     lunari_local_eclipse out[4];
@@ -451,20 +499,6 @@ TEST(EclipsesAtAPlace, TheCInterface) {
     ASSERT_EQ(lunari_eclipses_at_place(from, to, &dallas, LUNARI_SHADOW_DANJON, out, 4, &count),
               LUNARI_OK);
     ASSERT_EQ(count, 4u);
-    const auto seen = lunari::eclipses(Instant::from_ut(from).value, Instant::from_ut(to).value,
-                                       lunari::Place{32.7767, -96.7970, 131});
-    ASSERT_TRUE(seen.ok());
-    for (size_t i = 0; i < 4; ++i) {
-        const lunari::LocalEclipse& l = *seen.value[i].local;
-        EXPECT_EQ(out[i].eclipse.saros, seen.value[i].saros);
-        EXPECT_EQ(out[i].eclipsed, l.eclipsed ? 1 : 0);
-        EXPECT_EQ(out[i].visible, l.visible ? 1 : 0);
-        EXPECT_EQ(out[i].maximum.present, l.maximum ? 1 : 0);
-        if (l.maximum) {
-            EXPECT_EQ(out[i].maximum.jd_tt, l.maximum->time.tt());
-        }
-        EXPECT_TRUE(std::isnan(out[i].delta_t_uncertainty_s));
-    }
     EXPECT_EQ(out[1].type, LUNARI_ECLIPSE_TOTAL);
     EXPECT_EQ(out[1].c2.present, 1);
     EXPECT_EQ(out[3].eclipsed, 0);

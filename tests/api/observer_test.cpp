@@ -8,6 +8,7 @@
 #include <cmath>
 #include <vector>
 
+#include "lunari/crescent.hpp"
 #include "lunari/lunari.h"
 #include "lunari/lunari.hpp"
 
@@ -157,6 +158,55 @@ TEST(ObserverApi, CInterface) {
               LUNARI_EINVAL);
     const lunari_place pole{90.0, 0, 0};
     EXPECT_EQ(lunari_moon_sky_at(from.ut(), &pole, from.ut(), from.ut() + 1, &sky), LUNARI_EINVAL);
+}
+
+}  // namespace
+
+namespace {
+
+// lunari_crescent_evenings gives the C++ evenings field for field, and
+// refuses what crescent_evenings refuses.
+TEST(ObserverApi, CrescentInC) {
+    const Place mecca{21.4225, 39.8262, 277};
+    const lunari_place c_mecca{21.4225, 39.8262, 277};
+    const Instant from = utc(kJd2025), to = utc(kJd2025 + 90);
+    for (int criterion : {LUNARI_CRESCENT_ODEH, LUNARI_CRESCENT_YALLOP}) {
+        const auto cpp = lunari::crescent_evenings(from, to, mecca,
+                                                   criterion == LUNARI_CRESCENT_ODEH
+                                                       ? lunari::CrescentCriterion::kOdeh
+                                                       : lunari::CrescentCriterion::kYallop);
+        ASSERT_TRUE(cpp);
+        std::vector<lunari_crescent_evening> c(16);
+        size_t count = 0;
+        ASSERT_EQ(lunari_crescent_evenings(from.ut(), to.ut(), &c_mecca, criterion, c.data(),
+                                           c.size(), &count),
+                  LUNARI_OK);
+        ASSERT_EQ(count, cpp.value.size());
+        for (size_t i = 0; i < count; ++i) {
+            const lunari::CrescentEvening& e = cpp.value[i];
+            EXPECT_EQ(c[i].state, static_cast<int>(e.state));
+            EXPECT_EQ(c[i].day, e.day);
+            EXPECT_EQ(c[i].sunset_jd_utc, e.sunset.utc());
+            EXPECT_EQ(c[i].best_time_jd_tt, e.best_time.tt());
+            EXPECT_EQ(c[i].odeh_v, e.odeh_v);
+            EXPECT_EQ(c[i].yallop_q, e.yallop_q);
+            EXPECT_EQ(c[i].yallop_zone, e.yallop_zone);
+            EXPECT_EQ(c[i].visible_naked_eye, e.visible_naked_eye ? 1 : 0);
+        }
+        size_t needed = 0;
+        EXPECT_EQ(
+            lunari_crescent_evenings(from.ut(), to.ut(), &c_mecca, criterion, c.data(), 1, &needed),
+            LUNARI_ESPACE);
+        EXPECT_EQ(needed, count);
+    }
+    size_t count = 0;
+    lunari_crescent_evening one{};
+    EXPECT_EQ(lunari_crescent_evenings(from.ut(), to.ut(), nullptr, 0, &one, 1, &count),
+              LUNARI_EINVAL);
+    EXPECT_EQ(lunari_crescent_evenings(from.ut(), to.ut(), &c_mecca, 2, &one, 1, &count),
+              LUNARI_EINVAL);
+    EXPECT_EQ(lunari_crescent_evenings(to.ut(), from.ut(), &c_mecca, 0, &one, 1, &count),
+              LUNARI_EINVAL);
 }
 
 }  // namespace

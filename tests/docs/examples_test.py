@@ -12,6 +12,10 @@ as an example:
   page, a line "$ COMMAND" is an example, and the lines after it, up to the
   next "$ " line or the end of the block, are its expected output (none is
   an example that must print nothing).
+- The same in a Markdown block indented by four blanks: its "$ " lines are
+  examples, as in a fenced block, except that the blank lines ending an
+  example's output are not part of it; an indented block without a "$ "
+  line (a synopsis, a fragment of code) is never run.
 - Shell commands without a prompt. In such a Markdown block holding no
   "$ " line, every line is a command; it must end with status 0 and print
   nothing (its output is redirected, as in "lunari ... > file.ics").
@@ -29,8 +33,8 @@ as an example:
 - JavaScript. The ```js block under "## JavaScript and the web" of
   docs/library.md is compiled by tsc and run by Node in the test js_types
   (built by the preset wasm, which the default preset's wasm_package test
-  runs); a ```js block anywhere else is an error here, since nothing would
-  run it.
+  runs), its output compared with the ```text block after it; a ```js
+  block anywhere else is an error here, since nothing would run it.
 
 Only shell commands whose first word, after NAME=VALUE assignments, is
 lunari are run; the others (cmake, cpack, npm, python3 -m http.server)
@@ -78,9 +82,26 @@ def unescape_troff(line):
 
 def markdown_blocks(text):
     """(language, heading above, opening and closing line numbers,
-    [(number, line)]) of every fenced block."""
-    blocks, block, heading = [], None, ""
+    [(number, line)]) of every fenced block, and of every indented block
+    (language "indented", its lines unindented, blank lines at its end
+    dropped)."""
+    blocks, block, heading, indented, previous = [], None, "", None, ""
     for number, line in enumerate(text.splitlines(), 1):
+        if block is None:
+            if indented is not None and (line.startswith("    ") or not line.strip()):
+                indented[3].append((number, line[4:]))
+                previous = line
+                continue
+            if indented is not None:
+                while indented[3] and not indented[3][-1][1].strip():
+                    indented[3].pop()
+                blocks.append((*indented[:3], number - 1, indented[3]))
+                indented = None
+            if line.startswith("    ") and not previous.strip() and line.strip():
+                indented = ("indented", heading, number, [(number, line[4:])])
+                previous = line
+                continue
+        previous = line
         if block is None and line.startswith("#"):
             heading = line
         if line.startswith("```"):
@@ -93,6 +114,10 @@ def markdown_blocks(text):
             block[3].append((number, line))
     if block is not None:
         raise ValueError(f"line {block[2]}: a fenced block is never closed")
+    if indented is not None:
+        while indented[3] and not indented[3][-1][1].strip():
+            indented[3].pop()
+        blocks.append((*indented[:3], number, indented[3]))
     return blocks
 
 
@@ -110,8 +135,10 @@ def man_blocks(text):
     return blocks
 
 
-def sessions(lines, source):
-    """(where, command, expected lines) of every "$ " line."""
+def sessions(lines, source, trailing_blanks=True):
+    """(where, command, expected lines) of every "$ " line; without
+    trailing_blanks, the blank lines that end an example's output are not
+    part of it (they part two examples of an indented block)."""
     found = []
     current = None
     for number, line in lines:
@@ -120,6 +147,10 @@ def sessions(lines, source):
             found.append(current)
         elif current is not None:
             current[2].append(line)
+    if not trailing_blanks:
+        for _, _, expected in found:
+            while expected and not expected[-1].strip():
+                expected.pop()
     return found
 
 
@@ -172,6 +203,8 @@ def collect(source_dir):
                     shell += found
                 else:
                     shell += [(f"{name}:{n}", line, []) for n, line in lines if line.strip()]
+            elif language == "indented":
+                shell += sessions(lines, name, trailing_blanks=False)
             elif language in PYTHON_FENCES:
                 if any(line.startswith(">>> ") for _, line in lines):
                     python.append((f"{name}:{first}", first, "\n".join(l for _, l in lines) + "\n"))

@@ -13,7 +13,9 @@ case, punctuation dropped, blanks as hyphens, -1, -2 after repeats).
 The section "## Layout" of docs/design.md must name, in code, every folder
 of the source tree's top level ("`NAME/") and every folder under src/
 ("`src/NAME/"): the folders are those git tracks, or without git those on
-disc (build trees left out).
+disc (build trees left out). Every public header, include/lunari/NAME, is
+named in that layout and in docs/library.md (where the installed files are
+listed), and every docs/*.md is linked from the README, the front door.
 
 Usage: links_test.py SOURCE-DIR
 """
@@ -113,7 +115,19 @@ def check_layout(source_dir):
                 for name in top if f"`{name}/" not in layout]
     failures += [f"docs/design.md's layout does not name src/{name}/"
                  for name in src if f"`src/{name}/" not in layout]
+    headers = sorted(os.listdir(os.path.join(source_dir, "include", "lunari")))
+    library = heading_text(os.path.join(source_dir, "docs", "library.md"))
+    failures += [f"docs/design.md's layout does not name include/lunari/{name}"
+                 for name in headers if f"`{name}`" not in layout]
+    failures += [f"docs/library.md does not name the installed header {name}"
+                 for name in headers if not re.search(rf"(?<![\w/]){re.escape(name)}\b", library)]
     return failures
+
+
+def check_front_door(source_dir, documents):
+    readme = heading_text(os.path.join(source_dir, "README.md"))
+    return [f"README.md does not link docs/{os.path.basename(path)}"
+            for path in documents[1:] if f"](docs/{os.path.basename(path)}" not in readme]
 
 
 def main():
@@ -123,7 +137,8 @@ def main():
     source_dir = os.path.abspath(sys.argv[1])
     documents = [os.path.join(source_dir, "README.md")]
     documents += sorted(glob.glob(os.path.join(source_dir, "docs", "*.md")))
-    failures = check_links(source_dir, documents) + check_layout(source_dir)
+    failures = (check_links(source_dir, documents) + check_layout(source_dir)
+                + check_front_door(source_dir, documents))
     for message in failures:
         print("FAIL:", message)
     print(f"links and layout: {len(documents)} documents, {len(failures)} faults")

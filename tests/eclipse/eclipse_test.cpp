@@ -44,24 +44,15 @@ TEST(Saros, EveryLunarEclipseOfTheCatalog) {
 }
 
 TEST(ShadowRule, Names) {
+    // (The command reads the names through its option table: the
+    // --shadow-rule rows of the end-to-end cases.)
     struct Case {
         const char* name;
-        bool known;
         lunari::ShadowRule rule;
     };
-    const Case cases[] = {{"danjon", true, lunari::ShadowRule::kDanjon},
-                          {"chauvenet", true, lunari::ShadowRule::kChauvenet},
-                          {"Danjon", false, lunari::ShadowRule::kDanjon},
-                          {"", false, lunari::ShadowRule::kDanjon},
-                          {"chauvenet ", false, lunari::ShadowRule::kDanjon}};
-    for (const Case& c : cases) {
-        lunari::ShadowRule rule = lunari::ShadowRule::kDanjon;
-        EXPECT_EQ(lunari::shadow_rule_named(c.name, &rule), c.known) << c.name;
-        if (c.known) {
-            EXPECT_EQ(rule, c.rule);
-            EXPECT_STREQ(lunari::shadow_rule_name(rule), c.name);
-        }
-    }
+    const Case cases[] = {{"danjon", lunari::ShadowRule::kDanjon},
+                          {"chauvenet", lunari::ShadowRule::kChauvenet}};
+    for (const Case& c : cases) EXPECT_STREQ(lunari::shadow_rule_name(c.rule), c.name);
 }
 
 // The shadow geometry on a Moon that moves at a steady rate along a small

@@ -52,6 +52,9 @@ struct SolarCase {
     bool visible;
     double c1, c2, c3, c4;          // UT seconds of the day; < 0 when absent or not checked
     double magnitude, obscuration;  // < 0: not checked
+    // With the Sun down at maximum and the eclipse seen: the magnitude at
+    // the visible maximum (sunrise or sunset); < 0 where there is none.
+    double visible_magnitude = -1;
 };
 
 TEST(LocalSolarEclipse, PublishedPlacesAndTheFarSide) {
@@ -70,6 +73,10 @@ TEST(LocalSolarEclipse, PublishedPlacesAndTheFarSide) {
         // 2023 October 14 at Albuquerque: annular from 16:34:33 UT.
         {"Albuquerque 2023", 2460232.2, 35.0844, -106.6504, 1619, true, T::kAnnular, true,
          hms(15, 13, 15), hms(16, 34, 33), hms(16, 39, 23), hms(18, 9, 27), 0.9708, 0.8973},
+        // 2025 September 21 at Sydney: the maximum with the Sun 11.7 degrees
+        // down; only the minutes after sunrise are seen, 0.08 of the diameter.
+        {"Sydney 2025", 2460940.3, -33.87, 151.21, 0, true, T::kPartial, true, hms(17, 58, 28), -1,
+         -1, hms(19, 50, 51), 0.6437, 0.5451, 0.0824},
         // 2022 October 25 seen from New York: no eclipse at all.
         {"New York 2022", 2459877.96, 40.7128, -74.0060, 10, false, T::kPartial, false, -1, -1, -1,
          -1, -1, -1},
@@ -108,6 +115,13 @@ TEST(LocalSolarEclipse, PublishedPlacesAndTheFarSide) {
             EXPECT_NEAR(l.obscuration, c.obscuration, 1e-4);
         }
         EXPECT_EQ(l.magnitude > 1, c.type == T::kTotal);
+        EXPECT_EQ(std::isnan(l.visible_maximum.tt), c.visible_magnitude < 0);
+        if (c.visible_magnitude >= 0) {
+            EXPECT_NEAR(l.visible_magnitude, c.visible_magnitude, 1e-4);
+            EXPECT_LT(l.visible_magnitude, l.magnitude);
+            EXPECT_LT(l.visible_obscuration, l.obscuration);
+            EXPECT_EQ(l.visible_maximum.tt, l.sunrise_tt);
+        }
     }
 }
 
@@ -128,6 +142,11 @@ TEST(LocalSolarEclipse, InProgressAtSunrise) {
     EXPECT_GT(l.sunrise_tt, l.c1.tt);
     EXPECT_LT(l.sunrise_tt, l.c4.tt);
     EXPECT_NEAR(ut_seconds(l.sunrise_tt, dt), hms(9, 42, 23), 30.0);
+    // The maximum comes before sunrise: the place sees the most at sunrise.
+    EXPECT_LT(l.maximum.altitude, 0.0);
+    EXPECT_EQ(l.visible_maximum.tt, l.sunrise_tt);
+    EXPECT_GT(l.visible_magnitude, 0.0);
+    EXPECT_LT(l.visible_magnitude, l.magnitude);
 }
 
 // 2022 November 8 from New York: the Moon sets during the eclipse, after

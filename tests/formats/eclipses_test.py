@@ -216,7 +216,7 @@ def classic_local_seconds(text, zone=None):
 # JSON's keys of a place's instants, in the order the classic lines print them.
 SOLAR_MOMENT_KEYS = ["c1", "c2", "maximum", "c3", "c4"]
 LUNAR_MOMENT_KEYS = ["p1", "u1", "u2", "maximum", "u3", "u4", "p4"]
-HORIZON_KEYS = ["sunrise", "sunset", "moonrise", "moonset"]
+HORIZON_KEYS = ["sunrise", "sunset", "moonrise", "moonset", "visible_maximum"]
 
 
 def json_local_seconds(text):
@@ -228,6 +228,16 @@ def json_local_seconds(text):
         if local is None:
             continue
         moments = SOLAR_MOMENT_KEYS if eclipse["kind"] == "solar" else LUNAR_MOMENT_KEYS
+        seen = local.get("visible_maximum")
+        if seen is not None:  # at the sunrise or sunset, with the Sun down at maximum
+            s.check(local["maximum"]["sun_altitude_deg"] < 0 and local["visible"],
+                    f"visible_maximum {seen} with the Sun up at maximum")
+            s.check(seen["time"] in (local.get("sunrise", {}).get("time"),
+                                     local.get("sunset", {}).get("time")),
+                    f"visible_maximum {seen} at neither sunrise nor sunset")
+            s.check(0 < seen["magnitude"] < local["magnitude"]
+                    and 0 < seen["obscuration"] < local["obscuration"],
+                    f"visible_maximum {seen} beside {local['magnitude']}")
         keys = [k for k in moments + HORIZON_KEYS if k in local]
         for key in keys:
             fields = s.parse_iso(local[key]["time"])
@@ -250,6 +260,10 @@ def check_local_seconds_agree():
                 s.run_ok(lunari, common + ["-f", "json", f"--zone={zone}"] + period)),
         }
         truth = outputs["json"]
+        seen = [line for line in s.run_ok(lunari, common + ["-f", "json"] + period).splitlines()
+                if "visible_maximum" in line]
+        s.check(len(seen) == (1 if place.startswith("-33.87") else 0),
+                f"{place} {month}/{year}: visible_maximum on {len(seen)} lines")
         s.check(len(truth) >= 4, f"{place} {month}/{year}: {len(truth)} local instants")
         for name, got in outputs.items():
             if not s.check(len(got) == len(truth),

@@ -13,6 +13,13 @@ Over the century 2001-2100 (--apsides, --nodes, --declination):
   the JSON gives rounded as they print it;
 - iCalendar: python3-icalendar reads the file; each event starts at the
   JSON's second, its SUMMARY names it, its UID is unique;
+- --supermoons: distance_km, closeness, supermoon and micromoon on the new
+  and full moons only, the marks as the rules give them from the figures,
+  every line otherwise the one printed without it;
+- --moon-names, north and south: the names by month, one Harvest Moon a
+  year near the deciding equinox and the Hunter's Moon after it, the
+  monthly blue and black moons where a month holds a second, every line
+  otherwise the one printed without it;
 - the table of the 18.6-year cycle in docs/orbit.md is the one the
   command prints today (orbit_test.py LUNARI --write-docs rewrites it).
 
@@ -181,6 +188,87 @@ def write_docs():
         f.write(docs)
 
 
+def check_supermoons():
+    """--supermoons over the century: the keys on the new and full moons
+    only, the marks as the rules give them from the figures, and every
+    line otherwise the line printed without --supermoons."""
+    plain = s.json_lines(lunari, ["-f", "json"] + CENTURY)
+    for rule in ([], ["--supermoons=360000"]):
+        args = (rule or ["--supermoons"]) + ["-f", "json"] + CENTURY
+        marked = s.json_lines(lunari, args)
+        s.check(len(marked) == len(plain), f"{args[0]}: {len(marked)} lines, {len(plain)} plain")
+        supermoons = 0
+        for p, m in zip(plain, marked):
+            extra = {k: v for k, v in m.items() if k not in p}
+            s.check({k: m[k] for k in p} == p, f"{args[0]}: {m} differs from {p}")
+            if p["phase"] not in ("new moon", "full moon"):
+                s.check(not extra, f"{args[0]}: a {p['phase']} with {extra}")
+                continue
+            d = extra.get("distance_km", 0)
+            s.check(355000 < d < 407000, f"{args[0]}: distance {d}")
+            if rule:
+                s.check(set(extra) == {"distance_km", "supermoon", "micromoon"} and
+                        extra["supermoon"] == (d < 360000) and extra["micromoon"] is False,
+                        f"{args[0]}: {extra}")
+            else:
+                c = extra.get("closeness", -1)
+                s.check(set(extra) == {"distance_km", "closeness", "supermoon", "micromoon"} and
+                        0.0 <= c <= 1.0 and extra["supermoon"] == (c >= 0.9) and
+                        extra["micromoon"] == (c <= 0.1), f"{args[0]}: {extra}")
+            supermoons += extra.get("supermoon") is True
+        s.check(supermoons > 100, f"{args[0]}: only {supermoons} supermoons in a century")
+
+
+MONTH_NAMES = ["Wolf", "Snow", "Worm", "Pink", "Flower", "Strawberry", "Buck", "Sturgeon",
+               "Corn", "Hunter's", "Beaver", "Cold"]
+
+
+def check_moon_names():
+    """--moon-names over the century, north and south: every full moon
+    named by its month but one Harvest Moon a year within 16 days of the
+    deciding equinox (the season's own instants, from --format=json of the
+    listing's dates) and the Hunter's Moon the full moon after it; a
+    monthly blue (black) moon exactly where a month holds a second full
+    (new) moon; the lines otherwise those printed without the option."""
+    plain = s.json_lines(lunari, ["-f", "json"] + CENTURY)
+    for south in (False, True):
+        args = ["--moon-names", "-f", "json"] + (["--place=-33.87,151.21"] if south else [])
+        named = s.json_lines(lunari, args + CENTURY)
+        s.check(len(named) == len(plain), f"{args}: {len(named)} lines")
+        seen_month = {}
+        harvests = {}
+        previous_full = None
+        for p, m in zip(plain, named):
+            extra = {k: v for k, v in m.items() if k not in p}
+            s.check({k: m[k] for k in p} == p, f"{args}: {m} differs from {p}")
+            month = m["time"][:7]
+            kind = m["phase"]
+            if kind in ("new moon", "full moon"):
+                second = seen_month.get((month, kind), 0) >= 1
+                seen_month[(month, kind)] = seen_month.get((month, kind), 0) + 1
+                key = "blue_moon" if kind == "full moon" else "black_moon"
+                sense = extra.get(key, "")
+                s.check(("monthly" in sense) == second, f"{args}: {m} second in month: {second}")
+            if kind != "full moon":
+                s.check("full_moon_name" not in extra, f"{args}: {m}")
+                continue
+            name = extra.get("full_moon_name", "")
+            t = instant(m["time"])
+            if name == "Harvest Moon":
+                harvests[t.year] = t
+                equinox_month = 3 if south else 9
+                equinox = datetime.datetime(t.year, equinox_month, 21, tzinfo=t.tzinfo)
+                s.check(abs((t - equinox).days) <= 16, f"{args}: Harvest Moon {m['time']}")
+            elif name == "Hunter's Moon" and previous_full is not None and \
+                    previous_full.get("full_moon_name") == "Harvest Moon":
+                pass
+            else:
+                s.check(name == MONTH_NAMES[t.month - 1] + " Moon",
+                        f"{args}: {m['time']} named {name!r}")
+            previous_full = m
+        s.check(len(harvests) == 100, f"{args}: {len(harvests)} Harvest Moons in a century")
+
+
 if len(sys.argv) > 2 and sys.argv[2] == "--write-docs":
     write_docs()
     sys.exit(0)
@@ -197,4 +285,6 @@ def mode_checks(mode):
 
 
 s.run_checks("orbit", [c for mode in MODES for c in mode_checks(mode)] +
-             [("the cycle table in docs/orbit.md", check_cycle_table)])
+             [("the cycle table in docs/orbit.md", check_cycle_table),
+              ("--supermoons beside the plain listing", check_supermoons),
+              ("--moon-names beside the plain listing", check_moon_names)])

@@ -152,8 +152,9 @@ def check_khal():
 
 def check_moon_block():
     keys = {"place", "altitude_deg", "apparent_altitude_deg", "azimuth_deg",
-            "topocentric_distance_km", "parallactic_angle_deg", "bright_limb_zenith_deg",
-            "above_horizon", "rise", "transit", "set", "always"}
+            "topocentric_distance_km", "right_ascension_deg", "declination_deg",
+            "hour_angle_deg", "semidiameter_deg", "parallactic_angle_deg",
+            "bright_limb_zenith_deg", "above_horizon", "rise", "transit", "set", "always"}
     for place in PLACES:
         day = [e for e in events(place, ["1", "2025"]) if e.get("time", "").startswith(
             "2025-01-05")]

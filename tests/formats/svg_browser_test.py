@@ -168,7 +168,11 @@ def terminator_crossing(lum, size, centre, r, bx, by, across, threshold, scale):
         if previous is not None and previous and not lit:
             found.append(u + 0.5 / scale)
         previous = lit
-    return found[0] if len(found) == 1 else None
+    # An edge pixel of the antialiased outline may read lit between two dark
+    # ones: crossings within three pixels are one edge, at their mean.
+    if found and found[0] - found[-1] <= 3 / scale:
+        return sum(found) / len(found)
+    return None
 
 
 def check_discs(lunari, result, what, check_terminator=True, place=None):

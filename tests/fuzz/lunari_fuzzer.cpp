@@ -512,7 +512,7 @@ std::string iso_fault(const std::string& text, const Reading& r, const lunari::L
         const size_t at = parse_iso(l, &phase, r.zoned, r.tt);
         if (at == 0 || at >= l.size() || l[at] != ' ') return "bad ISO line: " + l;
         utc_in_zone = utc_in_zone || phase.kind == kUtcInZone;
-        phase.kind = kind_named(l.substr(at + 1), lunari::kPhaseNames);
+        phase.kind = kind_named(l.substr(at + 1), checks::kPhaseNames);
         if (phase.kind < 0) return "bad phase name: " + l;
         phases.push_back(phase);
     }

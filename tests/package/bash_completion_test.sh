@@ -51,13 +51,14 @@ check() {
 
 months="1 2 3 4 5 6 7 8 9 10 11 12"
 counts="0 1 2 3 4 5 6 7 8 9"
-all_options="-p --precise --classic --tt -z --zone= -f --format= -e --eclipses -E --eclipses-only --shadow-rule= --now --at= --picture --picture=ascii --picture=svg --rise-set --place --place= --apsides --nodes --declination --calendar= --on= --feasts -h --help --version"
+all_options="-p --precise --classic --tt -z --zone= -f --format= -e --eclipses -E --eclipses-only --shadow-rule= --now --at= --picture --picture=ascii --picture=svg --rise-set --place --place= --visible --apsides --nodes --declination --supermoons --supermoons= --moon-names --calendar= --on= --feasts -h --help --version"
 
 # Options, anywhere before "--": among and after the operands too.
 check "$all_options"            lunari -
 check "--format="               lunari --fo
 check "--precise"               lunari --pr
 check "--tt"                    lunari --t
+check "--visible"               lunari --vi
 check "--help"                  lunari --he
 check "--classic"               lunari --cl
 check "--now --nodes"           lunari --n

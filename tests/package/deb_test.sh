@@ -3,7 +3,8 @@
 # cpack -G DEB builds four packages. lunari holds the binary, the gzipped
 # man page, the shell completions, a machine-readable copyright file and the
 # gzipped changelog, in section utils, with no dependencies (the binary is
-# static). liblunari2 holds the shared library under its SONAME, with a
+# static), its description naming the eclipses, rise and set, places and
+# pictures. liblunari2 holds the shared library under its SONAME, with a
 # shlibs file and the ldconfig trigger; liblunari-dev the headers, the
 # static library, the link name, the CMake package and the pkg-config file,
 # depending on liblunari2 of the same version; python3-lunari the Python
@@ -40,6 +41,11 @@ grep -qx './usr/share/doc/lunari/changelog' <<< "$contents" && fail "an uncompre
 [[ "$(dpkg-deb -f "$deb" Package)" == lunari ]] || fail "wrong package name"
 [[ "$(dpkg-deb -f "$deb" Section)" == utils ]] || fail "wrong section"
 [[ -z "$(dpkg-deb -f "$deb" Depends)" ]] || fail "unexpected dependencies"
+# The description names what the command does beyond the phases.
+description=$(dpkg-deb -f "$deb" Description)
+for word in eclipses moonrise --rise-set --place picture SVG; do
+  grep -qF -- "$word" <<< "$description" || fail "the description does not name $word"
+done
 
 root=$out/root
 dpkg-deb -x "$deb" "$root"

@@ -73,6 +73,7 @@ ZSH
   zsh_case 'lunari -f i'               'lunari -f i'                iso ics
   zsh_case 'lunari --t'                'lunari --tt '
   zsh_case 'lunari --cl'               'lunari --classic '
+  zsh_case 'lunari --vi'               'lunari --visible '
   zsh_case 'lunari --zone=Europe/Ber'  'lunari --zone=Europe/Berlin '
   zsh_case 'lunari -z lo'              'lunari -z local '
   zsh_case 'lunari -z Europe/Be'       'lunari -z Europe/Be'        Belgrade Berlin
@@ -96,6 +97,7 @@ if ((have_fish)); then
   fish_case 'lunari -f s'               "svg"
   fish_case 'lunari -f j'               "json"
   fish_case 'lunari --cl'               "--classic"
+  fish_case 'lunari --vi'               "--visible"
   fish_case 'lunari --zone=Europe/Ber'  "--zone=Europe/Berlin"
   fish_case 'lunari -z E'               "Etc/UTC${nl}Europe/Belgrade${nl}Europe/Berlin${nl}Europe/Paris"
   fish_case 'lunari -z lo'              "local"

@@ -23,6 +23,11 @@
 
 namespace checks {
 
+// The classic listing's names of the phases, by PhaseKind, as a reader
+// of the listing expects them.
+inline const char* const kPhaseNames[4] = {"New moon", "First quarter", "Full moon",
+                                           "Third quarter"};
+
 // Consecutive phases are 5 to 10 days apart in every accepted year.
 constexpr double kMinGapDays = 5.0;
 constexpr double kMaxGapDays = 10.0;
@@ -65,10 +70,10 @@ inline bool parse_phase_line(const std::string& text, Line* line, const char* la
     }
     if (label[0] != '\0' && std::strcmp(seen, label) != 0) return false;
     for (int kind = 0; kind < 4; ++kind) {
-        if (std::strcmp(name, lunari::kPhaseNames[kind]) != 0) continue;
+        if (std::strcmp(name, kPhaseNames[kind]) != 0) continue;
         char again[128];
         std::snprintf(again, sizeof again, " %2d/%02d/%d %2d:%02d:%02d %s  %s", c.month, c.day,
-                      c.year, c.hour, c.minute, c.second, seen, lunari::kPhaseNames[kind]);
+                      c.year, c.hour, c.minute, c.second, seen, kPhaseNames[kind]);
         *line = Line{c, kind};
         return text == again;
     }

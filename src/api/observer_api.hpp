@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // What the API's moon_events and moon_sky share: the window's judgement
 // and the events of a span with their illuminated fractions.
-#ifndef LUNARI_OBSERVER_OBSERVER_API_HPP
-#define LUNARI_OBSERVER_OBSERVER_API_HPP
+#ifndef LUNARI_API_OBSERVER_API_HPP
+#define LUNARI_API_OBSERVER_API_HPP
 
 #include "lunari/lunari.hpp"
 #include "lunari/observer.hpp"
