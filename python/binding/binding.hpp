@@ -122,6 +122,7 @@ void register_moon(py::module_& m);
 void register_month(py::module_& m);
 void register_svg(py::module_& m);
 void register_crescent(py::module_& m);
+void register_calendars(py::module_& m);
 
 }  // namespace lunari_python
 

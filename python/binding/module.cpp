@@ -16,4 +16,5 @@ PYBIND11_MODULE(_lunari, m) {
     lunari_python::register_month(m);
     lunari_python::register_svg(m);
     lunari_python::register_crescent(m);
+    lunari_python::register_calendars(m);
 }

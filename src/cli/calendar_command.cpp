@@ -261,8 +261,11 @@ void put_json_head(Output& out, LunarCalendar calendar, int year, int month, boo
     put_number(out, year);
     put(out, ",\"month\":");
     put_number(out, month);
-    put(out, leap ? ",\"leap\":true,\"name\":" : ",\"leap\":false,\"name\":");
-    put_json_string(out, name);
+    // The names are the library's static UTF-8 strings, with no quote,
+    // backslash or control character: written as they are.
+    put(out, leap ? ",\"leap\":true,\"name\":\"" : ",\"leap\":false,\"name\":\"");
+    put(out, name);
+    put(out, "\"");
 }
 
 void write_months_json(Output& out, const std::vector<LunarMonth>& months) {
