@@ -500,7 +500,9 @@ function goToDate(date) {
 }
 
 function usePlace(place, name, zone) {
-  const error = placeError(place);
+  // The package's verdict on the place, then on the view's instant from it
+  // (with a place, three days inside the theories' years).
+  const error = placeError(place) ?? instantError(view.at, place);
   if (error !== null) {
     say('place-message', error);
     return false;
@@ -648,6 +650,7 @@ function main() {
   fromUrl();
   render();
   document.body.dataset.ready = 'true';
+  performance.mark('lunari-drawn');
   if ('serviceWorker' in navigator && window.isSecureContext) {
     navigator.serviceWorker.register('sw.js').catch(() => {});
   }

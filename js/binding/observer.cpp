@@ -5,20 +5,14 @@
 //   lunari_js_moon_events: every rise, transit and set in [from, to), a row
 //     each (records.hpp's event row).
 //   lunari_js_moon_sky: the Moon at `at` in the place's sky, with the events
-//     of the day [day_from, day_to): one row of altitude, apparent
-//     altitude, azimuth, topocentric distance, right ascension,
-//     declination, hour angle, parallactic angle, bright limb, bright limb
-//     from the zenith, semidiameter, above the horizon, always (0 neither,
-//     1 up, 2 down), then the day's events, rises, transits and sets in
-//     time order.
+//     of the day [day_from, day_to): the sky's record (layout.hpp), then
+//     the day's events, rises, transits and sets in time order.
 // Return the status.
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
 
 #include "records.hpp"
-
-namespace {}  // namespace
 
 extern "C" EMSCRIPTEN_KEEPALIVE int lunari_js_moon_events(double from_ms, double to_ms,
                                                           double latitude, double longitude,
@@ -48,11 +42,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int lunari_js_moon_sky(double at_ms, double lati
         at.value, lunari_js::place_of(latitude, longitude, height), day.value.from, day.value.to);
     if (!found) return static_cast<int>(found.status);
     const lunari::MoonSky& s = found.value;
-    out.insert(out.end(),
-               {s.altitude_deg, s.apparent_altitude_deg, s.azimuth_deg, s.topocentric_distance_km,
-                s.right_ascension_deg, s.declination_deg, s.hour_angle_deg, s.parallactic_angle_deg,
-                s.bright_limb_deg, s.bright_limb_zenith_deg, s.semidiameter_deg,
-                s.above_horizon ? 1.0 : 0.0, static_cast<double>(s.always)});
+    lunari_js::append_sky(out, s);
     std::vector<lunari::MoonEvent> events;
     for (const auto* kind : {&s.rise, &s.transit, &s.set}) {
         events.insert(events.end(), kind->begin(), kind->end());

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // lunari_js_phases: the phases of [from, to) (Dates' milliseconds, judged
-// in UTC) through lunari::phases, each row a phase (records.hpp), a flag
-// and its eclipse's row (zeros when it has none). Returns the status.
+// in UTC) through lunari::phases, each row a phase's record (layout.hpp),
+// a flag and its eclipse's record (zeros when it has none). Returns the
+// status.
 #include <emscripten/emscripten.h>
 
 #include "records.hpp"

@@ -63,23 +63,76 @@ void set_text_result(std::string text) { text_slot() = std::move(text); }
 
 const std::string& text_result() { return text_slot(); }
 
-void append_phase_core(std::vector<double>& out, const lunari::Phase& p) {
-    out.insert(out.end(), {static_cast<double>(p.kind), ms_of(p.time), p.time.tt(), p.time.ut(),
-                           p.time.utc(), static_cast<double>(p.lunation), p.k});
+#define LUNARI_JS_VALUE(name, value) value,
+
+void append_phase_core(std::vector<double>& out, const lunari::Phase& r) {
+    out.insert(out.end(), {LUNARI_JS_PHASE(LUNARI_JS_VALUE)});
 }
 
-void append_eclipse(std::vector<double>& out, const lunari::Eclipse& e) {
-    out.insert(out.end(),
-               {static_cast<double>(e.body), static_cast<double>(e.type), e.central ? 1.0 : 0.0,
-                e.gamma, e.magnitude, e.penumbral_magnitude, ms_of(e.greatest), e.greatest.tt(),
-                e.greatest.ut(), e.greatest.utc(), static_cast<double>(e.saros), e.latitude_deg,
-                e.longitude_deg, e.central_duration_s, e.penumbral_duration_s, e.partial_duration_s,
-                e.total_duration_s, static_cast<double>(e.shadow_rule)});
+void append_eclipse(std::vector<double>& out, const lunari::Eclipse& r) {
+    out.insert(out.end(), {LUNARI_JS_ECLIPSE(LUNARI_JS_VALUE)});
 }
 
-void append_event(std::vector<double>& out, const lunari::MoonEvent& e) {
-    out.insert(out.end(), {static_cast<double>(e.kind), ms_of(e.time), e.time.tt(), e.time.ut(),
-                           e.time.utc(), e.azimuth_deg, e.altitude_deg, e.illuminated_fraction});
+void append_event(std::vector<double>& out, const lunari::MoonEvent& r) {
+    out.insert(out.end(), {LUNARI_JS_EVENT(LUNARI_JS_VALUE)});
 }
+
+void append_moon(std::vector<double>& out, const lunari::Moon& r) {
+    out.insert(out.end(), {LUNARI_JS_MOON(LUNARI_JS_VALUE)});
+}
+
+void append_sky(std::vector<double>& out, const lunari::MoonSky& r) {
+    out.insert(out.end(), {LUNARI_JS_SKY(LUNARI_JS_VALUE)});
+}
+
+void append_local(std::vector<double>& out, const lunari::LocalEclipse& r) {
+    out.insert(out.end(), {LUNARI_JS_LOCAL(LUNARI_JS_VALUE)});
+}
+
+void append_instant(std::vector<double>& out, const std::optional<lunari::Instant>& t) {
+    if (!t) {
+        out.insert(out.end(), kInstantFields, 0.0);
+        return;
+    }
+    const lunari::Instant& r = *t;
+    out.insert(out.end(), {LUNARI_JS_INSTANT(LUNARI_JS_VALUE)});
+}
+
+void append_contact(std::vector<double>& out, const std::optional<lunari::EclipseContact>& c) {
+    if (!c) {
+        out.insert(out.end(), kContactFields, 0.0);
+        return;
+    }
+    const lunari::EclipseContact& r = *c;
+    out.insert(out.end(), {LUNARI_JS_CONTACT(LUNARI_JS_VALUE)});
+}
+
+void append_visible_maximum(std::vector<double>& out,
+                            const std::optional<lunari::LocalEclipse::VisibleMaximum>& v) {
+    if (!v) {
+        out.insert(out.end(), kVisibleMaximumFields, 0.0);
+        return;
+    }
+    const lunari::LocalEclipse::VisibleMaximum& r = *v;
+    out.insert(out.end(), {LUNARI_JS_VISIBLE_MAXIMUM(LUNARI_JS_VALUE)});
+}
+
+#undef LUNARI_JS_VALUE
+
+#define LUNARI_JS_NAME(name, value) #name ","
+#define LUNARI_JS_MEMBER(name) #name ","
+
+const char* layout_names() {
+    return "phase:" LUNARI_JS_PHASE(LUNARI_JS_NAME) ";eclipse:" LUNARI_JS_ECLIPSE(
+        LUNARI_JS_NAME) ";event:" LUNARI_JS_EVENT(LUNARI_JS_NAME) ";moon:"
+        LUNARI_JS_MOON(LUNARI_JS_NAME) ";sky:" LUNARI_JS_SKY(LUNARI_JS_NAME) ";local:"
+        LUNARI_JS_LOCAL(LUNARI_JS_NAME) ";instant:" LUNARI_JS_INSTANT(LUNARI_JS_NAME) ";contact:"
+        LUNARI_JS_CONTACT(LUNARI_JS_NAME) ";visible:" LUNARI_JS_VISIBLE_MAXIMUM(
+            LUNARI_JS_NAME) ";contacts:" LUNARI_JS_CONTACTS(LUNARI_JS_MEMBER)
+        ";risings:" LUNARI_JS_RISINGS(LUNARI_JS_MEMBER);
+}
+
+#undef LUNARI_JS_MEMBER
+#undef LUNARI_JS_NAME
 
 }  // namespace lunari_js

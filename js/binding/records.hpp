@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: MIT
 // The records the JavaScript module reads: liblunari's values written as
 // rows of doubles into one result buffer in the WebAssembly memory, which
-// the module turns into objects (js/package/index.js reads the same
-// layouts, field by field in this order). Instants cross as milliseconds
-// since 1970-01-01T00:00:00Z, as a JavaScript Date holds them.
+// the module turns into objects. Their fields are described once, in
+// layout.hpp: the append functions write them, and lunari_js_layout gives
+// the module their names in order. Instants cross as milliseconds since
+// 1970-01-01T00:00:00Z, as a JavaScript Date holds them.
 #ifndef LUNARI_JS_RECORDS_HPP
 #define LUNARI_JS_RECORDS_HPP
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "layout.hpp"
 #include "lunari/lunari.hpp"
 #include "lunari/observer.hpp"
 #include "lunari/svg.hpp"
@@ -17,12 +20,22 @@
 namespace lunari_js {
 
 // Doubles in each record.
-inline constexpr int kEclipseFields = 18;
-inline constexpr int kPhaseFields = 7 + 1 + kEclipseFields;
-inline constexpr int kMoonFields = 13 + 2 * 7;
-inline constexpr int kEventFields = 8;
-inline constexpr int kSkyFields = 13;
-inline constexpr int kLocalEclipseFields = kEclipseFields + 8 + 11 * 7 + 4 * 5 + 7;
+#define LUNARI_JS_ONE(name, value) +1
+inline constexpr int kPhaseCoreFields = 0 LUNARI_JS_PHASE(LUNARI_JS_ONE);
+inline constexpr int kEclipseFields = 0 LUNARI_JS_ECLIPSE(LUNARI_JS_ONE);
+inline constexpr int kPhaseFields = kPhaseCoreFields + 1 + kEclipseFields;
+inline constexpr int kEventFields = 0 LUNARI_JS_EVENT(LUNARI_JS_ONE);
+inline constexpr int kSkyFields = 0 LUNARI_JS_SKY(LUNARI_JS_ONE);
+inline constexpr int kInstantFields = 0 LUNARI_JS_INSTANT(LUNARI_JS_ONE);
+inline constexpr int kContactFields = 0 LUNARI_JS_CONTACT(LUNARI_JS_ONE);
+#define LUNARI_JS_MEMBER_ONE(name) +1
+inline constexpr int kVisibleMaximumFields = 0 LUNARI_JS_VISIBLE_MAXIMUM(LUNARI_JS_ONE);
+inline constexpr int kLocalEclipseFields =
+    kEclipseFields + (0 LUNARI_JS_LOCAL(LUNARI_JS_ONE)) +
+    kContactFields * (0 LUNARI_JS_CONTACTS(LUNARI_JS_MEMBER_ONE)) +
+    kInstantFields * (0 LUNARI_JS_RISINGS(LUNARI_JS_MEMBER_ONE)) + kVisibleMaximumFields;
+#undef LUNARI_JS_MEMBER_ONE
+#undef LUNARI_JS_ONE
 
 // The instant of a Date's milliseconds (UTC, as POSIX time counts it):
 // lunari::Instant::from_utc of its Julian day. kOutOfRange for a non-finite value or outside the
@@ -50,17 +63,25 @@ std::vector<double>& result();
 void set_text_result(std::string text);
 const std::string& text_result();
 
-// kind, time (ms), jd_tt, jd_ut, jd_utc, lunation, k.
-void append_phase_core(std::vector<double>& out, const lunari::Phase& p);
+// Each appends its record's fields, as layout.hpp lists them.
+void append_phase_core(std::vector<double>& out, const lunari::Phase& r);
+void append_eclipse(std::vector<double>& out, const lunari::Eclipse& r);
+void append_event(std::vector<double>& out, const lunari::MoonEvent& r);
+void append_moon(std::vector<double>& out, const lunari::Moon& r);
+void append_sky(std::vector<double>& out, const lunari::MoonSky& r);
+void append_local(std::vector<double>& out, const lunari::LocalEclipse& r);
+// Zeros when absent.
+void append_instant(std::vector<double>& out, const std::optional<lunari::Instant>& r);
+void append_contact(std::vector<double>& out, const std::optional<lunari::EclipseContact>& r);
+void append_visible_maximum(std::vector<double>& out,
+                            const std::optional<lunari::LocalEclipse::VisibleMaximum>& r);
 
-// body, type, central, gamma, magnitude, penumbral magnitude, greatest
-// (ms), its jd_tt, jd_ut, jd_utc, saros, latitude, longitude, central,
-// penumbral, partial and total durations (s), shadow rule.
-void append_eclipse(std::vector<double>& out, const lunari::Eclipse& e);
-
-// kind, time (ms), jd_tt, jd_ut, jd_utc, azimuth, altitude, illuminated
-// fraction.
-void append_event(std::vector<double>& out, const lunari::MoonEvent& e);
+// The names of every record's fields, in order: "record:name,name,...;"
+// for phase, eclipse, event, moon, sky, local, instant, contact and
+// visible (a visible maximum), then
+// "contacts:" and "risings:" with the members of a local eclipse in row
+// order.
+const char* layout_names();
 
 }  // namespace lunari_js
 

@@ -3,6 +3,8 @@
 // in the WebAssembly memory, and how many doubles they hold;
 // lunari_js_text, lunari_js_text_size: the same for the last text, in
 // bytes of UTF-8. The module reads them before its next call.
+// lunari_js_layout: the rows' field names (records.hpp's layout_names), a
+// NUL-terminated string the module reads once.
 #include <emscripten/emscripten.h>
 
 #include "records.hpp"
@@ -22,3 +24,5 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* lunari_js_text() {
 extern "C" EMSCRIPTEN_KEEPALIVE int lunari_js_text_size() {
     return static_cast<int>(lunari_js::text_result().size());
 }
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* lunari_js_layout() { return lunari_js::layout_names(); }

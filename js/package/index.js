@@ -19,10 +19,40 @@ import { zoneReader } from './zone.js';
 // asks for no file).
 const wasm = await createLunari({ locateFile: (file) => new URL(file, import.meta.url).href });
 
-// The rows' widths, as js/binding/records.hpp writes them.
-const ECLIPSE_FIELDS = 18;
-const PHASE_FIELDS = 7 + 1 + ECLIPSE_FIELDS;
-const PHASE_CORE_FIELDS = 7;
+// The rows' layouts, as the binding describes them (js/binding/layout.hpp):
+// for each record, the offset of each field by name and its width ($size).
+const LAYOUT = (() => {
+  const at = wasm._lunari_js_layout();
+  let end = at;
+  while (wasm.HEAPU8[end] !== 0) ++end;
+  const text = new TextDecoder().decode(wasm.HEAPU8.subarray(at, end));
+  const layout = {};
+  for (const part of text.split(';')) {
+    const [record, list] = part.split(':');
+    const names = list.split(',').filter(Boolean);
+    layout[record] = Object.fromEntries(names.map((name, n) => [name, n]));
+    layout[record].$size = names.length;
+    layout[record].$names = names;
+  }
+  return layout;
+})();
+const P = LAYOUT.phase;
+const E = LAYOUT.eclipse;
+const V = LAYOUT.event;
+const M = LAYOUT.moon;
+const S = LAYOUT.sky;
+const L = LAYOUT.local;
+const I = LAYOUT.instant;
+const C = LAYOUT.contact;
+const VM = LAYOUT.visible;
+const ECLIPSE_FIELDS = E.$size;
+const PHASE_CORE_FIELDS = P.$size;
+const PHASE_FIELDS = PHASE_CORE_FIELDS + 1 + ECLIPSE_FIELDS;
+const EVENT_FIELDS = V.$size;
+const SKY_FIELDS = S.$size;
+const CONTACTS = LAYOUT.contacts.$names;
+const RISINGS = LAYOUT.risings.$names;
+const LOCAL_FIELDS = L.$size + CONTACTS.length * C.$size + RISINGS.length * I.$size + VM.$size;
 
 const PHASE_KINDS = ['new moon', 'first quarter', 'full moon', 'third quarter'];
 const MOON_NAMES = ['new moon', 'waxing crescent', 'first quarter', 'waxing gibbous',
@@ -31,9 +61,7 @@ const ECLIPSE_BODIES = ['solar', 'lunar'];
 const ECLIPSE_TYPES = ['partial', 'annular', 'total', 'hybrid', 'penumbral'];
 const SHADOW_RULES = ['danjon', 'chauvenet'];
 
-const EVENT_FIELDS = 8;
 const EVENT_KINDS = ['rise', 'transit', 'set'];
-const SKY_FIELDS = 13;
 const ALWAYS = [undefined, 'up', 'down'];
 
 // A place {latitude, longitude, height}: degrees north and east, metres
@@ -61,49 +89,46 @@ function placeOf(place, name) {
 }
 
 function eventAt(r, i) {
-  const e = { kind: EVENT_KINDS[r[i]], time: new Date(r[i + 1]), jdTT: r[i + 2], jdUT: r[i + 3],
-    jdUTC: r[i + 4] };
-  if (e.kind === 'transit') e.altitudeDeg = r[i + 6];
-  else e.azimuthDeg = r[i + 5];
-  e.illuminatedFraction = r[i + 7];
+  const e = { kind: EVENT_KINDS[r[i + V.kind]], time: new Date(r[i + V.time]), jdTT: r[i + V.jdTT],
+    jdUT: r[i + V.jdUT], jdUTC: r[i + V.jdUTC] };
+  if (e.kind === 'transit') e.altitudeDeg = r[i + V.altitudeDeg];
+  else e.azimuthDeg = r[i + V.azimuthDeg];
+  e.illuminatedFraction = r[i + V.illuminatedFraction];
   return e;
 }
 
-const LOCAL_FIELDS = 8 + 11 * 7 + 4 * 5 + 7;
-const CONTACTS = ['c1', 'c2', 'c3', 'c4', 'p1', 'u1', 'u2', 'u3', 'u4', 'p4', 'maximum'];
-const RISINGS = ['sunrise', 'sunset', 'moonrise', 'moonset'];
-
 function instantAt(r, i) {
-  return { time: new Date(r[i + 1]), jdTT: r[i + 2], jdUT: r[i + 3], jdUTC: r[i + 4] };
+  return { time: new Date(r[i + I.time]), jdTT: r[i + I.jdTT], jdUT: r[i + I.jdUT],
+    jdUTC: r[i + I.jdUTC] };
 }
 
 // The place's view of an eclipse, named as the JSON's local object.
 function localAt(r, i, solar) {
   const body = solar ? 'sun' : 'moon';
-  const local = { type: r[i] === 1 ? ECLIPSE_TYPES[r[i + 1]] : 'none' };
+  const local = { type: r[i + L.eclipsed] === 1 ? ECLIPSE_TYPES[r[i + L.type]] : 'none' };
   if (solar) {
-    local.magnitude = r[i + 2];
-    local.obscuration = r[i + 3];
-    local.diameterRatio = r[i + 4];
+    local.magnitude = r[i + L.magnitude];
+    local.obscuration = r[i + L.obscuration];
+    local.diameterRatio = r[i + L.diameterRatio];
   }
   CONTACTS.forEach((name, n) => {
-    const at = i + 8 + 7 * n;
-    if (r[at] !== 1) return;
+    const at = i + L.$size + C.$size * n;
+    if (r[at + C.present] !== 1) return;
     local[name] = instantAt(r, at);
-    local[name][`${body}AltitudeDeg`] = r[at + 5];
-    local[name][`${body}AzimuthDeg`] = r[at + 6];
+    local[name][`${body}AltitudeDeg`] = r[at + C.altitudeDeg];
+    local[name][`${body}AzimuthDeg`] = r[at + C.azimuthDeg];
   });
-  local.visible = r[i + 5] === 1;
+  local.visible = r[i + L.visible] === 1;
   RISINGS.forEach((name, n) => {
-    const at = i + 8 + 77 + 5 * n;
-    if (r[at] === 1) local[name] = instantAt(r, at);
+    const at = i + L.$size + C.$size * CONTACTS.length + I.$size * n;
+    if (r[at + I.present] === 1) local[name] = instantAt(r, at);
   });
-  if (r[i + 6] === 1) local.deltaTUncertaintyS = r[i + 7];
-  const seen = i + 8 + 77 + 20;
-  if (r[seen] === 1) {
+  if (r[i + L.hasDeltaTUncertainty] === 1) local.deltaTUncertaintyS = r[i + L.deltaTUncertaintyS];
+  const seen = i + L.$size + C.$size * CONTACTS.length + I.$size * RISINGS.length;
+  if (r[seen + VM.present] === 1) {
     local.visibleMaximum = instantAt(r, seen);
-    local.visibleMaximum.magnitude = r[seen + 5];
-    local.visibleMaximum.obscuration = r[seen + 6];
+    local.visibleMaximum.magnitude = r[seen + VM.magnitude];
+    local.visibleMaximum.obscuration = r[seen + VM.obscuration];
   }
   return local;
 }
@@ -193,39 +218,39 @@ function rows() {
 
 function phaseAt(r, i) {
   return {
-    kind: PHASE_KINDS[r[i]],
-    time: new Date(r[i + 1]),
-    jdTT: r[i + 2],
-    jdUT: r[i + 3],
-    jdUTC: r[i + 4],
-    lunation: r[i + 5],
-    k: r[i + 6],
+    kind: PHASE_KINDS[r[i + P.kind]],
+    time: new Date(r[i + P.time]),
+    jdTT: r[i + P.jdTT],
+    jdUT: r[i + P.jdUT],
+    jdUTC: r[i + P.jdUTC],
+    lunation: r[i + P.lunation],
+    k: r[i + P.k],
   };
 }
 
 function eclipseAt(r, i) {
   const e = {
-    kind: ECLIPSE_BODIES[r[i]],
-    type: ECLIPSE_TYPES[r[i + 1]],
-    magnitude: r[i + 4],
-    gamma: r[i + 3],
-    greatest: new Date(r[i + 6]),
-    jdTT: r[i + 7],
-    jdUT: r[i + 8],
-    jdUTC: r[i + 9],
-    saros: r[i + 10],
+    kind: ECLIPSE_BODIES[r[i + E.kind]],
+    type: ECLIPSE_TYPES[r[i + E.type]],
+    magnitude: r[i + E.magnitude],
+    gamma: r[i + E.gamma],
+    greatest: new Date(r[i + E.greatest]),
+    jdTT: r[i + E.jdTT],
+    jdUT: r[i + E.jdUT],
+    jdUTC: r[i + E.jdUTC],
+    saros: r[i + E.saros],
   };
-  if (r[i] === 0) {
-    e.central = r[i + 2] === 1;
-    e.latitude = r[i + 11];
-    e.longitude = r[i + 12];
-    if (e.central) e.centralDurationS = r[i + 13];
+  if (r[i + E.kind] === 0) {
+    e.central = r[i + E.central] === 1;
+    e.latitude = r[i + E.latitude];
+    e.longitude = r[i + E.longitude];
+    if (e.central) e.centralDurationS = r[i + E.centralDurationS];
   } else {
-    e.penumbralMagnitude = r[i + 5];
-    e.penumbralDurationS = r[i + 14];
-    e.partialDurationS = r[i + 15];
-    e.totalDurationS = r[i + 16];
-    e.shadowRule = SHADOW_RULES[r[i + 17]];
+    e.penumbralMagnitude = r[i + E.penumbralMagnitude];
+    e.penumbralDurationS = r[i + E.penumbralDurationS];
+    e.partialDurationS = r[i + E.partialDurationS];
+    e.totalDurationS = r[i + E.totalDurationS];
+    e.shadowRule = SHADOW_RULES[r[i + E.shadowRule]];
   }
   return e;
 }
@@ -289,21 +314,21 @@ export function moon(at, place, options) {
   const r = rows();
   const m = {
     time: new Date(ms),
-    jdTT: r[0],
-    jdUT: r[1],
-    jdUTC: r[2],
-    phase: MOON_NAMES[r[3]],
-    illuminatedFraction: r[4],
-    phaseAngleDeg: r[5],
-    elongationDeg: r[6],
-    longitudeDifferenceDeg: r[7],
-    ageDays: r[8],
-    distanceKm: r[9],
-    diameterArcmin: r[10],
-    brightLimbDeg: r[11],
-    waxing: r[12] === 1,
-    previous: phaseAt(r, 13),
-    next: phaseAt(r, 13 + PHASE_CORE_FIELDS),
+    jdTT: r[M.jdTT],
+    jdUT: r[M.jdUT],
+    jdUTC: r[M.jdUTC],
+    phase: MOON_NAMES[r[M.phase]],
+    illuminatedFraction: r[M.illuminatedFraction],
+    phaseAngleDeg: r[M.phaseAngleDeg],
+    elongationDeg: r[M.elongationDeg],
+    longitudeDifferenceDeg: r[M.longitudeDifferenceDeg],
+    ageDays: r[M.ageDays],
+    distanceKm: r[M.distanceKm],
+    diameterArcmin: r[M.diameterArcmin],
+    brightLimbDeg: r[M.brightLimbDeg],
+    waxing: r[M.waxing] === 1,
+    previous: phaseAt(r, M.$size),
+    next: phaseAt(r, M.$size + PHASE_CORE_FIELDS),
   };
   if (where === null) return m;
   check(wasm._lunari_js_moon_sky(ms, ...where, ...day), 'at',
@@ -311,19 +336,19 @@ export function moon(at, place, options) {
   const s = rows();
   Object.assign(m, {
     place: { latitude: where[0], longitude: where[1], height: where[2] },
-    altitudeDeg: s[0],
-    apparentAltitudeDeg: s[1],
-    azimuthDeg: s[2],
-    topocentricDistanceKm: s[3],
-    rightAscensionDeg: s[4],
-    declinationDeg: s[5],
-    hourAngleDeg: s[6],
-    parallacticAngleDeg: s[7],
-    topocentricBrightLimbDeg: s[8],
-    brightLimbZenithDeg: s[9],
-    semidiameterDeg: s[10],
-    aboveHorizon: s[11] === 1,
-    always: ALWAYS[s[12]] ?? null,
+    altitudeDeg: s[S.altitudeDeg],
+    apparentAltitudeDeg: s[S.apparentAltitudeDeg],
+    azimuthDeg: s[S.azimuthDeg],
+    topocentricDistanceKm: s[S.topocentricDistanceKm],
+    rightAscensionDeg: s[S.rightAscensionDeg],
+    declinationDeg: s[S.declinationDeg],
+    hourAngleDeg: s[S.hourAngleDeg],
+    parallacticAngleDeg: s[S.parallacticAngleDeg],
+    topocentricBrightLimbDeg: s[S.topocentricBrightLimbDeg],
+    brightLimbZenithDeg: s[S.brightLimbZenithDeg],
+    semidiameterDeg: s[S.semidiameterDeg],
+    aboveHorizon: s[S.aboveHorizon] === 1,
+    always: ALWAYS[s[S.always]] ?? null,
     rise: [],
     transit: [],
     set: [],

@@ -509,6 +509,12 @@ bool check_calendar_options(CommandLine& line) {
         return refuse(line.moon_names ? "--moon-names" : "--supermoons",
                       "they mark the phases of a listing");
     }
+    if (line.sun || line.seasons || line.solar_terms) {
+        return refuse(line.sun       ? "--sun"
+                      : line.seasons ? "--seasons"
+                                     : "--solar-terms",
+                      "they are modes of their own");
+    }
     if (line.orbit != OrbitMode::kNone)
         return refuse("--apsides, --nodes or --declination", "they are modes of their own");
     if (line.calendar != nullptr) {

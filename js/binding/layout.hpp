@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: MIT
+// The rows the JavaScript module reads, described once: each record's
+// fields in order, as F(name, value), the name the module's (its field's,
+// in camelCase) and the value the double written for the record `r`. The
+// binding writes a record with these values in this order
+// (records.hpp's append functions); lunari_js_layout gives the names, in
+// the same order, to the module, which finds each field's offset by name.
+// Instants cross as milliseconds since 1970-01-01T00:00:00Z, flags as 0
+// and 1, enumerations as their numbers.
+#ifndef LUNARI_JS_LAYOUT_HPP
+#define LUNARI_JS_LAYOUT_HPP
+
+// lunari::Phase.
+#define LUNARI_JS_PHASE(F)                       \
+    F(kind, static_cast<double>(r.kind))         \
+    F(time, ms_of(r.time))                       \
+    F(jdTT, r.time.tt())                         \
+    F(jdUT, r.time.ut())                         \
+    F(jdUTC, r.time.utc())                       \
+    F(lunation, static_cast<double>(r.lunation)) \
+    F(k, r.k)
+
+// lunari::Eclipse.
+#define LUNARI_JS_ECLIPSE(F)                      \
+    F(kind, static_cast<double>(r.body))          \
+    F(type, static_cast<double>(r.type))          \
+    F(central, r.central ? 1.0 : 0.0)             \
+    F(gamma, r.gamma)                             \
+    F(magnitude, r.magnitude)                     \
+    F(penumbralMagnitude, r.penumbral_magnitude)  \
+    F(greatest, ms_of(r.greatest))                \
+    F(jdTT, r.greatest.tt())                      \
+    F(jdUT, r.greatest.ut())                      \
+    F(jdUTC, r.greatest.utc())                    \
+    F(saros, static_cast<double>(r.saros))        \
+    F(latitude, r.latitude_deg)                   \
+    F(longitude, r.longitude_deg)                 \
+    F(centralDurationS, r.central_duration_s)     \
+    F(penumbralDurationS, r.penumbral_duration_s) \
+    F(partialDurationS, r.partial_duration_s)     \
+    F(totalDurationS, r.total_duration_s)         \
+    F(shadowRule, static_cast<double>(r.shadow_rule))
+
+// lunari::MoonEvent.
+#define LUNARI_JS_EVENT(F)               \
+    F(kind, static_cast<double>(r.kind)) \
+    F(time, ms_of(r.time))               \
+    F(jdTT, r.time.tt())                 \
+    F(jdUT, r.time.ut())                 \
+    F(jdUTC, r.time.utc())               \
+    F(azimuthDeg, r.azimuth_deg)         \
+    F(altitudeDeg, r.altitude_deg)       \
+    F(illuminatedFraction, r.illuminated_fraction)
+
+// lunari::Moon, before its previous and next phases (two phase records).
+#define LUNARI_JS_MOON(F)                                 \
+    F(jdTT, r.at.tt())                                    \
+    F(jdUT, r.at.ut())                                    \
+    F(jdUTC, r.at.utc())                                  \
+    F(phase, static_cast<double>(r.name))                 \
+    F(illuminatedFraction, r.illuminated_fraction)        \
+    F(phaseAngleDeg, r.phase_angle_deg)                   \
+    F(elongationDeg, r.elongation_deg)                    \
+    F(longitudeDifferenceDeg, r.longitude_difference_deg) \
+    F(ageDays, r.age_days)                                \
+    F(distanceKm, r.distance_km)                          \
+    F(diameterArcmin, r.diameter_arcmin)                  \
+    F(brightLimbDeg, r.bright_limb_deg)                   \
+    F(waxing, r.waxing ? 1.0 : 0.0)
+
+// lunari::MoonSky, before the day's events (event records).
+#define LUNARI_JS_SKY(F)                                \
+    F(altitudeDeg, r.altitude_deg)                      \
+    F(apparentAltitudeDeg, r.apparent_altitude_deg)     \
+    F(azimuthDeg, r.azimuth_deg)                        \
+    F(topocentricDistanceKm, r.topocentric_distance_km) \
+    F(rightAscensionDeg, r.right_ascension_deg)         \
+    F(declinationDeg, r.declination_deg)                \
+    F(hourAngleDeg, r.hour_angle_deg)                   \
+    F(parallacticAngleDeg, r.parallactic_angle_deg)     \
+    F(topocentricBrightLimbDeg, r.bright_limb_deg)      \
+    F(brightLimbZenithDeg, r.bright_limb_zenith_deg)    \
+    F(semidiameterDeg, r.semidiameter_deg)              \
+    F(aboveHorizon, r.above_horizon ? 1.0 : 0.0)        \
+    F(always, static_cast<double>(r.always))
+
+// lunari::LocalEclipse's own figures, after the eclipse's record and
+// before its contacts and risings.
+#define LUNARI_JS_LOCAL(F)                                       \
+    F(eclipsed, r.eclipsed ? 1.0 : 0.0)                          \
+    F(type, static_cast<double>(r.type))                         \
+    F(magnitude, r.magnitude)                                    \
+    F(obscuration, r.obscuration)                                \
+    F(diameterRatio, r.diameter_ratio)                           \
+    F(visible, r.visible ? 1.0 : 0.0)                            \
+    F(hasDeltaTUncertainty, r.delta_t_uncertainty_s ? 1.0 : 0.0) \
+    F(deltaTUncertaintyS, r.delta_t_uncertainty_s.value_or(0.0))
+
+// An optional instant of a local eclipse (all zeros when absent): the
+// instant t's fields; LUNARI_JS_INSTANT for the record r itself.
+#define LUNARI_JS_INSTANT_OF(F, t) \
+    F(present, 1.0)                \
+    F(time, ms_of(t))              \
+    F(jdTT, (t).tt())              \
+    F(jdUT, (t).ut())              \
+    F(jdUTC, (t).utc())
+#define LUNARI_JS_INSTANT(F) LUNARI_JS_INSTANT_OF(F, r)
+
+// An optional contact (lunari::EclipseContact): its instant's fields, then
+// the body's place in the sky.
+#define LUNARI_JS_CONTACT(F)        \
+    LUNARI_JS_INSTANT_OF(F, r.time) \
+    F(altitudeDeg, r.altitude_deg)  \
+    F(azimuthDeg, r.azimuth_deg)
+
+// A solar eclipse's visible maximum (lunari::LocalEclipse::VisibleMaximum;
+// all zeros when absent), after the risings.
+#define LUNARI_JS_VISIBLE_MAXIMUM(F) \
+    LUNARI_JS_INSTANT_OF(F, r.time)  \
+    F(magnitude, r.magnitude)        \
+    F(obscuration, r.obscuration)
+
+// The contacts of a local eclipse, then its risings, in row order: G(name)
+// for each member of lunari::LocalEclipse.
+#define LUNARI_JS_CONTACTS(G) G(c1) G(c2) G(c3) G(c4) G(p1) G(u1) G(u2) G(u3) G(u4) G(p4) G(maximum)
+#define LUNARI_JS_RISINGS(G) G(sunrise) G(sunset) G(moonrise) G(moonset)
+
+#endif
