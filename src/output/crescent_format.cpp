@@ -10,7 +10,11 @@ namespace lunari {
 
 namespace {
 
-using Line = TextLine<512>;
+using Line = TextLine<2048>;
+
+// The classic table's columns, right-aligned in these widths.
+constexpr int kDateWidth = 11, kSunsetWidth = 7, kMoonsetWidth = 8, kLagWidth = 6, kBestWidth = 7,
+              kAgeWidth = 6, kAngleWidth = 7, kCriterionWidth = 8;
 
 bool judged(const CrescentEvening& e) { return e.state == CrescentState::kJudged; }
 bool has_sunset(const CrescentEvening& e) { return e.state != CrescentState::kNoSunset; }
@@ -52,8 +56,16 @@ const char* scale_label(const MonthPhase& shown, const FormatContext& context) {
     return shown.utc ? "UTC" : "UT";
 }
 
+// Text right-aligned in width (counted in characters; "—" is one).
+void put_fixed_text(Line& line, const char* text, int width) {
+    int shown = 0;
+    for (const char* p = text; *p != '\0'; ++p) shown += (*p & 0xC0) != 0x80 ? 1 : 0;
+    for (int i = shown; i < width; ++i) line.put(' ');
+    line.put(text);
+}
+
 void put_date(Line& line, const CivilTime& d) {
-    line.put(d.month, 3, ' ');
+    line.put(d.month, kDateWidth - 8, ' ');
     line.put('/');
     line.put(d.day, 2, '0');
     line.put('/');
@@ -85,40 +97,34 @@ void put_classic_row(Output& out, const CrescentRow& row) {
     const CrescentEvening& e = row.evening;
     Line line;
     put_date(line, row.date);
-    line.put("  ");
     if (has_sunset(e)) {
-        put_minute(line, row.sunset, 6);
+        put_minute(line, row.sunset, kSunsetWidth);
     } else {
-        line.put("     —");
+        put_fixed_text(line, "—", kSunsetWidth);
     }
-    line.put(' ');
     if (has_moonset(e)) {
-        put_minute(line, row.moonset, 7);
-        line.put(' ');
-        put_fixed(line, e.lag_min, 5, 1);
+        put_minute(line, row.moonset, kMoonsetWidth);
+        put_fixed(line, e.lag_min, kLagWidth, 1);
     } else {
-        line.put("      —     —");
+        put_fixed_text(line, "—", kMoonsetWidth);
+        put_fixed_text(line, "—", kLagWidth);
     }
     if (!judged(e)) {
         line.put("  ");
         line.put(state_phrase(e.state));
     } else {
-        line.put(' ');
-        put_minute(line, row.best_time, 6);
-        put_fixed(line, e.age_h, 6, 1);
-        put_fixed(line, e.moon_altitude_deg, 7, 2);
-        put_fixed(line, e.sun_altitude_deg, 7, 2);
-        put_fixed(line, e.arcl_geocentric_deg, 7, 2);
-        put_fixed(line, e.arcl_topocentric_deg, 7, 2);
-        put_fixed(line, e.arcv_geocentric_deg, 7, 2);
-        put_fixed(line, e.arcv_topocentric_deg, 7, 2);
-        put_fixed(line, e.daz_geocentric_deg, 7, 2);
-        put_fixed(line, e.daz_topocentric_deg, 7, 2);
-        put_fixed(line, e.width_arcmin, 7, 3);
-        put_signed(line, e.yallop_q, 8, 3);
+        put_minute(line, row.best_time, kBestWidth);
+        put_fixed(line, e.age_h, kAgeWidth, 1);
+        const double angles[] = {e.moon_altitude_deg,   e.sun_altitude_deg,
+                                 e.arcl_geocentric_deg, e.arcl_topocentric_deg,
+                                 e.arcv_geocentric_deg, e.arcv_topocentric_deg,
+                                 e.daz_geocentric_deg,  e.daz_topocentric_deg};
+        for (double a : angles) put_fixed(line, a, kAngleWidth, 2);
+        put_fixed(line, e.width_arcmin, kAngleWidth, 3);
+        put_signed(line, e.yallop_q, kCriterionWidth, 3);
         line.put(' ');
         line.put(e.yallop_zone);
-        put_signed(line, e.odeh_v, 8, 2);
+        put_signed(line, e.odeh_v, kCriterionWidth, 2);
         line.put(' ');
         line.put(e.odeh_zone);
         if (e.visible_naked_eye) line.put("  visible");
@@ -177,9 +183,22 @@ void write_crescent_classic(Output& out, const CrescentReport& report,
     head.put(clock);
     head.put('\n');
     put(out, head.c_str());
-    put(out,
-        "       Date Sunset Moonset   Lag   Best  Age h   Moon    Sun   ARCL  ARCL'   ARCV"
-        "  ARCV'    DAZ   DAZ'     W'       q        V\n");
+    Line names;
+    put_fixed_text(names, "Date", kDateWidth);
+    put_fixed_text(names, "Sunset", kSunsetWidth);
+    put_fixed_text(names, "Moonset", kMoonsetWidth);
+    put_fixed_text(names, "Lag", kLagWidth);
+    put_fixed_text(names, "Best", kBestWidth);
+    put_fixed_text(names, "Age", kAgeWidth);
+    for (const char* name :
+         {"Moon", "Sun", "ARCL", "ARCL'", "ARCV", "ARCV'", "DAZ", "DAZ'", "W'"}) {
+        put_fixed_text(names, name, kAngleWidth);
+    }
+    put_fixed_text(names, "q", kCriterionWidth);
+    names.put("  ");
+    put_fixed_text(names, "V", kCriterionWidth);
+    names.put('\n');
+    put(out, names.c_str());
     for (std::size_t i = 0; i < report.rows.size(); ++i) {
         const CrescentRow& row = report.rows[i];
         if (i == 0 || !(report.rows[i - 1].evening.conjunction == row.evening.conjunction)) {
