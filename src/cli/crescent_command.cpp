@@ -92,7 +92,7 @@ bool write_crescent(Output& out, const CommandLine& line, const Place& place, co
                                                               : Calendar::kProlepticGregorian;
     const WindowDays days = window_days(line, zone, calendar);
     const CrescentCriterion criterion = criterion_of(line);
-    CrescentReport report{place, criterion, {}};
+    CrescentReport report{place, criterion, line.zone, {}};
     if (days.starts.size() > 1) {
         // The evenings are dated in the zone, or by UTC's days (also with --tt).
         const Result<std::vector<CrescentEvening>> found =

@@ -170,7 +170,7 @@ void write_crescent_classic(Output& out, const CrescentReport& report,
     format_place(report.place, place, sizeof place);
     const char* clock = "UTC";
     if (context.zoned) {
-        clock = "the zone";
+        clock = report.zone_name != nullptr ? report.zone_name : "the zone";
     } else if (context.scale == Scale::kTerrestrial) {
         clock = "TT";
     }

@@ -44,6 +44,7 @@ struct CrescentRow {
 struct CrescentReport {
     Place place;
     CrescentCriterion criterion;
+    const char* zone_name;  // --zone's value, or nullptr
     std::vector<CrescentRow> rows;
 };
 
