@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -155,14 +156,15 @@ bool read_supermoons(CommandLine& line, const char* value) {
         line.supermoons_bare = true;
         return true;
     }
+    // The form is checked here; strtod reads the checked text to the
+    // nearest double (a sum of digit times power of ten is not).
     const char* p = value;
-    double km = 0.0;
     int digits = 0;
-    for (; *p >= '0' && *p <= '9'; ++p, ++digits) km = km * 10.0 + (*p - '0');
+    for (; *p >= '0' && *p <= '9'; ++p) ++digits;
     if (*p == '.') {
-        double scale = 0.1;
-        for (++p; *p >= '0' && *p <= '9'; ++p, ++digits, scale /= 10.0) km += (*p - '0') * scale;
+        for (++p; *p >= '0' && *p <= '9'; ++p) ++digits;
     }
+    const double km = *p == '\0' && digits > 0 ? std::strtod(value, nullptr) : 0.0;
     if (*p != '\0' || digits == 0 || digits > 12 || !(km > 0.0)) {
         char quoted[kQuotedSize];
         quote_argument(value, quoted, sizeof quoted);
@@ -262,13 +264,13 @@ bool refuse_option(CommandLine& line, const char* word, int letter) {
     if (length < sizeof name) {
         std::memcpy(name, word + 2, length);
         name[length] = '\0';
-        const char* names[kOptionCount];
-        for (int i = 0; i < kOptionCount; ++i) names[i] = kOptionRows[i].name;
-        const int chosen = match_keyword(name, names, kOptionCount);
+        const char* option_names[kOptionCount];
+        for (int i = 0; i < kOptionCount; ++i) option_names[i] = kOptionRows[i].name;
+        const int chosen = match_keyword(name, option_names, kOptionCount);
         quote_argument(name, quoted, sizeof quoted);
         if (chosen == kAmbiguousKeyword) return fail(line, "option '--%s' is ambiguous", quoted);
         if (chosen >= 0 && equals != nullptr) {
-            return fail(line, "option '--%s' doesn't allow an argument", names[chosen]);
+            return fail(line, "option '--%s' doesn't allow an argument", option_names[chosen]);
         }
     }
     quote_argument(word, quoted, sizeof quoted);
