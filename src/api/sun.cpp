@@ -8,7 +8,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <numeric>
 #include <utility>
+#include <vector>
 
 #include "api/observer_api.hpp"
 #include "astronomical_constants.hpp"
@@ -67,7 +70,6 @@ HorizonLimit limit_of(int k) { return static_cast<HorizonLimit>(k); }
 
 // The search's rule of each HorizonLimit, in their order.
 std::vector<HorizonRule> search_rules() {
-    constexpr double kDegree = kPi / 180.0;
     return {
         HorizonRule{kHorizonAltitude, kSunAlmanacRadiusKm},
         HorizonRule{-6.0 * kDegree, 0.0},
@@ -154,16 +156,20 @@ Result<SunEvents> sun_events(const Instant& from, const Instant& to, const Place
                          tt_to + kHorizonSearchMarginDays, observer_frame(place), SunSeries::kFull);
     const HorizonCrossings found = horizon_crossings(track, tt_from, tt_to, search_rules());
     SunEvents out;
-    std::size_t total = found.transits.size();
-    for (const LimitCrossings& c : found.limits) total += c.events.size();
+    const std::size_t total =
+        std::accumulate(found.limits.begin(), found.limits.end(), found.transits.size(),
+                        [](std::size_t n, const LimitCrossings& c) { return n + c.events.size(); });
     std::vector<std::pair<const HorizonEvent*, int>> all;
     all.reserve(total);
-    for (const HorizonEvent& e : found.transits) all.emplace_back(&e, 0);
+    // Each event with the index of its limit (the transits with 0's).
+    const auto tag = [&all](const std::vector<HorizonEvent>& events, int k) {
+        std::transform(events.begin(), events.end(), std::back_inserter(all),
+                       [k](const HorizonEvent& e) { return std::make_pair(&e, k); });
+    };
+    tag(found.transits, 0);
     for (int k = 0; k < kHorizonLimitCount; ++k) {
         out.above_at_start[k] = found.limits[static_cast<std::size_t>(k)].above_at_start;
-        for (const HorizonEvent& e : found.limits[static_cast<std::size_t>(k)].events) {
-            all.emplace_back(&e, k);
-        }
+        tag(found.limits[static_cast<std::size_t>(k)].events, k);
     }
     std::stable_sort(all.begin(), all.end(),
                      [](const auto& a, const auto& b) { return a.first->tt < b.first->tt; });

@@ -552,7 +552,7 @@ bool check_calendar_options(CommandLine& line) {
 bool write_calendars(Output& out, const CommandLine& line, long long stamp, const char* banner,
                      char* message, std::size_t size) {
     LunarCalendar calendar = LunarCalendar::kHijriCivil;
-    const bool named = line.calendar != nullptr && calendar_of_line(line, &calendar);
+    const bool one_calendar = line.calendar != nullptr && calendar_of_line(line, &calendar);
     const Calendar civil = line.format == Format::kClassic ? Calendar::kJulianGregorian
                                                            : Calendar::kProlepticGregorian;
 
@@ -561,11 +561,11 @@ bool write_calendars(Output& out, const CommandLine& line, long long stamp, cons
         (void)read_iso_date(line.on, &day);
         std::vector<LunarDate> dates;
         for (const LunarCalendar c : kComputed) {
-            if (named && c != calendar) continue;
+            if (one_calendar && c != calendar) continue;
             const Result<LunarDate> date = calendar_date(c, day);
             if (date) {
                 dates.push_back(date.value);
-            } else if (named) {
+            } else if (one_calendar) {
                 int first = 0, last = 0;
                 served_years(c, &first, &last);
                 return fail(message, size, "--calendar=%s covers the years %d to %d",

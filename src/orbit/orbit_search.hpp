@@ -52,8 +52,8 @@ template <class F>
 double slope_zero(F f, double x, double curvature, double max_change) {
     if (!(curvature > 0.0)) return x;
     for (int n = 0; n < kRefineMaxSteps; ++n) {
-        const double slope = central_difference(f, x);
-        const double change = std::fmax(-max_change, std::fmin(max_change, slope / curvature));
+        const double rate = central_difference(f, x);
+        const double change = std::fmax(-max_change, std::fmin(max_change, rate / curvature));
         x -= change;
         if (std::fabs(change) < kRefineToleranceDays) break;
     }
