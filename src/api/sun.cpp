@@ -8,10 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
-#include <numeric>
-#include <utility>
-#include <vector>
 
 #include "api/observer_api.hpp"
 #include "astronomical_constants.hpp"
@@ -156,33 +152,27 @@ Result<SunEvents> sun_events(const Instant& from, const Instant& to, const Place
                          tt_to + kHorizonSearchMarginDays, observer_frame(place), SunSeries::kFull);
     const HorizonCrossings found = horizon_crossings(track, tt_from, tt_to, search_rules());
     SunEvents out;
-    const std::size_t total =
-        std::accumulate(found.limits.begin(), found.limits.end(), found.transits.size(),
-                        [](std::size_t n, const LimitCrossings& c) { return n + c.events.size(); });
-    std::vector<std::pair<const HorizonEvent*, int>> all;
-    all.reserve(total);
-    // Each event with the index of its limit (the transits with 0's).
-    const auto tag = [&all](const std::vector<HorizonEvent>& events, int k) {
-        std::transform(events.begin(), events.end(), std::back_inserter(all),
-                       [k](const HorizonEvent& e) { return std::make_pair(&e, k); });
+    const auto append = [&out](const std::vector<HorizonEvent>& events, HorizonLimit limit) {
+        for (const HorizonEvent& e : events) {
+            SunEvent event;
+            event.kind = e.kind;
+            event.limit = limit;
+            event.time = Instant::from_tt(e.tt).value;
+            event.azimuth_deg = e.azimuth * kDegreesPerRadian;
+            event.altitude_deg = e.altitude * kDegreesPerRadian;
+            out.events.push_back(event);
+        }
     };
-    tag(found.transits, 0);
+    append(found.transits, HorizonLimit::kRiseSet);
     for (int k = 0; k < kHorizonLimitCount; ++k) {
-        out.above_at_start[k] = found.limits[static_cast<std::size_t>(k)].above_at_start;
-        tag(found.limits[static_cast<std::size_t>(k)].events, k);
+        const LimitCrossings& c = found.limits[static_cast<std::size_t>(k)];
+        out.above_at_start[k] = c.above_at_start;
+        append(c.events, limit_of(k));
     }
-    std::stable_sort(all.begin(), all.end(),
-                     [](const auto& a, const auto& b) { return a.first->tt < b.first->tt; });
-    out.events.reserve(all.size());
-    for (const auto& [e, k] : all) {
-        SunEvent event;
-        event.kind = e->kind;
-        event.limit = limit_of(k);
-        event.time = Instant::from_tt(e->tt).value;
-        event.azimuth_deg = e->azimuth * kDegreesPerRadian;
-        event.altitude_deg = e->altitude * kDegreesPerRadian;
-        out.events.push_back(event);
-    }
+    // In time order; at one instant, noon before the crossings, and the
+    // crossings in the order of HorizonLimit.
+    std::stable_sort(out.events.begin(), out.events.end(),
+                     [](const SunEvent& a, const SunEvent& b) { return a.time < b.time; });
     return {Status::kOk, out};
 }
 
