@@ -37,7 +37,7 @@ std::vector<Syzygy> syzygies(double first, double end, double fraction) {
     // A lunation before the mean phase that precedes `first`.
     const double k0 = std::floor(mean_quarter_before(first) / 4.0) - 1.0 + fraction;
     for (int lunation = 0;; ++lunation) {
-        const double k = k0 + static_cast<double>(lunation);
+        const double k = k0 + lunation;
         const double tt = precise_phase_instant(k);
         if (tt >= end) break;
         if (tt >= first) found.push_back(Syzygy{k, tt});
@@ -76,10 +76,10 @@ void name_moons(bool southern, ListingPhase* out, int n) {
     std::vector<Syzygy> harvest;  // (not a std::vector<double>: its growth would be exported)
     for (const Season& s : seasons_found) {
         if (s.kind != decider) continue;
-        const double tt = s.time.tt();
+        const double e = s.time.tt();
         const auto nearest =
-            std::min_element(full.begin(), full.end(), [tt](const Syzygy& a, const Syzygy& b) {
-                return std::fabs(a.tt - tt) < std::fabs(b.tt - tt);
+            std::min_element(full.begin(), full.end(), [e](const Syzygy& a, const Syzygy& b) {
+                return std::fabs(a.tt - e) < std::fabs(b.tt - e);
             });
         if (nearest != full.end()) harvest.push_back(*nearest);
     }

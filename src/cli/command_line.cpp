@@ -373,8 +373,8 @@ bool scan_options(int argc, const char* const argv[], CommandLine& line,
         if (c == '?') return refuse_option(line, argv[next], optopt);
         // --place's value is optional, so it cannot be the next word (as
         // -z ZONE's is): a place standing there was meant as its value.
-        if (c == kPlaceKey && optarg == nullptr && optind < argc &&
-            !is_option_word(argv[optind]) && std::strchr(argv[optind], ',') != nullptr) {
+        if (c == kPlaceKey && optarg == nullptr && optind < argc && !is_option_word(argv[optind]) &&
+            std::strchr(argv[optind], ',') != nullptr) {
             char quoted[kQuotedSize];
             quote_argument(argv[optind], quoted, sizeof quoted);
             return fail(line, "--place takes its value after '=': write --place=%s", quoted);
