@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -165,17 +166,15 @@ bool read_supermoons(CommandLine& line, const char* value) {
         line.supermoons_bare = true;
         return true;
     }
+    // The form is checked here; strtod reads the checked text to the
+    // nearest double (a sum of digit times power of ten is not).
     const char* p = value;
-    double km = 0.0;
     int digits = 0;
-    for (; *p >= '0' && *p <= '9'; ++p, ++digits) km = km * 10.0 + (*p - '0');
+    for (; *p >= '0' && *p <= '9'; ++p) ++digits;
     if (*p == '.') {
-        double scale = 0.1;
-        for (++p; *p >= '0' && *p <= '9'; ++p, ++digits) {
-            km += (*p - '0') * scale;
-            scale /= 10.0;
-        }
+        for (++p; *p >= '0' && *p <= '9'; ++p) ++digits;
     }
+    const double km = *p == '\0' && digits > 0 ? std::strtod(value, nullptr) : 0.0;
     if (*p != '\0' || digits == 0 || digits > 12 || !(km > 0.0)) {
         char quoted[kQuotedSize];
         quote_argument(value, quoted, sizeof quoted);

@@ -16,7 +16,6 @@ namespace lunari {
 
 namespace {
 
-constexpr auto kDay = static_cast<long long>(kSecondsPerDay);
 bool fail(CommandLine& line, const char* message) {
     line.action = Action::kError;
     (void)std::snprintf(line.error, sizeof line.error, "%s", message);
