@@ -431,6 +431,80 @@ function showEclipses(f) {
     `${duration(end - t)}.`;
 }
 
+// The zones as the criteria's authors name them.
+const YALLOP_ZONES = { A: 'easily visible', B: 'visible in perfect conditions',
+  C: 'optical aid may be needed', D: 'optical aid needed', E: 'not visible with a telescope',
+  F: 'not visible' };
+const ODEH_ZONES = { A: 'visible by naked eye', B: 'optical aid, may be seen by naked eye',
+  C: 'optical aid only', D: 'not visible even with optical aid' };
+const CRESCENT_STATES = { 'conjunction after sunset': 'new moon after sunset: no crescent',
+  'moon sets first': 'the Moon sets before the Sun: no crescent',
+  'no sunset': 'the Sun does not set', 'no moonset': 'the Moon does not set near sunset' };
+
+function signed(x, digits) {
+  return `${x < 0 ? '−' : '+'}${Math.abs(x).toFixed(digits)}`;
+}
+
+// One evening: its sunset, the verdict, then the figures behind it.
+function crescentItem(e, f) {
+  const li = element('li', `event evening ${e.state === 'judged' ? 'judged' : 'unjudged'}`);
+  li.dataset.state = e.state;
+  const day = e.sunset === null
+    ? f.weekday.format(new Date(`${e.date}T12:00:00Z`)) + ` ${e.date}`
+    : f.shortDate.format(e.sunset.time);
+  const when = element('time', 'at', day);
+  when.dateTime = e.date;
+  li.append(when);
+  if (e.state !== 'judged') {
+    li.append(element('span', 'what', capitalised(CRESCENT_STATES[e.state])));
+    if (e.sunset !== null) {
+      const moonset = e.moonset === null ? '' : `, moonset ${f.time.format(e.moonset.time)}`;
+      li.append(element('span', 'detail', `sunset ${f.time.format(e.sunset.time)}${moonset}`));
+    }
+    return li;
+  }
+  li.dataset.yallopZone = e.yallopZone;
+  li.dataset.odehZone = e.odehZone;
+  li.dataset.visible = String(e.visibleNakedEye);
+  const verdict = element('span', 'what', e.visibleNakedEye ? 'Crescent visible to the naked eye'
+    : 'Crescent not visible to the naked eye');
+  const figures = element('span', 'detail');
+  figures.append(
+    element('span', '', `sunset ${f.time.format(e.sunset.time)}, moonset ` +
+      `${f.time.format(e.moonset.time)}, lag ${Math.round(e.lagMin)} min, ` +
+      `age ${e.ageH.toFixed(1)} h`),
+    element('span', '', `Yallop q ${signed(e.yallopQ, 3)}: ${e.yallopZone}, ` +
+      `${YALLOP_ZONES[e.yallopZone]}`),
+    element('span', '', `Odeh V ${signed(e.odehV, 2)}: ${e.odehZone}, ${ODEH_ZONES[e.odehZone]}`));
+  li.append(verdict, figures);
+  return li;
+}
+
+// The evenings after the next new moon (or after the last, while its
+// evenings are still to come), as the place will see them.
+function showCrescent(f) {
+  const list = $('crescent-evenings');
+  if (view.place === null) {
+    say('crescent-after', '');
+    list.replaceChildren(element('li', 'hint', 'Give a place for the new crescent\'s evenings.'));
+    return;
+  }
+  const t = view.at.getTime();
+  const evenings = lunari.crescentEvenings(new Date(t - 3 * DAY_MS), new Date(t + 31 * DAY_MS),
+    view.place, { timeZone: view.zone });
+  const after = (e) => (e.sunset ?? e.conjunction).time.getTime() >= t - DAY_MS / 2;
+  const coming = evenings.find(after) ?? evenings.at(-1);
+  if (coming === undefined) {
+    say('crescent-after', '');
+    list.replaceChildren(element('li', 'hint', 'No new moon in the coming month.'));
+    return;
+  }
+  const conjunction = coming.conjunction.time.getTime();
+  say('crescent-after', `After the new moon of ${f.dateTime.format(coming.conjunction.time)}:`);
+  list.replaceChildren(...evenings.filter((e) => e.conjunction.time.getTime() === conjunction)
+    .map((e) => crescentItem(e, f)));
+}
+
 // ---- Rendering and the controls -----------------------------------------
 
 function render() {
@@ -452,7 +526,7 @@ function render() {
   // Each panel on its own: one that fails says so and the others stay.
   for (const [id, draw] of [['moon-panel', () => showMoon(m, f)], ['day-panel', () => showDay(f)],
     ['calendar-panel', () => showCalendar(f, zone)], ['phases-panel', () => showPhases(f)],
-    ['eclipses-panel', () => showEclipses(f)]]) {
+    ['eclipses-panel', () => showEclipses(f)], ['crescent-panel', () => showCrescent(f)]]) {
     const panel = $(id);
     panel.querySelector('.panel-error')?.remove();
     try {

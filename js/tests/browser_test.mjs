@@ -233,6 +233,43 @@ test('penumbral eclipses: their penumbral magnitude, never a negative one', asyn
   await context.close();
 });
 
+// The crescent's panel, found by its heading: the evenings after the new
+// moon to come (or the last, while its evenings are still ahead), one a
+// line, with both criteria's zones and the verdict (the Python module's
+// figures for Mecca); without a place, a hint.
+test('the new crescent: the evenings after the new moon, zones and verdicts', async () => {
+  const MECCA = 'place=21.4225,39.8262,277&zone=Asia/Riyadh';
+  const cases = [
+    ['?at=2025-03-25T12:00:00Z&' + MECCA, /new moon of .*Mar 29/, [
+      ['judged', 'F', 'D', 'false', /^Mar 29.*not visible to the naked eye.*sunset 18:34.*Yallop q −0\.905: F.*Odeh V −5\.40: D/],
+      ['judged', 'A', 'A', 'true', /^Mar 30.*visible to the naked eye.*sunset 18:34.*Yallop q \+0\.929: A, easily visible.*Odeh V \+12\.95: A/]]],
+    // After the conjunction, its second evening still to come.
+    ['?at=2025-03-30T10:00:00Z&' + MECCA, /new moon of .*Mar 29/, [
+      ['judged', 'F', 'D', 'false', /^Mar 29/], ['judged', 'A', 'A', 'true', /^Mar 30/]]],
+    ['?at=2025-01-27T12:00:00Z&' + MECCA, /new moon of .*Jan 29/, [
+      ['moon sets first', null, null, null, /^Jan 29.*The Moon sets before the Sun.*sunset 18:08/],
+      ['judged', 'A', 'A', 'true', /^Jan 30/]]],
+    ['?at=2025-03-25T12:00:00Z', /^$/, [[null, null, null, null, /Give a place/]]],
+  ];
+  for (const [url, lead, rows] of cases) {
+    const { context, page, seen, open } = await session();
+    await open(url);
+    const panel = page.getByRole('region', { name: 'The new crescent' });
+    assert.ok(await panel.isVisible(), `${url}: the panel shown`);
+    assert.match(await panel.locator('.lead').textContent(), lead, url);
+    const items = await panel.locator('li').evaluateAll((list) => list.map((li) =>
+      [li.dataset.state ?? null, li.dataset.yallopZone ?? null, li.dataset.odehZone ?? null,
+        li.dataset.visible ?? null, li.textContent]));
+    assert.equal(items.length, rows.length, `${url}: ${JSON.stringify(items)}`);
+    rows.forEach(([state, yallop, odeh, visible, text], n) => {
+      assert.deepEqual(items[n].slice(0, 4), [state, yallop, odeh, visible], `${url} ${n}`);
+      assert.match(items[n][4], text, `${url} ${n}`);
+    });
+    clean(seen, url);
+    await context.close();
+  }
+});
+
 // Each bad input: its message beside its field, the rest of the page
 // drawn, no uncaught error.
 test('bad inputs: a message beside the field, the page working, no uncaught error', async () => {
