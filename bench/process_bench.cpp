@@ -41,6 +41,10 @@ constexpr double kMaxSvgYearRatio = 3.0;  // a year's SVG calendar, its eclipses
 // A month of moonrises, transits and moonsets at a place, and a year.
 constexpr double kMaxRiseSetMonthRatio = 1.5;
 constexpr double kMaxRiseSetYearRatio = 5.0;
+constexpr double kMaxSunMonthRatio = 1.5;  // --sun: nine events a day at a place
+constexpr double kMaxSunYearRatio = 8.0;
+constexpr double kMaxSeasonsYearRatio = 1.3;
+constexpr double kMaxSolarTermsYearRatio = 1.5;
 constexpr double kMaxPlaceWallRatio = 1.5;          // nine months of eclipses seen from a place
 constexpr double kMaxCenturyOfApsidesRatio = 30.0;  // a century of perigees and apogees
 constexpr double kMaxNamedListingRatio = 1.4;       // nine months, --supermoons --moon-names
@@ -173,6 +177,10 @@ int main(int argc, char* argv[]) {
         {{lunari, "--rise-set", "--place=69.65,18.96", "--format=json", "1", "2025", "12"},
          kReportOnly},
         {{lunari, "--at=2025-01-01T12:00Z", "--place=52.52,13.40,34"}, kReportOnly},
+        {{lunari, "--sun", "--place=52.52,13.40,34", "1", "2025"}, kWall, kMaxSunMonthRatio},
+        {{lunari, "--sun", "--place=52.52,13.40,34", "1", "2025", "12"}, kWall, kMaxSunYearRatio},
+        {{lunari, "--seasons", "1", "2025", "12"}, kWall, kMaxSeasonsYearRatio},
+        {{lunari, "--solar-terms", "1", "2025", "12"}, kWall, kMaxSolarTermsYearRatio},
         {{lunari, "--classic", "--format=ics", "1", "2000", "1200"}, kReportOnly},
         {{lunari, "--precise", "--format=ics", "1", "2000", "1200"}, kReportOnly},
         {{lunari, "--apsides", "1", "2025", "9"}, kWall},

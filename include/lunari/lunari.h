@@ -283,6 +283,10 @@ LUNARI_API int lunari_moon_svg(double jd_utc, const lunari_svg_options* options,
 /* Moonrise, transit and moonset at a place, and the Moon in its sky. */
 #include "lunari/observer.h"
 
+/* The seasons, the solar terms, and the Sun's rising, noon, setting and
+ * twilights at a place. */
+#include "lunari/sun.h"
+
 /* The first crescent after each new moon at a place. */
 #include "lunari/crescent.h"
 

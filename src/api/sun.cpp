@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "api/observer_api.hpp"
 #include "astronomical_constants.hpp"
@@ -67,7 +66,6 @@ HorizonLimit limit_of(int k) { return static_cast<HorizonLimit>(k); }
 
 // The search's rule of each HorizonLimit, in their order.
 std::vector<HorizonRule> search_rules() {
-    constexpr double kDegree = kPi / 180.0;
     return {
         HorizonRule{kHorizonAltitude, kSunAlmanacRadiusKm},
         HorizonRule{-6.0 * kDegree, 0.0},
@@ -154,29 +152,27 @@ Result<SunEvents> sun_events(const Instant& from, const Instant& to, const Place
                          tt_to + kHorizonSearchMarginDays, observer_frame(place), SunSeries::kFull);
     const HorizonCrossings found = horizon_crossings(track, tt_from, tt_to, search_rules());
     SunEvents out;
-    std::size_t total = found.transits.size();
-    for (const LimitCrossings& c : found.limits) total += c.events.size();
-    std::vector<std::pair<const HorizonEvent*, int>> all;
-    all.reserve(total);
-    for (const HorizonEvent& e : found.transits) all.emplace_back(&e, 0);
-    for (int k = 0; k < kHorizonLimitCount; ++k) {
-        out.above_at_start[k] = found.limits[static_cast<std::size_t>(k)].above_at_start;
-        for (const HorizonEvent& e : found.limits[static_cast<std::size_t>(k)].events) {
-            all.emplace_back(&e, k);
+    const auto append = [&out](const std::vector<HorizonEvent>& events, HorizonLimit limit) {
+        for (const HorizonEvent& e : events) {
+            SunEvent event;
+            event.kind = e.kind;
+            event.limit = limit;
+            event.time = Instant::from_tt(e.tt).value;
+            event.azimuth_deg = e.azimuth * kDegreesPerRadian;
+            event.altitude_deg = e.altitude * kDegreesPerRadian;
+            out.events.push_back(event);
         }
+    };
+    append(found.transits, HorizonLimit::kRiseSet);
+    for (int k = 0; k < kHorizonLimitCount; ++k) {
+        const LimitCrossings& c = found.limits[static_cast<std::size_t>(k)];
+        out.above_at_start[k] = c.above_at_start;
+        append(c.events, limit_of(k));
     }
-    std::stable_sort(all.begin(), all.end(),
-                     [](const auto& a, const auto& b) { return a.first->tt < b.first->tt; });
-    out.events.reserve(all.size());
-    for (const auto& [e, k] : all) {
-        SunEvent event;
-        event.kind = e->kind;
-        event.limit = limit_of(k);
-        event.time = Instant::from_tt(e->tt).value;
-        event.azimuth_deg = e->azimuth * kDegreesPerRadian;
-        event.altitude_deg = e->altitude * kDegreesPerRadian;
-        out.events.push_back(event);
-    }
+    // In time order; at one instant, noon before the crossings, and the
+    // crossings in the order of HorizonLimit.
+    std::stable_sort(out.events.begin(), out.events.end(),
+                     [](const SunEvent& a, const SunEvent& b) { return a.time < b.time; });
     return {Status::kOk, out};
 }
 

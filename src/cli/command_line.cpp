@@ -38,6 +38,9 @@ enum LongOnly {
     kRiseSetKey,
     kPlaceKey,
     kVisibleKey,
+    kSunKey,
+    kSeasonsKey,
+    kSolarTermsKey,
     kCalendarKey,
     kOnKey,
     kFeastsKey,
@@ -71,6 +74,9 @@ constexpr OptionRow kOptionRows[] = {
     {"rise-set", no_argument, kRiseSetKey},
     {"place", optional_argument, kPlaceKey},
     {"visible", no_argument, kVisibleKey},
+    {"sun", no_argument, kSunKey},
+    {"seasons", no_argument, kSeasonsKey},
+    {"solar-terms", no_argument, kSolarTermsKey},
     {"calendar", required_argument, kCalendarKey},
     {"on", required_argument, kOnKey},
     {"feasts", no_argument, kFeastsKey},
@@ -203,6 +209,9 @@ bool apply_option(CommandLine& line, const GivenOption& given) {
         case kVisibleKey: line.visible = true; return true;
         case kSupermoonsKey: return read_supermoons(line, given.value);
         case kMoonNamesKey: line.moon_names = true; return true;
+        case kSunKey: line.sun = true; return true;
+        case kSeasonsKey: line.seasons = true; return true;
+        case kSolarTermsKey: line.solar_terms = true; return true;
         case kCalendarKey: line.calendar = given.value; return true;  // judged with its mode
         case kOnKey: line.on = given.value; return true;              // judged with its mode
         case kFeastsKey: line.feasts = true; return true;
@@ -262,13 +271,26 @@ bool refuse_option(CommandLine& line, const char* word, int letter) {
     if (length < sizeof name) {
         std::memcpy(name, word + 2, length);
         name[length] = '\0';
-        const char* names[kOptionCount];
-        for (int i = 0; i < kOptionCount; ++i) names[i] = kOptionRows[i].name;
-        const int chosen = match_keyword(name, names, kOptionCount);
+        const char* option_names[kOptionCount];
+        for (int i = 0; i < kOptionCount; ++i) option_names[i] = kOptionRows[i].name;
+        const int chosen = match_keyword(name, option_names, kOptionCount);
         quote_argument(name, quoted, sizeof quoted);
-        if (chosen == kAmbiguousKeyword) return fail(line, "option '--%s' is ambiguous", quoted);
+        if (chosen == kAmbiguousKeyword) {
+            // The candidates, as getopt lists them: every option the
+            // abbreviation begins.
+            char candidates[kCommandLineErrorSize / 2] = "";
+            std::size_t used = 0;
+            for (int i = 0; i < kOptionCount; ++i) {
+                if (std::strncmp(option_names[i], name, length) != 0) continue;
+                const int n = std::snprintf(candidates + used, sizeof candidates - used, " '--%s'",
+                                            option_names[i]);
+                if (n < 0 || used + static_cast<std::size_t>(n) >= sizeof candidates) break;
+                used += static_cast<std::size_t>(n);
+            }
+            return fail(line, "option '--%s' is ambiguous; possibilities:%s", quoted, candidates);
+        }
         if (chosen >= 0 && equals != nullptr) {
-            return fail(line, "option '--%s' doesn't allow an argument", names[chosen]);
+            return fail(line, "option '--%s' doesn't allow an argument", option_names[chosen]);
         }
     }
     quote_argument(word, quoted, sizeof quoted);
@@ -436,6 +458,9 @@ bool check_model_years(CommandLine& line, int last_year) {
     if (line.precise || line.format == Format::kSvg) {
         return fail(line, "%s covers the years %d to %d",
                     line.rise_set                    ? "--rise-set"
+                    : line.sun                       ? "--sun"
+                    : line.seasons                   ? "--seasons"
+                    : line.solar_terms               ? "--solar-terms"
                     : line.orbit != OrbitMode::kNone ? orbit_option_name(line.orbit)
                     : line.format == Format::kSvg    ? "--format=svg"
                                                      : "--precise",

@@ -67,6 +67,9 @@ struct CommandLine {
     const char* at;                       // --at, or nullptr
     PictureRequest picture;               // --picture
     bool rise_set;                        // --rise-set
+    bool sun;                             // --sun
+    bool seasons;                         // --seasons
+    bool solar_terms;                     // --solar-terms
     bool place_given;                     // --place, with or without a value
     const char* place;                    // --place's value, or nullptr (LUNARI_PLACE then)
     const char* calendar;                 // --calendar's value, or nullptr

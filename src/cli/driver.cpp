@@ -11,6 +11,7 @@
 #include "cli/moon_command.hpp"
 #include "cli/orbit_command.hpp"
 #include "cli/rise_set_command.hpp"
+#include "cli/sun_command.hpp"
 #include "cli/time_zone.hpp"
 #include "lunari/lunari.hpp"
 #include "lunari/svg.hpp"
@@ -70,6 +71,12 @@ const char kHelp[] =
     "                       the place's sky; with svg, the discs zenith up;\n"
     "                       with -e or -E, each eclipse as the place sees it\n"
     "      --visible        with --place: only the eclipses the place can see\n"
+    "      --sun            sunrise, noon, sunset and the civil, nautical and\n"
+    "                       astronomical twilights for each day of the months\n"
+    "                       at the place of --place or LUNARI_PLACE\n"
+    "      --seasons        the equinoxes and solstices of the months\n"
+    "      --solar-terms    the 24 solar terms of the months: the Sun's apparent\n"
+    "                       longitude reaching each multiple of 15 degrees\n"
     "      --calendar=NAME  the months of a lunar calendar that begin in the\n"
     "                       months: chinese (1645 to 3000), hebrew or\n"
     "                       hijri-civil (hijri is named, not yet computed)\n"
@@ -262,6 +269,10 @@ int run_lunari(int argc, const char* const argv[], std::FILE* out_stream, std::F
         return finish_with(out, err, kExitSuccess);
     }
     if (line.action != Action::kList) return reject(err, line.error);
+    // A Sun mode refuses the other modes first, so that none of them runs
+    // beside it.
+    check_sun_options(line);
+    if (line.action != Action::kList) return reject(err, line.error);
 
     if (asks_for_calendars(line)) {
         if (!check_calendar_options(line)) return reject(err, line.error);
@@ -327,6 +338,28 @@ int run_lunari(int argc, const char* const argv[], std::FILE* out_stream, std::F
     }
     check_place_options(line);
     if (line.action != Action::kList) return reject(err, line.error);
+
+    if (sun_mode_name(line) != nullptr) {
+        int current_month = 1, current_year = 1970;
+        if (line.operand_count == 0) {
+            month_of(environment.now, zone, &current_month, &current_year);
+        }
+        line.precise = true;  // the precise theories' years
+        read_operands(line, current_month, current_year);
+        if (line.action != Action::kList) return reject(err, line.error);
+        long long stamp = environment.now;
+        if (line.format == Format::kIcs && environment.source_date_epoch != nullptr &&
+            !read_epoch(environment.source_date_epoch, &stamp)) {
+            return reject(err, "SOURCE_DATE_EPOCH is not a count of seconds since 1970");
+        }
+        char message[kCommandLineErrorSize];
+        const bool written =
+            line.sun
+                ? write_sun_days(out, line, place, zone, stamp, kBanner, message, sizeof message)
+                : write_solar_terms(out, line, zone, stamp, kBanner, message, sizeof message);
+        if (!written) return reject(err, message);
+        return finish_with(out, err, kExitSuccess);
+    }
 
     if (line.rise_set) {
         int current_month = 1, current_year = 1970;

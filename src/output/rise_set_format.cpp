@@ -47,14 +47,13 @@ void put_cell(TextLine<N>& line, const RiseSetEvent* e, bool azimuth) {
     line.put(a.c_str());
 }
 
-// The UTC clock of an event for the iCalendar file.
+}  // namespace
+
 void format_utc_stamp(double jd_utc, char* text, std::size_t size) {
     const CivilTime w = gregorian_time_of(jd_utc);
     (void)std::snprintf(text, size, "%04d%02d%02dT%02d%02d%02dZ", w.year, w.month, w.day, w.hour,
                         w.minute, w.second);
 }
-
-}  // namespace
 
 const char* moon_event_title(MoonEvent::Kind kind) {
     switch (kind) {
@@ -234,20 +233,31 @@ void write_rise_set_iso(Output& out, const RiseSetReport& report, const FormatCo
     }
 }
 
+void put_ics_place_name(Output& out, const char* title, const Place& place) {
+    char escaped[128];
+    format_ics_place(place, escaped, sizeof escaped);
+    char line[256];
+    (void)std::snprintf(line, sizeof line, "X-WR-CALNAME:%s at %s", title, escaped);
+    put_ics_line(out, line);
+}
+
+void format_uid_place(const Place& place, char* text, std::size_t size) {
+    (void)std::snprintf(text, size, "%.6f_%.6f_%.0f", place.latitude_deg, place.longitude_deg,
+                        place.height_m);
+}
+
+void format_ics_dtstamp(const FormatContext& context, char* text, std::size_t size) {
+    format_utc_stamp(julian_day_of_posix_seconds(context.dtstamp), text, size);
+}
+
 void write_rise_set_ics(Output& out, const RiseSetReport& report, const FormatContext& context) {
     char line[256];
     put_ics_head(out, context);
-    char escaped[128];
-    format_ics_place(report.place, escaped, sizeof escaped);
-    (void)std::snprintf(line, sizeof line, "X-WR-CALNAME:Moonrise and moonset at %s", escaped);
-    put_ics_line(out, line);
-    // The place in the UID: six decimals of each coordinate, the height in
-    // whole metres, so that two places' calendars never share a UID.
+    put_ics_place_name(out, "Moonrise and moonset", report.place);
     char where[96];
-    (void)std::snprintf(where, sizeof where, "%.6f_%.6f_%.0f", report.place.latitude_deg,
-                        report.place.longitude_deg, report.place.height_m);
+    format_uid_place(report.place, where, sizeof where);
     char stamp[32];
-    { format_utc_stamp(julian_day_of_posix_seconds(context.dtstamp), stamp, sizeof stamp); }
+    format_ics_dtstamp(context, stamp, sizeof stamp);
     for (const RiseSetDay& day : report.days) {
         int ordinal[3] = {0, 0, 0};
         for (const RiseSetEvent& e : day.events) {

@@ -46,6 +46,19 @@ struct RiseSetReport {
     std::vector<RiseSetDay> days;
 };
 
+// The UTC clock of an instant for an iCalendar file: YYYYMMDDTHHMMSSZ,
+// seconds truncated. Precondition: size >= 20.
+void format_utc_stamp(double jd_utc, char* text, std::size_t size);
+
+// What the iCalendar files of a place's events share: the calendar's
+// X-WR-CALNAME "TITLE at PLACE" (the place's commas escaped, RFC 5545
+// TEXT); the place as a UID's part, six decimals of each coordinate and
+// the height in whole metres, so that two places' calendars never share a
+// UID; and context.dtstamp as DTSTAMP's text.
+void put_ics_place_name(Output& out, const char* title, const Place& place);
+void format_uid_place(const Place& place, char* text, std::size_t size);
+void format_ics_dtstamp(const FormatContext& context, char* text, std::size_t size);
+
 // "Moonrise", "Moon transit", "Moonset".
 const char* moon_event_title(MoonEvent::Kind kind);
 

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "lunari/lunari.h"
+
 namespace {
 
 using lunari::HorizonLimit;
@@ -184,6 +186,66 @@ TEST(SunApi, AYearIsItsMonths) {
             EXPECT_NEAR(e.altitude_deg, -34.0 / 60.0 - 0.267, 0.01);
         }
     }
+}
+
+// The C interface gives the C++ one's instants and figures, bit for bit,
+// and its statuses.
+TEST(SunApi, TheCInterfaceGivesTheSameNumbers) {
+    const Instant from = utc(2025, 1, 1), to = utc(2026, 1, 1);
+    for (const bool seasons_only : {false, true}) {
+        size_t count = 0;
+        ASSERT_EQ(lunari_solar_terms(from.ut(), to.ut(), seasons_only ? 1 : 0, nullptr, 0, &count),
+                  LUNARI_ESPACE);
+        std::vector<lunari_solar_term> c(count);
+        ASSERT_EQ(lunari_solar_terms(from.ut(), to.ut(), seasons_only ? 1 : 0, c.data(), c.size(),
+                                     &count),
+                  LUNARI_OK);
+        const auto terms = lunari::solar_terms(from, to);
+        std::vector<lunari::SolarTerm> expected;
+        for (const lunari::SolarTerm& t : terms.value) {
+            if (!seasons_only || t.index % 6 == 0) expected.push_back(t);
+        }
+        ASSERT_EQ(c.size(), expected.size());
+        for (std::size_t k = 0; k < c.size(); ++k) {
+            EXPECT_EQ(c[k].index, expected[k].index);
+            EXPECT_EQ(c[k].jd_tt, expected[k].time.tt());
+            EXPECT_EQ(c[k].jd_utc, expected[k].time.utc());
+            EXPECT_EQ(c[k].principal, expected[k].principal ? 1 : 0);
+        }
+    }
+    EXPECT_STREQ(lunari_solar_term_pinyin(21), "Lichun");
+    EXPECT_STREQ(lunari_solar_term_name(25), "");
+
+    const lunari_place tromso{69.65, 18.96, 0.0};
+    size_t count = 0;
+    int above[LUNARI_LIMIT_COUNT] = {-1, -1, -1, -1};
+    ASSERT_EQ(lunari_sun_events(from.ut(), to.ut(), &tromso, nullptr, 0, &count, above),
+              LUNARI_ESPACE);
+    std::vector<lunari_sun_event> c(count);
+    ASSERT_EQ(lunari_sun_events(from.ut(), to.ut(), &tromso, c.data(), c.size(), &count, above),
+              LUNARI_OK);
+    const auto events = lunari::sun_events(from, to, kTromso);
+    ASSERT_EQ(c.size(), events.value.events.size());
+    for (std::size_t k = 0; k < c.size(); ++k) {
+        const SunEvent& e = events.value.events[k];
+        EXPECT_EQ(c[k].jd_tt, e.time.tt());
+        EXPECT_EQ(c[k].azimuth_deg, e.azimuth_deg);
+        EXPECT_EQ(c[k].altitude_deg, e.altitude_deg);
+        EXPECT_STREQ(lunari_sun_event_name(c[k].kind, c[k].limit), lunari::sun_event_name(e));
+    }
+    for (int k = 0; k < LUNARI_LIMIT_COUNT; ++k) {
+        EXPECT_EQ(above[k], events.value.above_at_start[k] ? 1 : 0);
+    }
+    EXPECT_EQ(lunari_sun_events(from.ut(), to.ut(), nullptr, nullptr, 0, &count, nullptr),
+              LUNARI_EINVAL);
+    const lunari_place pole{90.0, 0.0, 0.0};
+    EXPECT_EQ(lunari_sun_events(from.ut(), to.ut(), &pole, nullptr, 0, &count, nullptr),
+              LUNARI_EINVAL);
+    EXPECT_EQ(lunari_solar_terms(to.ut(), from.ut(), 0, nullptr, 0, &count), LUNARI_EINVAL);
+    EXPECT_EQ(lunari_solar_terms(from.ut(), 1e9, 0, nullptr, 0, &count), LUNARI_ERANGE);
+    EXPECT_STREQ(lunari_sun_event_name(LUNARI_SET, LUNARI_LIMIT_NAUTICAL), "nautical_dusk");
+    EXPECT_STREQ(lunari_sun_event_name(LUNARI_TRANSIT, LUNARI_LIMIT_SUNRISE), "noon");
+    EXPECT_STREQ(lunari_sun_event_name(7, 0), "");
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 namespace lunari {
 namespace {
 
-constexpr double kAberrationArcsec = -20.4898;       // times 1/R (au)
+constexpr double kAberrationArcsec = -20.4898;  // times 1/R (au)
 
 // A VSOP87 coordinate: sum over n of tau^n times the nth block.
 // The zero-frequency terms of each power come summed in `constant`.
