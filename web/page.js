@@ -105,6 +105,9 @@ function formats(zone) {
       day: 'numeric', timeZone: zone }),
     shortDate: new Intl.DateTimeFormat(undefined, { month: 'short', day: 'numeric',
       timeZone: zone }),
+    // A date already in the view's zone (YYYY-MM-DD, read at noon UTC).
+    civilDate: new Intl.DateTimeFormat(undefined, { month: 'short', day: 'numeric',
+      timeZone: 'UTC' }),
     time: new Intl.DateTimeFormat(undefined, clock),
     month: new Intl.DateTimeFormat(undefined, { year: 'numeric', month: 'long', timeZone: 'UTC' }),
     weekday: new Intl.DateTimeFormat(undefined, { weekday: 'short', timeZone: 'UTC' }),
@@ -449,10 +452,7 @@ function signed(x, digits) {
 function crescentItem(e, f) {
   const li = element('li', `event evening ${e.state === 'judged' ? 'judged' : 'unjudged'}`);
   li.dataset.state = e.state;
-  const day = e.sunset === null
-    ? f.weekday.format(new Date(`${e.date}T12:00:00Z`)) + ` ${e.date}`
-    : f.shortDate.format(e.sunset.time);
-  const when = element('time', 'at', day);
+  const when = element('time', 'at', f.civilDate.format(new Date(`${e.date}T12:00:00Z`)));
   when.dateTime = e.date;
   li.append(when);
   if (e.state !== 'judged') {

@@ -249,6 +249,10 @@ test('the new crescent: the evenings after the new moon, zones and verdicts', as
     ['?at=2025-01-27T12:00:00Z&' + MECCA, /new moon of .*Jan 29/, [
       ['moon sets first', null, null, null, /^Jan 29.*The Moon sets before the Sun.*sunset 18:08/],
       ['judged', 'A', 'A', 'true', /^Jan 30/]]],
+    // Midnight sun: no evening judged, each says why.
+    ['?at=2025-06-22T12:00:00Z&place=69.65,18.96,0&zone=Europe/Oslo', /new moon of .*Jun 25/,
+      ['Jun 25', 'Jun 26', 'Jun 27'].map((day) => ['no sunset', null, null, null,
+        new RegExp(`^${day}The Sun does not set$`)])],
     ['?at=2025-03-25T12:00:00Z', /^$/, [[null, null, null, null, /Give a place/]]],
   ];
   for (const [url, lead, rows] of cases) {
