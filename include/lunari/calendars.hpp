@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "lunari/export.h"
-#include "lunari/lunari.hpp"
+#include "lunari/instant.hpp"
 #include "lunari/vocabulary.hpp"
 
 namespace lunari {

@@ -32,7 +32,7 @@
 
 #include <vector>
 
-#include "lunari/lunari.hpp"
+#include "lunari/instant.hpp"
 #include "lunari/place.hpp"
 #include "lunari/vocabulary.hpp"
 

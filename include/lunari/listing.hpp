@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The month listing line by line, as the command prints it: the phases of
-// month_phases with their eclipse marks, and the calendar arithmetic the
-// command dates clock readings by. lunari itself is a client of it.
+// The month listing, as the command prints it: the phases dated in a zone
+// and a calendar (month_phases, listed_phase), line by line with their
+// eclipse marks (month_listing), and the calendar arithmetic the command
+// dates clock readings by. lunari itself is a client of it.
 //
 // month_listing writes into the caller's array and allocates nothing when
 // the array holds kMaxShortListing phases or fewer (a listing of up to
@@ -11,11 +12,85 @@
 #ifndef LUNARI_LISTING_HPP
 #define LUNARI_LISTING_HPP
 
+#include <vector>
+
+#include "lunari/eclipses.hpp"
 #include "lunari/export.h"
-#include "lunari/lunari.hpp"
+#include "lunari/instant.hpp"
+#include "lunari/phases.hpp"
 #include "lunari/vocabulary.hpp"
 
 namespace lunari {
+
+// The month listing: the phases dated in a zone and a calendar.
+
+// What a listing lists: the phases of `model`, dated in `scale` (a zone's
+// civil time is reckoned from UTC: `zone` asks for scale kUtc), in the
+// zone's civil time when `zone` is given (else the scale's own clock), in
+// `calendar`. The classic series is TT as it comes: the command's classic
+// listing without options is {kClassic, kTerrestrial, nullptr,
+// kJulianGregorian}, printed under the label UT.
+struct ListingOptions {
+    Model model = Model::kPrecise;
+    Scale scale = Scale::kUtc;
+    const ZoneRule* zone = nullptr;
+    Calendar calendar = Calendar::kProlepticGregorian;
+};
+
+// The limits of the listing, as the command's.
+inline constexpr int kListingFirstYear = -999999;
+inline constexpr int kListingLastYear = 9999;
+inline constexpr int kListingMaxMonths = 1200;
+inline constexpr int kPreciseListingFirstYear = -1000;  // precise: every month listed
+inline constexpr int kPreciseListingLastYear = 3000;
+
+struct MonthPhase {
+    CivilTime when;  // the date and time as printed: in the zone and the calendar
+    Phase::Kind kind;
+    double k;
+    int lunation;
+    double jd;        // Julian day of the instant in the listing's scale, before any zone
+    Scale scale;      // that scale
+    bool utc;         // jd is UTC (kUtc from 1972); kUtc before 1972 is UT
+    long utc_offset;  // seconds added to reach `when`; 0 without a zone
+    char zone_abbreviation[kUtcOffsetAbbreviationSize];  // "" without a zone
+};
+
+// The phases whose dates (in the zone and calendar) fall in `count` months
+// from month/year on, across year ends, as `lunari MM YYYY N` lists them
+// with the options that ask for the same model, scale, zone and calendar.
+// kInvalidArgument for a month outside 1..12, a count outside
+// 0..kListingMaxMonths or a zone with a scale other than UTC; kOutOfRange
+// for a year outside the listing's, a precise listing leaving
+// kPreciseListingFirstYear..kPreciseListingLastYear, or the classic series
+// converted to UT or UTC leaving the years of Delta T (-1999 to 3100); see
+// listing_years.
+LUNARI_API Result<std::vector<MonthPhase>> month_phases(int month, int year, int count,
+                                                        const ListingOptions& options = {});
+
+// The years a listing of `model` in `scale` can list: the precise model's
+// (kPreciseListingFirstYear..kPreciseListingLastYear); the years of Delta T
+// (-1999 to 3100) for the classic series in UT or UTC; from
+// kListingFirstYear on for the classic series in TT, with no limit above
+// the first month's (`last` is INT_MAX). Pure.
+struct YearRange {
+    int first;
+    int last;
+};
+LUNARI_API YearRange listing_years(Model model, Scale scale);
+
+// The phase dated as month_phases dates its phases under `options` (whose
+// model plays no part): the date and time in the zone and calendar
+// (seconds truncated), the Julian day in options.scale before any zone, the
+// zone's offset and abbreviation. kInvalidArgument as month_phases for the
+// zone.
+LUNARI_API Result<MonthPhase> listed_phase(const Phase& phase, const ListingOptions& options);
+
+// An instant that is no phase (a rising, a contact) dated as listed_phase
+// dates a phase: `when`, jd, scale, utc, utc_offset and zone_abbreviation
+// as there; kind, k and lunation are those of no phase (new moon, 0, 0).
+// kInvalidArgument as listed_phase.
+LUNARI_API Result<MonthPhase> listed_instant(const Instant& t, const ListingOptions& options);
 
 // A line of the listing: the phase and, when it has one and the request
 // looked for it, its eclipse, whose greatest eclipse is dated as its phase

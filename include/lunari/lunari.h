@@ -76,44 +76,6 @@ typedef struct lunari_phase {
     double jd_utc;
 } lunari_phase;
 
-/* Eclipses: bodies, types and shadow rules (lunari_eclipse's body, type and
- * shadow_rule). */
-#define LUNARI_ECLIPSE_SOLAR 0
-#define LUNARI_ECLIPSE_LUNAR 1
-#define LUNARI_ECLIPSE_PARTIAL 0   /* solar or lunar */
-#define LUNARI_ECLIPSE_ANNULAR 1   /* solar */
-#define LUNARI_ECLIPSE_TOTAL 2     /* solar or lunar */
-#define LUNARI_ECLIPSE_HYBRID 3    /* solar */
-#define LUNARI_ECLIPSE_PENUMBRAL 4 /* lunar */
-#define LUNARI_SHADOW_DANJON 0     /* Earth's radius enlarged by 1/85, as the canon */
-#define LUNARI_SHADOW_CHAUVENET 1  /* the shadow's radii enlarged by 1/50 */
-
-/* A solar or lunar eclipse at its greatest, as the eclipse canons list it
- * (see lunari::Eclipse in lunari.hpp for the definitions and accuracy).
- * greatest_jd_tt/_ut/_utc: the instant of greatest eclipse in TT, UT1 and
- * UTC (see lunari_utc_of_tt). magnitude: solar, the canon's; lunar, the
- * umbral one. gamma in Earth's equatorial radii, positive north. The
- * fields of the other body are 0. */
-typedef struct lunari_eclipse {
-    int body; /* LUNARI_ECLIPSE_SOLAR or LUNARI_ECLIPSE_LUNAR */
-    int type; /* LUNARI_ECLIPSE_PARTIAL ... LUNARI_ECLIPSE_PENUMBRAL */
-    double greatest_jd_tt;
-    double greatest_jd_ut;
-    double magnitude;
-    double gamma;
-    int saros;
-    double greatest_jd_utc;
-    double penumbral_magnitude;  /* lunar */
-    int central;                 /* solar: 1 when the shadow axis meets the Earth */
-    double latitude_deg;         /* solar: greatest eclipse, north positive */
-    double longitude_deg;        /* solar: east positive */
-    double central_duration_s;   /* solar: of the central phase there; 0 if not central */
-    double penumbral_duration_s; /* lunar */
-    double partial_duration_s;   /* lunar; 0 for a penumbral eclipse */
-    double total_duration_s;     /* lunar; 0 unless total */
-    int shadow_rule;             /* lunar: LUNARI_SHADOW_DANJON or LUNARI_SHADOW_CHAUVENET */
-} lunari_eclipse;
-
 /* The lunar phase by name, in lunari_moon's `name`. A principal name holds
  * within 12 hours of its phase's instant. */
 #define LUNARI_MOON_NEW 0
@@ -159,13 +121,13 @@ LUNARI_API const char* lunari_strerror(int status);
  * (so that a binding may read a table from 0 until NULL).
  * lunari_named(table, text) is the number of the word `text` (exact), -1
  * for another text, a null one or an unknown table. */
-#define LUNARI_NAMES_PHASE_KIND 0    /* "new moon", ..., "third quarter": LUNARI_NEW_MOON ... */
-#define LUNARI_NAMES_MOON 1          /* "new moon", "waxing crescent", ...: LUNARI_MOON_NEW ... */
-#define LUNARI_NAMES_MOON_TITLE 2    /* "New moon", "Waxing crescent", ...: as the tables print */
-#define LUNARI_NAMES_ECLIPSE_BODY 3  /* "solar", "lunar": LUNARI_ECLIPSE_SOLAR ... */
-#define LUNARI_NAMES_ECLIPSE_TYPE 4  /* "partial", ..., "penumbral": LUNARI_ECLIPSE_PARTIAL ... */
-#define LUNARI_NAMES_SHADOW_RULE 5   /* "danjon", "chauvenet": LUNARI_SHADOW_DANJON ... */
-#define LUNARI_NAMES_MOON_EVENT 6    /* "rise", "transit", "set": LUNARI_RISE ... */
+#define LUNARI_NAMES_PHASE_KIND 0   /* "new moon", ..., "third quarter": LUNARI_NEW_MOON ... */
+#define LUNARI_NAMES_MOON 1         /* "new moon", "waxing crescent", ...: LUNARI_MOON_NEW ... */
+#define LUNARI_NAMES_MOON_TITLE 2   /* "New moon", "Waxing crescent", ...: as the tables print */
+#define LUNARI_NAMES_ECLIPSE_BODY 3 /* "solar", "lunar": LUNARI_ECLIPSE_SOLAR ... */
+#define LUNARI_NAMES_ECLIPSE_TYPE 4 /* "partial", ..., "penumbral": LUNARI_ECLIPSE_PARTIAL ... */
+#define LUNARI_NAMES_SHADOW_RULE 5  /* "danjon", "chauvenet": LUNARI_SHADOW_DANJON ... */
+#define LUNARI_NAMES_MOON_EVENT 6   /* "rise", "transit", "set": LUNARI_RISE ... */
 LUNARI_API const char* lunari_name(int table, int number);
 LUNARI_API int lunari_named(int table, const char* text);
 
@@ -192,19 +154,6 @@ LUNARI_API int lunari_phases(double from_jd_ut, double to_jd_ut, int precise, lu
  * outside the Julian years -1999 to 3100 of the model. */
 LUNARI_API int lunari_delta_t(double jd_tt, double* seconds);
 
-/* The eclipses with greatest eclipse in [from_jd_ut, to_jd_ut), both kinds,
- * in time order, lunar ones under Danjon's rule; space handled as
- * lunari_phases. LUNARI_ERANGE unless both ends lie in the years of the
- * precise theory (-1000 to 3000), LUNARI_EINVAL when to < from. */
-LUNARI_API int lunari_eclipses(double from_jd_ut, double to_jd_ut, lunari_eclipse* out,
-                               size_t capacity, size_t* count);
-
-/* As lunari_eclipses, with the lunar eclipses under shadow_rule
- * (LUNARI_SHADOW_DANJON or LUNARI_SHADOW_CHAUVENET; LUNARI_EINVAL for
- * another). */
-LUNARI_API int lunari_eclipses_with_rule(double from_jd_ut, double to_jd_ut, int shadow_rule,
-                                         lunari_eclipse* out, size_t capacity, size_t* count);
-
 /* The Moon at the instant jd_ut (UT), from the precise theories.
  * LUNARI_ERANGE outside their years, LUNARI_EINVAL for a null out. */
 LUNARI_API int lunari_moon_at(double jd_ut, lunari_moon* out);
@@ -228,60 +177,15 @@ LUNARI_API int lunari_utc_of_tt(double jd_tt, double* jd_utc);
 LUNARI_API int lunari_tt_of_utc(int year, int month, int day, int hour, int minute, double second,
                                 double* jd_tt);
 
-/* Pictures: SVG documents of the Moon (see lunari/svg.hpp for what they
- * draw and hold).
- *
- * A zone for them is a callback: the offset from UTC in seconds (east
- * positive) in force at utc_seconds, POSIX seconds since 1970-01-01
- * 00:00:00 UTC; `context` is passed through. It is called from the calling
- * thread only, while the call runs. */
-typedef struct lunari_zone {
-    long (*utc_offset)(long long utc_seconds, void* context);
-    void* context;
-} lunari_zone;
-
-/* What a picture is drawn for: zone NULL for UTC; zone_label how the
- * document names the zone's clock ("Europe/Berlin"; NULL: "UTC", or "local
- * time" with a zone); eclipses nonzero to ring the eclipses, lunar ones
- * judged by shadow_rule (LUNARI_SHADOW_DANJON or LUNARI_SHADOW_CHAUVENET);
- * place NULL for the discs as seen from the Earth's centre, north up and
- * east left, else as that place (lunari/observer.h) sees them, the zenith
- * up. A NULL options is UTC without eclipses, north up. */
-struct lunari_place;
-typedef struct lunari_svg_options {
-    const lunari_zone* zone;
-    const char* zone_label;
-    int eclipses;
-    int shadow_rule;
-    const struct lunari_place* place;
-} lunari_svg_options;
-
-/* The SVG calendar of `count` months (0 to 1200) from month/year on (years
- * -1000 to 3000): what `lunari --format=svg MM YYYY N` prints, byte for
- * byte, with the same zone (-e: eclipses = 1). Writes the document and a
- * NUL to out and its length in bytes (without the NUL) to *length; when
- * capacity is not more than that length, *length is set, out is left as it
- * is and the status is LUNARI_ESPACE (out may be NULL with capacity 0, to
- * ask for the length). A year is about 150 kB. LUNARI_EINVAL for a month
- * outside 1..12, a count outside 0..1200, a null length, a shadow rule
- * unknown or a place outside the domain of lunari/observer.h;
- * LUNARI_ERANGE outside the years; LUNARI_ENOMEM. */
-LUNARI_API int lunari_calendar_svg(int month, int year, int count,
-                                   const lunari_svg_options* options, char* out, size_t capacity,
-                                   size_t* length);
-
-/* The disc at the instant jd_utc (UTC, UT before 1972, as --at reads it) as
- * an SVG document: what `lunari --picture=svg --at=...` prints. Space,
- * options and errors as lunari_calendar_svg (eclipses unused). */
-LUNARI_API int lunari_moon_svg(double jd_utc, const lunari_svg_options* options, char* out,
-                               size_t capacity, size_t* length);
-
 #ifdef __cplusplus
 }
 #endif
 
-/* Moonrise, transit and moonset at a place, and the Moon in its sky. */
+/* The concepts beside: the eclipses, and as a place sees them; moonrise,
+ * transit and moonset at a place and the Moon in its sky; SVG pictures. */
+#include "lunari/eclipses.h"
 #include "lunari/observer.h"
+#include "lunari/svg.h"
 
 /* The seasons, the solar terms, and the Sun's rising, noon, setting and
  * twilights at a place. */

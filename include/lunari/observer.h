@@ -91,51 +91,6 @@ typedef struct lunari_moon_sky {
 LUNARI_API int lunari_moon_sky_at(double jd_ut, const lunari_place* place, double day_from_jd_ut,
                                   double day_to_jd_ut, lunari_moon_sky* out);
 
-/* An instant of an eclipse seen from a place: present 0 where it does not
- * occur (the rest then zero); the body's (the Sun's for a solar eclipse,
- * the Moon's for a lunar one) geometric altitude and azimuth, degrees. */
-typedef struct lunari_eclipse_contact {
-    int present;
-    double jd_tt;
-    double jd_ut;
-    double jd_utc;
-    double altitude_deg;
-    double azimuth_deg; /* from north through east */
-} lunari_eclipse_contact;
-
-/* An eclipse and the place's view of it, as the C++ Eclipse::local and the
- * command's --place give it. */
-typedef struct lunari_local_eclipse {
-    lunari_eclipse eclipse; /* the Earth's figures, as lunari_eclipses */
-    int eclipsed;           /* solar: 0 when the discs do not meet at the place ("none") */
-    int type;               /* solar: LUNARI_ECLIPSE_PARTIAL, _ANNULAR or _TOTAL at the place;
-                               lunar: the eclipse's */
-    double magnitude;       /* solar: the share of the Sun's diameter covered at maximum */
-    double obscuration;     /* solar: the share of its disc */
-    double diameter_ratio;  /* solar: the Moon's apparent diameter over the Sun's */
-    lunari_eclipse_contact c1, c2, c3, c4;         /* solar */
-    lunari_eclipse_contact p1, u1, u2, u3, u4, p4; /* lunar */
-    lunari_eclipse_contact maximum;
-    int visible; /* the body up at some instant of the eclipse (see the manual) */
-    /* Risings and settings within the eclipse; their altitude and azimuth zero. */
-    lunari_eclipse_contact sunrise, sunset, moonrise, moonset;
-    double delta_t_uncertainty_s; /* before 1600; NaN where the model states none */
-    /* Solar, when the eclipse is visible but its maximum comes with the Sun
-     * down: the greatest phase the place sees, at the sunrise after the
-     * maximum or the sunset before it (its altitude and azimuth zero), and
-     * the magnitude and obscuration there; present 0 (the rest zero)
-     * otherwise. */
-    lunari_eclipse_contact visible_maximum;
-    double visible_magnitude;
-    double visible_obscuration;
-} lunari_local_eclipse;
-
-/* The eclipses of lunari_eclipses_with_rule, each as `place` sees it; space
- * handled as lunari_phases. LUNARI_EINVAL also for a null or invalid place. */
-LUNARI_API int lunari_eclipses_at_place(double from_jd_ut, double to_jd_ut,
-                                        const lunari_place* place, int shadow_rule,
-                                        lunari_local_eclipse* out, size_t capacity, size_t* count);
-
 #ifdef __cplusplus
 }
 #endif

@@ -26,7 +26,8 @@
 
 #include <vector>
 
-#include "lunari/lunari.hpp"
+#include "lunari/instant.hpp"
+#include "lunari/place.hpp"
 
 namespace lunari {
 

@@ -26,7 +26,7 @@
 
 #include <vector>
 
-#include "lunari/lunari.hpp"
+#include "lunari/instant.hpp"
 
 namespace lunari {
 

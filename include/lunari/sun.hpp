@@ -28,7 +28,8 @@
 
 #include <vector>
 
-#include "lunari/lunari.hpp"
+#include "lunari/instant.hpp"
+#include "lunari/place.hpp"
 
 namespace lunari {
 

@@ -16,7 +16,7 @@
 #include <string>
 
 #include "lunari/export.h"
-#include "lunari/lunari.hpp"
+#include "lunari/instant.hpp"
 #include "lunari/place.hpp"
 #include "lunari/vocabulary.hpp"
 

@@ -230,8 +230,7 @@ void register_local(py::module_& m) {
         .def("__repr__", [](const PyVisibleMaximum& v) {
             return "VisibleMaximum(time=" + py::repr(v.time).cast<std::string>() +
                    ", magnitude=" + py::repr(py::float_(v.magnitude)).cast<std::string>() +
-                   ", obscuration=" + py::repr(py::float_(v.obscuration)).cast<std::string>() +
-                   ")";
+                   ", obscuration=" + py::repr(py::float_(v.obscuration)).cast<std::string>() + ")";
         });
     py::class_<PyLocal>(m, "LocalEclipse",
                         "An eclipse as a place on the Earth sees it: the keys of the command's "

@@ -85,11 +85,13 @@ int lunari_calendar_svg(int month, int year, int count, const lunari_svg_options
     }
 }
 
-int lunari_moon_svg(double jd_utc, const lunari_svg_options* options, char* out, size_t capacity,
-                    size_t* length) {
+namespace {
+
+// The Moon at `at` as an SVG document into the caller's buffer.
+int moon_svg_at(const lunari::Result<lunari::Instant>& at, const lunari_svg_options* options,
+                char* out, size_t capacity, size_t* length) {
     using namespace lunari;
     if (length == nullptr) return LUNARI_EINVAL;
-    if (!std::isfinite(jd_utc)) return LUNARI_ERANGE;
     ZoneRule rule{};
     Place place{};
     MoonSvgOptions o;
@@ -99,11 +101,30 @@ int lunari_moon_svg(double jd_utc, const lunari_svg_options* options, char* out,
                       &o.place)) {
         return LUNARI_EINVAL;
     }
-    const Result<Instant> at = Instant::from_utc(jd_utc);
     if (!at) return static_cast<int>(at.status);
     try {
         return copy_out(moon_svg(at.value, o), out, capacity, length);
     } catch (const std::bad_alloc&) {
         return LUNARI_ENOMEM;
     }
+}
+
+}  // namespace
+
+int lunari_moon_svg(double jd_utc, const lunari_svg_options* options, char* out, size_t capacity,
+                    size_t* length) {
+    if (length != nullptr && !std::isfinite(jd_utc)) return LUNARI_ERANGE;
+    const lunari::Result<lunari::Instant> at =
+        std::isfinite(jd_utc) ? lunari::Instant::from_utc(jd_utc)
+                              : lunari::Result<lunari::Instant>{lunari::Status::kOutOfRange, {}};
+    return moon_svg_at(at, options, out, capacity, length);
+}
+
+int lunari_moon_svg_ut(double jd_ut, const lunari_svg_options* options, char* out, size_t capacity,
+                       size_t* length) {
+    if (length != nullptr && !std::isfinite(jd_ut)) return LUNARI_ERANGE;
+    const lunari::Result<lunari::Instant> at =
+        std::isfinite(jd_ut) ? lunari::Instant::from_ut(jd_ut)
+                             : lunari::Result<lunari::Instant>{lunari::Status::kOutOfRange, {}};
+    return moon_svg_at(at, options, out, capacity, length);
 }

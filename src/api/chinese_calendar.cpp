@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "calendar/civil_calendar.hpp"
+#include "lunari/phases.hpp"
 #include "lunari/sun.hpp"
 #include "numerics_guard.hpp"
 #include "time/delta_t_uncertainty.hpp"

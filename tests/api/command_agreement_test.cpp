@@ -6,6 +6,7 @@
 // month_phases(), and the Moon of --at against moon_at().
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -566,6 +567,15 @@ TEST(CommandAgreement, SvgPicturesAsTheCommandDrawsThem) {
     size_t length = 0;
     EXPECT_EQ(lunari_moon_svg(jd_utc, nullptr, text.data(), text.size(), &length), LUNARI_OK);
     EXPECT_EQ(std::string(text.data(), length), disc.out);
+    // The same instant given in UT1, as the rest of the C interface takes it.
+    const double jd_ut = lunari::Instant::from_utc(jd_utc).value.ut();
+    length = 0;
+    EXPECT_EQ(lunari_moon_svg_ut(jd_ut, nullptr, text.data(), text.size(), &length), LUNARI_OK);
+    EXPECT_EQ(std::string(text.data(), length), disc.out);
+    for (const double outside : {std::nan(""), 2853685.25 + 1.0}) {
+        EXPECT_EQ(lunari_moon_svg_ut(outside, nullptr, nullptr, 0, &length), LUNARI_ERANGE);
+    }
+    EXPECT_EQ(lunari_moon_svg_ut(jd_ut, nullptr, nullptr, 0, nullptr), LUNARI_EINVAL);
 
     // What the pictures refuse.
     EXPECT_EQ(lunari::calendar_svg(13, 2025, 1).status, lunari::Status::kInvalidArgument);

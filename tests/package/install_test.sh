@@ -5,10 +5,11 @@
 # there, and the installed binary runs. The libraries lie in Debian's
 # multiarch directory; the Python module (when built) where Debian's python3
 # looks under a prefix other than /usr, as it does under /usr/local
-# (lib/python3.X/dist-packages), and it imports from there.
-#   install_test.sh BUILD_DIR EXPECTED_OUTPUT_CASE
+# (lib/python3.X/dist-packages), and it imports from there. Every public
+# header of the source tree (INCLUDE_DIR/lunari) is installed.
+#   install_test.sh BUILD_DIR EXPECTED_OUTPUT_CASE [INCLUDE_DIR]
 set -euo pipefail
-build=$1 case_file=$2
+build=$1 case_file=$2 include=${3:-}
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" > /dev/null
@@ -21,6 +22,12 @@ for file in share/man/man1/lunari.1 \
             share/doc/lunari/changelog; do
   test -s "$prefix/$file" || { echo "no $file"; exit 1; }
 done
+if [[ -n $include ]]; then
+  for header in "$include"/lunari/*; do
+    installed=$(find "$prefix" -path "*/include/lunari/$(basename "$header")" | head -n 1)
+    [[ -n $installed ]] || { echo "$(basename "$header") is not installed"; exit 1; }
+  done
+fi
 grep -q '^complete -F _lunari lunari$' "$prefix/share/bash-completion/completions/lunari" ||
   { echo "the bash completion does not register itself for lunari"; exit 1; }
 head -n 1 "$prefix/share/zsh/vendor-completions/_lunari" | grep -qx '#compdef lunari' ||
