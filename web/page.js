@@ -484,8 +484,9 @@ function crescentItem(e, f) {
 // evenings are still to come), as the place will see them.
 function showCrescent(f) {
   const list = $('crescent-evenings');
+  say('crescent-after', '');
+  list.replaceChildren();
   if (view.place === null) {
-    say('crescent-after', '');
     list.replaceChildren(element('li', 'hint', 'Give a place for the new crescent\'s evenings.'));
     return;
   }
@@ -495,7 +496,6 @@ function showCrescent(f) {
   const after = (e) => (e.sunset ?? e.conjunction).time.getTime() >= t - DAY_MS / 2;
   const coming = evenings.find(after) ?? evenings.at(-1);
   if (coming === undefined) {
-    say('crescent-after', '');
     list.replaceChildren(element('li', 'hint', 'No new moon in the coming month.'));
     return;
   }

@@ -254,13 +254,22 @@ test('the new crescent: the evenings after the new moon, zones and verdicts', as
       ['Jun 25', 'Jun 26', 'Jun 27'].map((day) => ['no sunset', null, null, null,
         new RegExp(`^${day}The Sun does not set$`)])],
     ['?at=2025-03-25T12:00:00Z', /^$/, [[null, null, null, null, /Give a place/]]],
+    // Too near the theories' end for a month of evenings: the panel says
+    // so, the Moon is still shown.
+    ['?at=3000-12-20T12:00:00Z&' + MECCA, /^$/, [], /start or end: outside the years/],
   ];
-  for (const [url, lead, rows] of cases) {
+  for (const [url, lead, rows, error] of cases) {
     const { context, page, seen, open } = await session();
     await open(url);
     const panel = page.getByRole('region', { name: 'The new crescent' });
     assert.ok(await panel.isVisible(), `${url}: the panel shown`);
     assert.match(await panel.locator('.lead').textContent(), lead, url);
+    if (error) {
+      assert.match(await panel.locator('.panel-error').textContent(), error, url);
+      assert.match(await page.locator('#phase-name').textContent(), /\w/, `${url}: the Moon`);
+    } else {
+      assert.equal(await panel.locator('.panel-error').count(), 0, url);
+    }
     const items = await panel.locator('li').evaluateAll((list) => list.map((li) =>
       [li.dataset.state ?? null, li.dataset.yallopZone ?? null, li.dataset.odehZone ?? null,
         li.dataset.visible ?? null, li.textContent]));
