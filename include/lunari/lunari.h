@@ -191,6 +191,9 @@ LUNARI_API int lunari_tt_of_utc(int year, int month, int day, int hour, int minu
  * twilights at a place. */
 #include "lunari/sun.h"
 
+/* The Moon's perigees and apogees, nodes and extremes of declination. */
+#include "lunari/orbit.h"
+
 /* The first crescent after each new moon at a place. */
 #include "lunari/crescent.h"
 

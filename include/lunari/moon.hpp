@@ -4,6 +4,9 @@
 #ifndef LUNARI_MOON_HPP
 #define LUNARI_MOON_HPP
 
+#include <optional>
+
+#include "lunari/eclipses.hpp"
 #include "lunari/export.h"
 #include "lunari/instant.hpp"
 #include "lunari/phases.hpp"
@@ -39,6 +42,27 @@ struct Moon {
 // either side within those years too (in the first and last days of them
 // they are not). Cost: about 10 microseconds.
 LUNARI_API Result<Moon> moon_at(const Instant& t);
+
+// The Moon in the Earth's shadow at an instant, as the lunar eclipses
+// judge it (Eclipse: the apparent places of the precise theories, seen
+// from the Earth's centre, the shadow's radii under `rule`). The picture's
+// quantities are in units of the Moon's angular radius.
+struct MoonInShadow {
+    EclipseType now = EclipseType::kPenumbral;  // kPenumbral, kPartial or kTotal at `t`
+    double umbral_magnitude = 0;                // at `t`: (Ru + Sm - sigma) / (2 Sm); < 0 outside
+    double penumbral_magnitude = 0;             // at `t`: (Rp + Sm - sigma) / (2 Sm)
+    double axis_distance = 0;            // the shadow axis from the Moon's centre, Moon radii
+    double axis_position_angle_deg = 0;  // where the axis lies from the Moon's centre, from
+                                         // north through east, [0, 360)
+    double umbra_radius = 0;             // the umbra's radius, Moon radii
+    double penumbra_radius = 0;
+    Eclipse eclipse;  // the eclipse the instant belongs to, as eclipses() gives it
+};
+
+// nullopt when the Moon at `t` is clear of the penumbra. kOutOfRange as
+// moon_at; kInvalidArgument for a rule that is none of ShadowRule's.
+LUNARI_API Result<std::optional<MoonInShadow>> moon_in_shadow(
+    const Instant& t, ShadowRule rule = ShadowRule::kDanjon);
 
 }  // namespace lunari
 

@@ -357,3 +357,27 @@ export declare function crescentEvenings(
   place: Place,
   options?: CrescentOptions,
 ): CrescentEvening[];
+
+/** A perigee or apogee, a crossing of the ecliptic, or a greatest declination. */
+export interface OrbitEvent {
+  kind:
+    | 'perigee'
+    | 'apogee'
+    | 'ascending_node'
+    | 'descending_node'
+    | 'northern_extreme'
+    | 'southern_extreme';
+  time: Date;
+  jdTT: number;
+  /** Apsides: the geometric distance of the centres, km. */
+  distanceKm?: number;
+  /** Extremes: the apparent declination, degrees. */
+  declinationDeg?: number;
+}
+
+/** Every perigee and apogee in [start, end), in time order (years -1000 to 3000). */
+export declare function apsides(start: Date, end: Date): OrbitEvent[];
+/** Every crossing of the ecliptic in [start, end), in time order. */
+export declare function nodes(start: Date, end: Date): OrbitEvent[];
+/** Every greatest northern and southern declination in [start, end), in time order. */
+export declare function declinationExtremes(start: Date, end: Date): OrbitEvent[];

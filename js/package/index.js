@@ -554,3 +554,35 @@ export function crescentEvenings(start, end, place, options) {
   }
   return out;
 }
+
+// The Moon's orbit: every perigee and apogee, crossing of the ecliptic, or
+// greatest northern and southern declination in [start, end) (judged in
+// TT), in time order, as the command's --apsides, --nodes, --declination.
+const ORBIT_KINDS = ['perigee', 'apogee', 'ascending_node', 'descending_node',
+  'northern_extreme', 'southern_extreme'];
+
+function orbitEvents(which, start, end) {
+  const [from, to] = windowOf(start, end);
+  check(wasm._lunari_js_orbit(which, from, to), 'start or end', '-1000 to 3000');
+  const r = rows();
+  const out = [];
+  for (let i = 0; i < r.length; i += 4) {
+    const e = { kind: ORBIT_KINDS[r[i]], time: new Date(r[i + 1]), jdTT: r[i + 2] };
+    if (which === 0) e.distanceKm = r[i + 3];
+    if (which === 2) e.declinationDeg = r[i + 3];
+    out.push(e);
+  }
+  return out;
+}
+
+export function apsides(start, end) {
+  return orbitEvents(0, start, end);
+}
+
+export function nodes(start, end) {
+  return orbitEvents(1, start, end);
+}
+
+export function declinationExtremes(start, end) {
+  return orbitEvents(2, start, end);
+}

@@ -48,7 +48,8 @@ test('package.json: lunari, the command\'s version, MIT, an ES module with decla
   const types = new URL(`./node_modules/lunari/${pkg.types}`, import.meta.url);
   assert.match(readFileSync(types, 'utf8'), /export declare function phases/);
   assert.deepEqual(Object.keys(lunari).sort(),
-    ['calendarSvg', 'crescentEvenings', 'eclipses', 'moon', 'moonEvents', 'moonSvg', 'phases']);
+    ['apsides', 'calendarSvg', 'crescentEvenings', 'declinationExtremes', 'eclipses', 'moon',
+      'moonEvents', 'moonSvg', 'nodes', 'phases']);
 });
 
 // Four centuries from the first accepted year of the precise theory to its
@@ -633,4 +634,27 @@ test('crescentEvenings: bad arguments name themselves', () => {
     assert.throws(() => lunari.crescentEvenings(...args), (error) => error instanceof type &&
       message.test(error.message), `${message}`);
   }
+});
+
+test('the orbit: the command\'s --apsides, --nodes and --declination, event for event', () => {
+  for (const [option, found, figure] of [
+    ['--apsides', lunari.apsides(yearStart(2025), yearStart(2026)), 'distanceKm'],
+    ['--nodes', lunari.nodes(yearStart(2025), yearStart(2026)), null],
+    ['--declination', lunari.declinationExtremes(yearStart(2025), yearStart(2026)),
+      'declinationDeg'],
+  ]) {
+    const listed = jsonLines(option, '--format=json', '1', '2025', '12');
+    assert.equal(found.length, listed.length, option);
+    for (let i = 0; i < listed.length; ++i) {
+      assert.equal(found[i].kind, listed[i].event, option);
+      assert.equal(found[i].time.toISOString().replace('.000Z', 'Z').slice(0, 19),
+        listed[i].time.slice(0, 19), option);
+      if (figure === 'distanceKm') {
+        assert.ok(Math.abs(found[i].distanceKm - listed[i].distance_km) < 1e-6, option);
+      } else if (figure === 'declinationDeg') {
+        assert.ok(Math.abs(found[i].declinationDeg - listed[i].declination_deg) < 1e-9, option);
+      }
+    }
+  }
+  assert.throws(() => lunari.apsides(yearStart(3001), yearStart(3002)), RangeError);
 });

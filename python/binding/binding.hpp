@@ -121,6 +121,7 @@ void register_observer(py::module_& m);
 void register_moon(py::module_& m);
 void register_month(py::module_& m);
 void register_svg(py::module_& m);
+void register_orbit(py::module_& m);
 void register_crescent(py::module_& m);
 
 }  // namespace lunari_python

@@ -15,5 +15,6 @@ PYBIND11_MODULE(_lunari, m) {
     lunari_python::register_moon(m);
     lunari_python::register_month(m);
     lunari_python::register_svg(m);
+    lunari_python::register_orbit(m);
     lunari_python::register_crescent(m);
 }

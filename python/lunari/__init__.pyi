@@ -461,3 +461,36 @@ def moon_svg(
     place: Optional[Place] = None,
 ) -> str:
     """The Moon at `at` as one SVG document, as lunari --picture=svg draws it."""
+
+class OrbitEvent:
+    """A perigee or apogee, a crossing of the ecliptic, or a greatest northern
+    or southern declination."""
+
+    @property
+    def kind(
+        self,
+    ) -> Literal[
+        "perigee",
+        "apogee",
+        "ascending_node",
+        "descending_node",
+        "northern_extreme",
+        "southern_extreme",
+    ]: ...
+    @property
+    def time(self) -> datetime.datetime: ...
+    @property
+    def jd_tt(self) -> float: ...
+    @property
+    def distance_km(self) -> Optional[float]: ...
+    @property
+    def declination_deg(self) -> Optional[float]: ...
+
+def apsides(start: datetime.datetime, end: datetime.datetime) -> list[OrbitEvent]:
+    """Every perigee and apogee in [start, end), in time order (years -1000 to 3000)."""
+
+def nodes(start: datetime.datetime, end: datetime.datetime) -> list[OrbitEvent]:
+    """Every crossing of the ecliptic in [start, end), in time order."""
+
+def declination_extremes(start: datetime.datetime, end: datetime.datetime) -> list[OrbitEvent]:
+    """Every greatest northern and southern declination in [start, end), in time order."""

@@ -10,6 +10,8 @@
 #include "lunari/lunari.h"
 #include "lunari/lunari.hpp"
 #include "lunari/observer.h"
+#include "lunari/orbit.h"
+#include "lunari/orbit.hpp"
 #include "numerics_guard.hpp"
 
 #ifndef LUNARI_LIBRARY_VERSION
@@ -120,6 +122,33 @@ int neighbour_phase(Neighbour find, double jd_ut, int kind, lunari_phase* out) {
     if (!found) return code(found.status);
     *out = copy_out(found.value);
     return LUNARI_OK;
+}
+
+}  // namespace
+
+// The orbit's events (lunari/orbit.h).
+namespace {
+
+template <class Record, class Find, class Make>
+int orbit_events_out(double from_jd_ut, double to_jd_ut, lunari_orbit_event* out, size_t capacity,
+                     size_t* count, Find find, Make make) {
+    if (count == nullptr || (out == nullptr && capacity > 0)) return LUNARI_EINVAL;
+    *count = 0;
+    Instant from, to;
+    const int window = ut_window(from_jd_ut, to_jd_ut, &from, &to);
+    if (window != LUNARI_OK) return window;
+    try {
+        const Result<std::vector<Record>> found = find(from, to);
+        if (!found) return code(found.status);
+        return copy_found(found.value, out, capacity, count, make);
+    } catch (const std::bad_alloc&) {
+        return LUNARI_ENOMEM;
+    }
+}
+
+lunari_orbit_event orbit_event_out(int kind, const Instant& t, double distance_km,
+                                   double declination_deg) {
+    return lunari_orbit_event{kind, t.tt(), t.ut(), t.utc(), distance_km, declination_deg};
 }
 
 }  // namespace
@@ -315,6 +344,44 @@ int lunari_tt_of_utc(int year, int month, int day, int hour, int minute, double 
     if (!at) return code(at.status);
     *jd_tt = at.value.tt();
     return LUNARI_OK;
+}
+
+int lunari_apsides(double from_jd_ut, double to_jd_ut, lunari_orbit_event* out, size_t capacity,
+                   size_t* count) {
+    return orbit_events_out<lunari::Apsis>(
+        from_jd_ut, to_jd_ut, out, capacity, count,
+        [](const Instant& a, const Instant& b) { return lunari::apsides(a, b); },
+        [](const lunari::Apsis& e) {
+            return orbit_event_out(
+                e.kind == lunari::Apsis::Kind::kPerigee ? LUNARI_PERIGEE : LUNARI_APOGEE, e.time,
+                e.distance_km, 0.0);
+        });
+}
+
+int lunari_nodes(double from_jd_ut, double to_jd_ut, lunari_orbit_event* out, size_t capacity,
+                 size_t* count) {
+    return orbit_events_out<lunari::NodeCrossing>(
+        from_jd_ut, to_jd_ut, out, capacity, count,
+        [](const Instant& a, const Instant& b) { return lunari::nodes(a, b); },
+        [](const lunari::NodeCrossing& e) {
+            return orbit_event_out(e.kind == lunari::NodeCrossing::Kind::kAscending
+                                       ? LUNARI_ASCENDING_NODE
+                                       : LUNARI_DESCENDING_NODE,
+                                   e.time, 0.0, 0.0);
+        });
+}
+
+int lunari_declination_extremes(double from_jd_ut, double to_jd_ut, lunari_orbit_event* out,
+                                size_t capacity, size_t* count) {
+    return orbit_events_out<lunari::DeclinationExtreme>(
+        from_jd_ut, to_jd_ut, out, capacity, count,
+        [](const Instant& a, const Instant& b) { return lunari::declination_extremes(a, b); },
+        [](const lunari::DeclinationExtreme& e) {
+            return orbit_event_out(e.kind == lunari::DeclinationExtreme::Kind::kNorthern
+                                       ? LUNARI_NORTHERN_EXTREME
+                                       : LUNARI_SOUTHERN_EXTREME,
+                                   e.time, 0.0, e.declination_deg);
+        });
 }
 
 }  // extern "C"

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "astronomical_constants.hpp"
@@ -25,6 +27,7 @@
 #include "lunari/posix_time.hpp"
 #include "lunari/svg.hpp"
 #include "numerics_guard.hpp"
+#include "observer/horizon_events.hpp"
 #include "observer/sky_place.hpp"
 #include "picture/svg_picture.hpp"
 
@@ -61,6 +64,15 @@ double limb_on_page(const ApparentPlace& moon, const ApparentPlace& sun, double 
                     const ObserverFrame* observer, double tt, double ut) {
     if (observer == nullptr) return bright_limb;
     return bright_limb_from_zenith(moon, sun, tt, ut, *observer);
+}
+
+// Whether the Moon is below the observer's horizon: its upper limb under
+// -34', as the rises and sets count it.
+bool below_horizon(const ApparentPlace& moon, const ObserverFrame& observer, double tt, double ut) {
+    const SkyPlace seen =
+        sky_place(EquatorialPlace{moon.right_ascension, moon.declination, moon.distance_km},
+                  local_apparent_sidereal_time(ut, tt, observer), observer);
+    return upper_limb_height(SkyBody::kMoon, seen) < 0.0;
 }
 
 std::string view_of(const Place* place) {
@@ -105,6 +117,9 @@ Result<std::vector<ListingPhase>> listed_phases(int month, int year, int count,
     request.options.calendar = Calendar::kProlepticGregorian;
     request.eclipses = options.eclipses ? EclipseMarks::kMark : EclipseMarks::kNone;
     request.shadow_rule = options.shadow_rule;
+    // With a place, each eclipse as the place sees it: only those it sees
+    // are ringed.
+    if (options.place != nullptr && options.eclipses) request.place = *options.place;
     std::vector<ListingPhase> listed(static_cast<std::size_t>(month_listing_capacity(count)));
     const Result<int> listed_count =
         month_listing(month, year, count, request, listed.data(), static_cast<int>(listed.size()));
@@ -166,6 +181,8 @@ void mark_phase(const std::vector<ListingPhase>& listed, long long day, std::siz
         d->phase_hour = w.hour;
         d->phase_minute = w.minute;
         d->eclipse = eclipse_words(listed[*next - 1]);
+        const std::optional<LocalEclipse>& seen = listed[*next - 1].eclipse.local;
+        d->eclipse_unseen = seen && !(seen->eclipsed && seen->visible);
     }
 }
 
@@ -195,6 +212,8 @@ std::vector<SvgDay> drawn_days(const std::vector<Noon>& noons,
         d.phase_angle = disc.phase_angle;
         d.limb_angle =
             limb_on_page(places.moon, places.sun, disc.bright_limb, observer, noon.tt, noon.ut);
+        d.below_horizon =
+            observer != nullptr && below_horizon(places.moon, *observer, noon.tt, noon.ut);
         d.name = moon_phase_name(noon.tt, around[before], around[before + 1]);
         mark_phase(listed, noon.day, &phase, &d);
         days.push_back(std::move(d));
@@ -238,10 +257,24 @@ Result<std::string> moon_svg(const Instant& t, const MoonSvgOptions& options) {
     d.fraction = m.illuminated_fraction;
     d.phase_angle = m.phase_angle_deg * kDegree;
     d.limb_angle = m.bright_limb_deg * kDegree;
+    double turn = 0.0;  // from north up to the picture's up: the parallactic angle at a place
     if (options.place != nullptr) {
         const SkyPlaces sky =
             moon_and_sun_sky_places(t.tt(), t.ut(), observer_frame(*options.place));
         d.limb_angle = bright_limb_from_zenith(sky.moon, sky.sun);
+        turn = sky.moon.parallactic_angle;
+    }
+    const Result<std::optional<MoonInShadow>> shadow = moon_in_shadow(t);
+    if (shadow && shadow.value) {
+        const MoonInShadow& e = *shadow.value;
+        // The axis' angle turned as the bright limb is: from the zenith
+        // with a place; page axes, east left and the zenith or north up.
+        const double angle = e.axis_position_angle_deg * kDegree - turn;
+        d.umbra_x = -e.axis_distance * std::sin(angle);
+        d.umbra_y = -e.axis_distance * std::cos(angle);
+        d.umbra_r = e.umbra_radius;
+        d.shadowed = std::string(eclipse_type_name(e.eclipse.type)) + " lunar eclipse, now " +
+                     eclipse_type_name(e.now);
     }
     d.name = m.name;
     d.phase = std::nullopt;

@@ -13,6 +13,7 @@
 #include "events/moon_state.hpp"
 #include "lunari/listing.hpp"
 #include "lunari/observer.hpp"
+#include "lunari/posix_time.hpp"
 #include "lunari/sun.hpp"
 #include "numerics/vector3.hpp"
 #include "numerics_guard.hpp"
@@ -30,14 +31,6 @@ constexpr int kMaxEvenings = 3;
 constexpr double kCrescentMarginDays = 5.0;
 // How far from the sunset a moonset is looked for, days.
 constexpr double kMoonsetReachDays = 0.5;
-constexpr double kUnixEpochJd = 2440587.5;
-constexpr long long kUnixEpochDay = 2440588;
-constexpr auto kDaySeconds = static_cast<long long>(kSecondsPerDay);
-
-long long floor_div(long long a, long long b) {
-    const long long q = a / b;
-    return q * b > a ? q - 1 : q;
-}
 
 long long utc_seconds_of(const Instant& t) {
     return static_cast<long long>(std::floor((t.utc() - kUnixEpochJd) * kSecondsPerDay));
@@ -47,12 +40,12 @@ long long utc_seconds_of(const Instant& t) {
 long long civil_day_of(const Instant& t, const ZoneRule* zone) {
     const long long utc = utc_seconds_of(t);
     const long long offset = zone != nullptr ? zone->offset_at(utc, zone->context).seconds : 0;
-    return kUnixEpochDay + floor_div(utc + offset, kDaySeconds);
+    return posix_day(utc + offset).day;
 }
 
 // The instant the civil day begins in the zone.
 Instant civil_day_start(long long day, const ZoneRule* zone) {
-    const long long clock = (day - kUnixEpochDay) * kDaySeconds;
+    const long long clock = posix_seconds_of(day);
     const long long utc = zone != nullptr ? utc_of_clock(clock, *zone) : clock;
     return Instant::from_utc_seconds(utc).value;
 }

@@ -49,9 +49,9 @@ LocalEclipse local_eclipse_value(const SyzygyEclipse& found, const Place& place)
         local.sunrise = instant_value(s.sunrise_tt);
         local.sunset = instant_value(s.sunset_tt);
         if (!std::isnan(s.visible_maximum.tt)) {
-            local.visible_maximum = LocalEclipse::VisibleMaximum{
-                Instant::from_tt(s.visible_maximum.tt).value, s.visible_magnitude,
-                s.visible_obscuration};
+            local.visible_maximum =
+                LocalEclipse::VisibleMaximum{Instant::from_tt(s.visible_maximum.tt).value,
+                                             s.visible_magnitude, s.visible_obscuration};
         }
         return local;
     }

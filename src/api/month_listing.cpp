@@ -78,7 +78,7 @@ void mark_syzygies(const ListingRequest& request, ListingPhase* out, int n) {
     std::vector<int> line_of(static_cast<std::size_t>(n));
     std::size_t syzygies = 0;
     for (int i = 0; i < n; ++i) {
-        ListingPhase& line = out[i];
+        const ListingPhase& line = out[i];
         const PhaseKind kind = line.phase.kind;
         if (kind != PhaseKind::kNewMoon && kind != PhaseKind::kFullMoon) continue;
         tt[syzygies] = precise_phase_instant(line.phase.k);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "api/moon_names.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -35,7 +36,8 @@ std::vector<Syzygy> syzygies(double first, double end, double fraction) {
     std::vector<Syzygy> found;
     // A lunation before the mean phase that precedes `first`.
     const double k0 = std::floor(mean_quarter_before(first) / 4.0) - 1.0 + fraction;
-    for (double k = k0;; k += 1.0) {
+    for (int lunation = 0;; ++lunation) {
+        const double k = k0 + lunation;
         const double tt = precise_phase_instant(k);
         if (tt >= end) break;
         if (tt >= first) found.push_back(Syzygy{k, tt});
@@ -74,14 +76,12 @@ void name_moons(bool southern, ListingPhase* out, int n) {
     std::vector<Syzygy> harvest;  // (not a std::vector<double>: its growth would be exported)
     for (const Season& s : seasons_found) {
         if (s.kind != decider) continue;
-        const Syzygy* nearest = nullptr;
-        for (const Syzygy& f : full) {
-            if (nearest == nullptr ||
-                std::fabs(f.tt - s.time.tt()) < std::fabs(nearest->tt - s.time.tt())) {
-                nearest = &f;
-            }
-        }
-        if (nearest != nullptr) harvest.push_back(*nearest);
+        const double e = s.time.tt();
+        const auto nearest =
+            std::min_element(full.begin(), full.end(), [e](const Syzygy& a, const Syzygy& b) {
+                return std::fabs(a.tt - e) < std::fabs(b.tt - e);
+            });
+        if (nearest != full.end()) harvest.push_back(*nearest);
     }
 
     // The seasonal third of four: among the syzygies of a kind in

@@ -11,6 +11,7 @@
 #include "cli/arguments.hpp"
 #include "lunari/calendars.hpp"
 #include "lunari/listing.hpp"
+#include "lunari/posix_time.hpp"
 #include "output/formats.hpp"
 
 namespace lunari {
@@ -325,9 +326,9 @@ void put_ics_day(Output& out, const char* uid, const char* stamp, long long day,
 }
 
 void ics_stamp(long long seconds, char* text, std::size_t size) {
-    const long long days = seconds >= 0 ? seconds / 86400 : -((-seconds + 86399) / 86400);
-    const long long within = seconds - days * 86400;
-    const CivilTime d = date_of_day_number(2440588 + days, Calendar::kProlepticGregorian);
+    const PosixDay posix = posix_day(seconds);
+    const long long within = posix.second;
+    const CivilTime d = date_of_day_number(posix.day, Calendar::kProlepticGregorian);
     (void)std::snprintf(text, size, "DTSTAMP:%04d%02d%02dT%02lld%02lld%02lldZ", d.year, d.month,
                         d.day, within / 3600, within / 60 % 60, within % 60);
 }

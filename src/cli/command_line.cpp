@@ -167,7 +167,10 @@ bool read_supermoons(CommandLine& line, const char* value) {
     for (; *p >= '0' && *p <= '9'; ++p, ++digits) km = km * 10.0 + (*p - '0');
     if (*p == '.') {
         double scale = 0.1;
-        for (++p; *p >= '0' && *p <= '9'; ++p, ++digits, scale /= 10.0) km += (*p - '0') * scale;
+        for (++p; *p >= '0' && *p <= '9'; ++p, ++digits) {
+            km += (*p - '0') * scale;
+            scale /= 10.0;
+        }
     }
     if (*p != '\0' || digits == 0 || digits > 12 || !(km > 0.0)) {
         char quoted[kQuotedSize];
@@ -371,8 +374,8 @@ bool scan_options(int argc, const char* const argv[], CommandLine& line,
         if (c == '?') return refuse_option(line, argv[next], optopt);
         // --place's value is optional, so it cannot be the next word (as
         // -z ZONE's is): a place standing there was meant as its value.
-        if (c == kPlaceKey && optarg == nullptr && optind < argc &&
-            !is_option_word(argv[optind]) && std::strchr(argv[optind], ',') != nullptr) {
+        if (c == kPlaceKey && optarg == nullptr && optind < argc && !is_option_word(argv[optind]) &&
+            std::strchr(argv[optind], ',') != nullptr) {
             char quoted[kQuotedSize];
             quote_argument(argv[optind], quoted, sizeof quoted);
             return fail(line, "--place takes its value after '=': write --place=%s", quoted);

@@ -316,6 +316,8 @@ bool write_the_moon(Output& out, const CommandLine& line, const ZoneRule* zone, 
         shown_instant(shown_clock_of(read, m, line.terrestrial), zone, options.calendar);
     report.previous = listed_phase(m.previous, options).value;
     report.next = listed_phase(m.next, options).value;
+    const Result<std::optional<MoonInShadow>> shadow = moon_in_shadow(m.at);
+    if (shadow) report.shadow = shadow.value;
     const FormatContext context{options.scale, false, zone != nullptr, true, 0, ""};
 
     MoonSkyReport sky_report{};
@@ -344,7 +346,16 @@ bool write_the_moon(Output& out, const CommandLine& line, const ZoneRule* zone, 
         // Zenith up with a place, as the place sees it; else north up.
         const double limb =
             place != nullptr ? sky_report.sky.bright_limb_zenith_deg : m.bright_limb_deg;
-        write_moon_picture(out, moon_picture(m.phase_angle_deg, limb),
+        // The umbra in the same frame: its angle from the zenith with a place.
+        PictureShadow umbra{};
+        if (report.shadow) {
+            const MoonInShadow& e = *report.shadow;
+            const double turn = place != nullptr ? sky_report.sky.parallactic_angle_deg : 0.0;
+            umbra =
+                PictureShadow{e.axis_position_angle_deg - turn, e.axis_distance, e.umbra_radius};
+        }
+        write_moon_picture(out,
+                           moon_picture(m.phase_angle_deg, limb, report.shadow ? &umbra : nullptr),
                            unicode ? PictureCharacters::kUnicode : PictureCharacters::kAscii);
     }
     return true;

@@ -7,11 +7,10 @@
 // "-33.87"), or unsigned with a letter after them ("52.52N", "13.40E",
 // "33.87S", "70.5W", in either case); HEIGHT in metres above sea level,
 // default 0. Each number is digits, optionally a point and more digits
-// (or a point and digits alone: ".5"), with an optional sign (none before a letter): no exponent, no blanks,
-// so NaN and infinity cannot be written. The latitude lies strictly
-// between -90 and 90, the longitude within -180 and 180, the height
-// within kPlaceLowestHeightM and kPlaceHighestHeightM; at most
-// kPlaceTextMax characters.
+// (or a point and digits alone: ".5"), with an optional sign (none before a letter): no exponent,
+// no blanks, so NaN and infinity cannot be written. The latitude lies strictly between -90 and 90,
+// the longitude within -180 and 180, the height within kPlaceLowestHeightM and
+// kPlaceHighestHeightM; at most kPlaceTextMax characters.
 #ifndef LUNARI_CLI_PLACE_ARGUMENT_HPP
 #define LUNARI_CLI_PLACE_ARGUMENT_HPP
 

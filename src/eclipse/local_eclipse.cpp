@@ -186,7 +186,9 @@ LocalContact seen(const Sky& sky, const Quartic (&body)[3], double tt) {
 }
 
 // The share of the Sun's diameter the Moon covers.
-double magnitude_of(const Discs& d) { return (d.sun + d.moon_outer - d.separation) / (2.0 * d.sun); }
+double magnitude_of(const Discs& d) {
+    return (d.sun + d.moon_outer - d.separation) / (2.0 * d.sun);
+}
 
 // The area of the lens of two discs of radii r (the Sun) and m (the
 // Moon), centres d apart, over the first disc's.

@@ -36,6 +36,7 @@ namespace lunari {
 inline constexpr double kRefineToleranceDays = 1e-5;
 inline constexpr double kDerivativeHalfStep = 1e-3;  // days
 inline constexpr int kRefineMaxSteps = 12;
+inline constexpr double kScanEpoch = 2451545.0;  // J2000: the scans' grid
 
 // The zero of the central difference of f near x by Newton's method with
 // a fixed slope, the curvature of an approximation of f there: each step
@@ -52,8 +53,8 @@ template <class F>
 double slope_zero(F f, double x, double curvature, double max_change) {
     if (!(curvature > 0.0)) return x;
     for (int n = 0; n < kRefineMaxSteps; ++n) {
-        const double slope = central_difference(f, x);
-        const double change = std::fmax(-max_change, std::fmin(max_change, slope / curvature));
+        const double rate = central_difference(f, x);
+        const double change = std::fmax(-max_change, std::fmin(max_change, rate / curvature));
         x -= change;
         if (std::fabs(change) < kRefineToleranceDays) break;
     }
@@ -69,13 +70,17 @@ double slope_zero(F f, double x, double curvature, double max_change) {
 template <class A, class F, class Take>
 void each_turning_point(A approximate, F f, double first, double end, double step,
                         bool curvature_from_approximation, Take take) {
-    const double start = first - 2.0 * step;
-    double f0 = approximate(start);
-    double f1 = approximate(start + step);
+    // The samples lie on a grid fixed to kScanEpoch, whatever the window:
+    // an event is refined from the same samples, to the same bits, in
+    // every window that holds it.
+    const double i0 = std::floor((first - kScanEpoch) / step) - 2.0;
+    const auto at = [i0, step](int i) { return kScanEpoch + (i0 + i) * step; };
+    double f0 = approximate(at(0));
+    double f1 = approximate(at(1));
     for (int i = 2;; ++i) {
-        const double t1 = start + static_cast<double>(i - 1) * step;
+        const double t1 = at(i - 1);
         if (t1 - step >= end + 2.0 * step) break;
-        const double f2 = approximate(t1 + step);
+        const double f2 = approximate(at(i));
         const bool maximum = f1 > f0 && f1 >= f2;
         const bool minimum = f1 < f0 && f1 <= f2;
         if (maximum || minimum) {
@@ -104,11 +109,13 @@ void each_turning_point(A approximate, F f, double first, double end, double ste
 // goes from negative to positive. Pure when g and approximate are.
 template <class A, class G, class Take>
 void each_zero(A approximate, G g, double first, double end, double step, Take take) {
-    double a = first - 2.0 * step;
+    const double i0 = std::floor((first - kScanEpoch) / step) - 2.0;
+    const auto at = [i0, step](int i) { return kScanEpoch + (i0 + i) * step; };
+    double a = at(0);
     double ga = approximate(a);
-    for (int i = -1;; ++i) {
+    for (int i = 1;; ++i) {
         if (a >= end + step) break;
-        const double b = first + static_cast<double>(i) * step;
+        const double b = at(i);
         const double gb = approximate(b);
         if ((ga < 0.0) != (gb < 0.0)) {
             const auto without_slope = [&approximate](double t) {

@@ -31,11 +31,21 @@ bool names_utf8(const char* value) {
 
 }  // namespace
 
-MoonPicture moon_picture(double phase_angle_deg, double bright_limb_deg) {
+MoonPicture moon_picture(double phase_angle_deg, double bright_limb_deg,
+                         const PictureShadow* shadow) {
     const double i = phase_angle_deg * kRadiansPerDegree;
     const double chi = bright_limb_deg * kRadiansPerDegree;
     const double sin_i = std::sin(i), cos_i = std::cos(i);
     const double sin_chi = std::sin(chi), cos_chi = std::cos(chi);
+    // The umbra's centre, east and north of the Moon's, and its radius
+    // squared; none outside an eclipse.
+    double umbra_east = 0.0, umbra_north = 0.0, umbra_squared = -1.0;
+    if (shadow != nullptr) {
+        const double angle = shadow->position_angle_deg * kRadiansPerDegree;
+        umbra_east = shadow->distance * std::sin(angle);
+        umbra_north = shadow->distance * std::cos(angle);
+        umbra_squared = shadow->radius * shadow->radius;
+    }
     constexpr double kHalfColumns = kPictureColumns / 2.0;
     constexpr double kHalfRows = kPictureRows / 2.0;
     MoonPicture picture{};
@@ -51,6 +61,8 @@ MoonPicture moon_picture(double phase_angle_deg, double bright_limb_deg) {
                     const double rest = 1.0 - east * east - north * north;
                     if (rest < 0.0) continue;
                     ++disc;
+                    const double de = east - umbra_east, dn = north - umbra_north;
+                    if (de * de + dn * dn < umbra_squared) continue;  // in the umbra
                     const double along = east * sin_chi + north * cos_chi;
                     if (along * sin_i + std::sqrt(rest) * cos_i > 0.0) ++lit;
                 }

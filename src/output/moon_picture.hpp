@@ -14,7 +14,8 @@
 // semi-axis cos i across the disc (orthographic projection). Each cell is
 // sampled at kPictureSamples by kPictureSamples points: a cell is part of
 // the disc when at least half its points are, and lit when at least half
-// of its points on the disc are.
+// of its points on the disc are. During a lunar eclipse the points within
+// the umbra (a circle about the shadow's axis) are dark, as the night side.
 #ifndef LUNARI_OUTPUT_MOON_PICTURE_HPP
 #define LUNARI_OUTPUT_MOON_PICTURE_HPP
 
@@ -48,9 +49,21 @@ constexpr bool drawn_lit(const PictureCell& cell) {
     return on_disc(cell) && 2 * cell.lit >= cell.disc;
 }
 
+// The umbra on the picture: the shadow axis' position angle (degrees,
+// from north through east, in the picture's frame: from the zenith when
+// the picture is turned zenith up), its distance from the Moon's centre
+// and the umbra's radius, in Moon radii.
+struct PictureShadow {
+    double position_angle_deg;
+    double distance;
+    double radius;
+};
+
 // Pure. phase_angle_deg in [0, 180], bright_limb_deg any angle (degrees,
-// position angle from north through east).
-MoonPicture moon_picture(double phase_angle_deg, double bright_limb_deg);
+// position angle from north through east); shadow nullptr outside an
+// eclipse.
+MoonPicture moon_picture(double phase_angle_deg, double bright_limb_deg,
+                         const PictureShadow* shadow = nullptr);
 
 // Whether the locale that LC_ALL, LC_CTYPE and LANG name (the first one
 // set and not empty, as POSIX orders them) encodes text in UTF-8. Each

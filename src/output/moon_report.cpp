@@ -162,6 +162,15 @@ void write_moon_classic(Output& out, const MoonReport& report, const FormatConte
                         "   Distance:     %.0f km, diameter %.1f'\n",
                         100.0 * s.illuminated_fraction, age, s.distance_km, s.diameter_arcmin);
     put(out, line);
+    if (report.shadow) {
+        const MoonInShadow& e = *report.shadow;
+        const bool umbral = e.now != EclipseType::kPenumbral;
+        (void)std::snprintf(
+            line, sizeof line, "   Eclipse:      %s lunar eclipse, now %s: %s magnitude %.4f\n",
+            eclipse_type_name(e.eclipse.type), eclipse_type_name(e.now),
+            umbral ? "umbral" : "penumbral", umbral ? e.umbral_magnitude : e.penumbral_magnitude);
+        put(out, line);
+    }
     put(out, "   Previous:    ");
     put_listing_line(out, report.previous, phase_title(report.previous.kind), context);
     put(out, "   Next:        ");
@@ -195,6 +204,20 @@ void write_moon_json(Output& out, const MoonReport& report, const FormatContext&
     put_number_field(out, "diameter_arcmin", s.diameter_arcmin);
     put_number_field(out, "bright_limb_deg", s.bright_limb_deg);
     put(out, s.waxing ? ",\"waxing\":true" : ",\"waxing\":false");
+    if (report.shadow) {
+        const MoonInShadow& e = *report.shadow;
+        (void)std::snprintf(head, sizeof head,
+                            ",\"eclipse\":{\"kind\":\"lunar\",\"type\":\"%s\",\"now\":\"%s\"",
+                            eclipse_type_name(e.eclipse.type), eclipse_type_name(e.now));
+        put(out, head);
+        put_number_field(out, "umbral_magnitude", e.umbral_magnitude);
+        put_number_field(out, "penumbral_magnitude", e.penumbral_magnitude);
+        put_number_field(out, "axis_position_angle_deg", e.axis_position_angle_deg);
+        put_number_field(out, "axis_distance_moon_radii", e.axis_distance);
+        put_number_field(out, "umbra_radius_moon_radii", e.umbra_radius);
+        (void)std::snprintf(head, sizeof head, ",\"saros\":%d}", e.eclipse.saros);
+        put(out, head);
+    }
     put_json_phase(out, "previous", report.previous, context);
     put_json_phase(out, "next", report.next, context);
     if (report.sky != nullptr) write_sky_json(out, *report.sky, context);

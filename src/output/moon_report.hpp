@@ -28,9 +28,18 @@
 //             Horizon:      above (upper limb over -34'), 368211 km away
 //             Turned:       parallactic angle 0.0, bright limb 245.3 from the zenith
 //             Rise:          8:58   Transit: 12:38   Set: 16:26
+// In the Earth's shadow, the classic block says so after the distance, and
+// JSON adds after "waxing" an "eclipse" object: kind ("lunar"), type (the
+// eclipse's), now ("penumbral", "partial" or "total": how deep the Moon is
+// at the instant), umbral_magnitude and penumbral_magnitude at the
+// instant, axis_position_angle_deg (the shadow axis from the Moon's
+// centre, geocentric, from north through east), axis_distance_moon_radii
+// and umbra_radius_moon_radii, and saros:
+//             Eclipse:      total lunar eclipse, now total: umbral magnitude 1.3619
 #ifndef LUNARI_OUTPUT_MOON_REPORT_HPP
 #define LUNARI_OUTPUT_MOON_REPORT_HPP
 
+#include <optional>
 #include <vector>
 
 #include "lunari/lunari.hpp"
@@ -52,6 +61,7 @@ struct MoonReport {
     MonthPhase instant;                  // the instant as shown (its kind, k and lunation unused)
     MonthPhase previous;  // the principal phases either side, dated as the listing dates them
     MonthPhase next;
+    std::optional<MoonInShadow> shadow;  // in the Earth's shadow, else nullopt
 };
 
 void write_moon_classic(Output& out, const MoonReport& report, const FormatContext& context);

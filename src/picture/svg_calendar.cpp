@@ -85,7 +85,9 @@ void day_cell(std::string& text, const SvgDay& d, int x, int y) {
         out.literal(" data-eclipse=\"");
         out.text(d.eclipse);
         out.character('"');
+        if (d.eclipse_unseen) out.literal(" data-eclipse-seen=\"false\"");
     }
+    if (d.below_horizon) out.literal(" data-below-horizon=\"true\"");
     out.literal(" transform=\"translate(");
     out.integer(x, 1);
     out.character(' ');
@@ -107,10 +109,21 @@ void day_cell(std::string& text, const SvgDay& d, int x, int y) {
         out.literal(", ");
         out.text(d.eclipse);
         out.literal(" eclipse");
+        if (d.eclipse_unseen) out.literal(", not seen from the place");
     }
+    if (d.below_horizon) out.literal("; the Moon below the horizon");
     out.literal("</title>");
     svg_disc(out, kDiscRadius, d.phase_angle, d.limb_angle);
-    if (!d.eclipse.empty()) out.literal("<circle class=\"ring\" r=\"16.5\"/>");
+    if (!d.eclipse.empty() && !d.eclipse_unseen) {
+        out.literal("<circle class=\"ring\" r=\"16.5\"/>");
+    }
+    // Below the horizon: a dashed circle about the disc, the disc itself
+    // as the sky would show it were the Earth transparent.
+    if (d.below_horizon) {
+        out.literal(
+            "<circle class=\"below\" r=\"18.5\" fill=\"none\" stroke=\"#6c7385\" "
+            "stroke-width=\".75\" stroke-dasharray=\"1.5 2\"/>");
+    }
     out.literal("<text class=\"n\" x=\"-20\" y=\"-14\">");
     out.integer(d.day, 1);
     out.literal("</text>");

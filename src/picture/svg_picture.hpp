@@ -123,6 +123,14 @@ struct SvgDay {
     std::optional<PhaseKind> phase;  // the principal phase of the day, if any
     int phase_hour, phase_minute;    // its local time
     std::string eclipse;             // "total lunar", or empty
+    bool eclipse_unseen = false;     // the place does not see it: named, not ringed
+    bool below_horizon = false;      // the place's Moon below the horizon at `instant`
+    // The single disc in the Earth's shadow: the umbra's centre and radius
+    // in units of the disc's radius, page axes (x right, y down); umbra_r 0
+    // outside an eclipse. `shadowed` names the eclipse and its phase now:
+    // "total lunar eclipse, now partial", or empty.
+    double umbra_x = 0, umbra_y = 0, umbra_r = 0;
+    std::string shadowed;
 };
 
 // The months of the calendar: first, and how many.

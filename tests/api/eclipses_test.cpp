@@ -443,6 +443,58 @@ TEST(EclipsesAtAPlace, StatusesAndTheUncertaintyOfDeltaT) {
 namespace {
 
 // The C copy: the same eclipses and circumstances; the statuses.
+// The Moon in the shadow at an instant, against the eclipses' own
+// figures over 2001-2030: at greatest the magnitudes are the eclipse's and
+// the phase now its type; the axis lies north of the Moon when it passes
+// south (gamma < 0); a total eclipse is partial just outside its totality;
+// ten minutes outside the penumbral phase the Moon is clear. Both rules.
+TEST(MoonInShadow, TheEclipsesOwnFigures) {
+    for (const ShadowRule rule : {ShadowRule::kDanjon, ShadowRule::kChauvenet}) {
+        const auto found =
+            lunari::eclipses(utc(julian_day(2001, 1, 1)), utc(julian_day(2031, 1, 1)), rule);
+        ASSERT_TRUE(found.ok());
+        int lunar = 0;
+        for (const Eclipse& e : found.value) {
+            if (e.body != EclipseBody::kLunar) continue;
+            ++lunar;
+            SCOPED_TRACE(e.greatest.iso8601());
+            const auto at = lunari::moon_in_shadow(e.greatest, rule);
+            ASSERT_TRUE(at.ok());
+            ASSERT_TRUE(at.value.has_value());
+            const lunari::MoonInShadow& s = *at.value;
+            EXPECT_NEAR(s.umbral_magnitude, e.magnitude, 2e-4);
+            EXPECT_NEAR(s.penumbral_magnitude, e.penumbral_magnitude, 2e-4);
+            EXPECT_EQ(s.now, e.type);
+            EXPECT_EQ(s.eclipse.saros, e.saros);
+            EXPECT_EQ(std::cos(s.axis_position_angle_deg * 3.141592653589793 / 180.0) > 0,
+                      e.gamma < 0);
+            EXPECT_GT(s.penumbra_radius, s.umbra_radius);
+            const auto shifted = [&](double seconds) {
+                return Instant::from_tt(e.greatest.tt() + seconds / 86400.0).value;
+            };
+            if (e.type == EclipseType::kTotal) {
+                const auto after =
+                    lunari::moon_in_shadow(shifted(e.total_duration_s / 2 + 60), rule);
+                ASSERT_TRUE(after.ok() && after.value);
+                EXPECT_EQ(after.value->now, EclipseType::kPartial);
+            }
+            for (const double side : {-1.0, 1.0}) {
+                const auto clear = lunari::moon_in_shadow(
+                    shifted(side * (e.penumbral_duration_s / 2 + 600)), rule);
+                ASSERT_TRUE(clear.ok());
+                EXPECT_FALSE(clear.value.has_value());
+            }
+        }
+        EXPECT_GT(lunar, 50);
+    }
+    EXPECT_EQ(lunari::moon_in_shadow(utc(julian_day(2025, 9, 1))).value, std::nullopt);
+    EXPECT_EQ(lunari::moon_in_shadow(Instant::from_tt(julian_day(3002, 1, 1)).value).status,
+              Status::kOutOfRange);
+    EXPECT_EQ(
+        lunari::moon_in_shadow(utc(julian_day(2025, 9, 7)), static_cast<ShadowRule>(7)).status,
+        Status::kInvalidArgument);
+}
+
 // The C record of a place's eclipse as the C++ one gives it.
 void expect_c_mirrors(const lunari_local_eclipse& c, const lunari::Eclipse& e) {
     const lunari::LocalEclipse& l = *e.local;
@@ -470,8 +522,8 @@ TEST(EclipsesAtAPlace, TheCInterface) {
         int year;
         int visible_maxima;
     };
-    for (const Row& row : {Row{{32.7767, -96.7970, 131}, 2024, 0},
-                           Row{{-33.87, 151.21, 0}, 2025, 1}}) {
+    for (const Row& row :
+         {Row{{32.7767, -96.7970, 131}, 2024, 0}, Row{{-33.87, 151.21, 0}, 2025, 1}}) {
         SCOPED_TRACE(row.year);
         const double from = utc(julian_day(row.year, 1, 1)).ut();
         const double to = utc(julian_day(row.year + 1, 1, 1)).ut();
@@ -479,10 +531,9 @@ TEST(EclipsesAtAPlace, TheCInterface) {
         size_t n = 0;
         ASSERT_EQ(lunari_eclipses_at_place(from, to, &row.place, LUNARI_SHADOW_DANJON, rows, 8, &n),
                   LUNARI_OK);
-        const auto seen =
-            lunari::eclipses(Instant::from_ut(from).value, Instant::from_ut(to).value,
-                             lunari::Place{row.place.latitude_deg, row.place.longitude_deg,
-                                           row.place.height_m});
+        const auto seen = lunari::eclipses(
+            Instant::from_ut(from).value, Instant::from_ut(to).value,
+            lunari::Place{row.place.latitude_deg, row.place.longitude_deg, row.place.height_m});
         ASSERT_TRUE(seen.ok());
         ASSERT_EQ(n, seen.value.size());
         int visible_maxima = 0;

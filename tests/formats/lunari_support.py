@@ -8,6 +8,7 @@ range by whole 400-year Gregorian cycles of 146097 days.
 """
 
 import datetime
+import math
 import os
 import subprocess
 import sys
@@ -248,3 +249,15 @@ path = {os.path.join(scratch, "khal.db")}
         done = subprocess.run([khal, "--config", config, "printcalendars"], capture_output=True,
                               env=env, timeout=60)
         return problems, stored, listed, done.stdout.decode().split()
+
+
+def lens_area(r, big, d):
+    """The area the circle of radius big, centres d apart, covers of the
+    circle of radius r."""
+    if d >= r + big:
+        return 0.0
+    if d <= abs(big - r):
+        return math.pi * min(r, big) ** 2
+    a = math.acos((d * d + r * r - big * big) / (2 * d * r))
+    b = math.acos((d * d + big * big - r * r) / (2 * d * big))
+    return r * r * (a - math.sin(2 * a) / 2) + big * big * (b - math.sin(2 * b) / 2)

@@ -38,12 +38,17 @@ KEYS = {"time", "jd", "scale", "phase", "illuminated_fraction", "phase_angle_deg
         "elongation_deg", "longitude_difference_deg", "age_days", "distance_km",
         "diameter_arcmin", "bright_limb_deg", "waxing", "previous", "next"}
 ZONE_KEYS = {"zone", "utc_offset"}
+ECLIPSE_KEYS = {"kind", "type", "now", "umbral_magnitude", "penumbral_magnitude",
+                "axis_position_angle_deg", "axis_distance_moon_radii",
+                "umbra_radius_moon_radii", "saros"}
 
 # Instants (with the options that go with them), with what they exercise.
 COMMAND_LINES = [
     (["--at=2025-03-14T06:58:00Z"], "minutes after a full moon"),
     (["--at=2025-03-14T18:53:39Z"], "11 h 59 min after it"),
     (["--at=2024-04-08T18:20Z"], "at a new moon"),
+    (["--at=2025-09-07T17:00Z"], "in the umbra's partial phase"),
+    (["--at=2025-09-07T16:00Z"], "in the penumbra only"),
     (["--at=2025-01-03T18:00Z"], "a waxing crescent"),
     (["--at=2025-01-07T12:00Z"], "a waxing gibbous Moon"),
     (["--at=2025-03-18T06:00Z"], "a waning gibbous Moon"),
@@ -75,9 +80,19 @@ def utc_or_ut(r):
 
 
 def check_object(label, r, zoned, scale):
-    if not s.check(isinstance(r, dict) and set(r) == KEYS | (ZONE_KEYS if zoned else set()),
+    expected = KEYS | (ZONE_KEYS if zoned else set()) | ({"eclipse"} if "eclipse" in r else set())
+    if not s.check(isinstance(r, dict) and set(r) == expected,
                    f"{label}: keys {sorted(r) if isinstance(r, dict) else r}"):
         return False
+    if "eclipse" in r:
+        e = r["eclipse"]
+        if not s.check(set(e) == ECLIPSE_KEYS, f"{label}: eclipse keys {sorted(e)}"):
+            return False
+        u = e["umbral_magnitude"]
+        now = "total" if u >= 1 else "partial" if u > 0 else "penumbral"
+        s.check(e["kind"] == "lunar" and e["now"] == now and e["penumbral_magnitude"] > u
+                and e["type"] in ("penumbral", "partial", "total") and r["phase_angle_deg"] < 3,
+                f"{label}: eclipse {e}")
     s.check(r["scale"] == scale, f"{label}: scale {r['scale']!r}")
     s.check(r["phase"] in EIGHT_NAMES, f"{label}: phase {r['phase']!r}")
     ranges = {"illuminated_fraction": (0, 1), "phase_angle_deg": (0, 180),
@@ -137,6 +152,8 @@ BLOCK = re.compile(
     r"   Illuminated:  (?P<fraction>\d+\.\d) %\n"
     r"   Age:          (?P<days>\d+) days? (?P<hours>\d+) hours?\n"
     r"   Distance:     (?P<km>\d+) km, diameter (?P<diameter>\d+\.\d)'\n"
+    r"(?:   Eclipse:      (?P<etype>[a-z]+) lunar eclipse, now (?P<enow>[a-z]+): "
+    r"(?P<which>umbral|penumbral) magnitude (?P<emag>-?\d+\.\d{4})\n)?"
     r"   Previous:     (?P<previous>[ \d]\d/\d\d/-?\d+ [ \d]\d:\d\d:\d\d) \S+  (?P<pname>[A-Z][a-z ]+)\n"
     r"   Next:         (?P<next>[ \d]\d/\d\d/-?\d+ [ \d]\d:\d\d:\d\d) \S+  (?P<nname>[A-Z][a-z ]+)\n")
 
@@ -176,6 +193,14 @@ def check_block(label, args, r):
                 f"{label}: previous {m['previous']!r} of {r['previous']['time']}")
         s.check(m["next"].strip() == classic_clock(r["next"]["time"], zone_offset).strip(),
                 f"{label}: next {m['next']!r} of {r['next']['time']}")
+    e = r.get("eclipse")
+    s.check((m["etype"] is None) == (e is None), f"{label}: the block's eclipse line")
+    if e is not None and m["etype"] is not None:
+        magnitude = e["umbral_magnitude" if m["which"] == "umbral" else "penumbral_magnitude"]
+        s.check(m["etype"] == e["type"] and m["enow"] == e["now"]
+                and (m["which"] == "umbral") == (e["now"] != "penumbral")
+                and abs(float(m["emag"]) - magnitude) <= 0.00005 + 1e-12,
+                f"{label}: eclipse line {m.group(0)!r} of {e}")
     s.check(m["pname"].lower() == r["previous"]["phase"], f"{label}: previous {m['pname']}")
     s.check(m["nname"].lower() == r["next"]["phase"], f"{label}: next {m['nname']}")
 
@@ -201,8 +226,15 @@ def check_picture(label, args, r):
                 north += 1 - (row + 0.5) / 10
     s.check(abs(disc - math.pi * 200) < 12, f"{label}: {disc} disc cells")
     share = lit / disc
-    s.check(abs(share - r["illuminated_fraction"]) <= 0.03,
-            f"{label}: lit share {share:.3f}, fraction {r['illuminated_fraction']:.3f}")
+    # In the Earth's shadow, less what the umbra covers.
+    seen = r["illuminated_fraction"]
+    if "eclipse" in r:
+        e = r["eclipse"]
+        seen *= 1 - s.lens_area(1.0, e["umbra_radius_moon_radii"],
+                                e["axis_distance_moon_radii"]) / math.pi
+    s.check(abs(share - seen) <= 0.03,
+            f"{label}: lit share {share:.3f}, fraction {r['illuminated_fraction']:.3f}, "
+            f"seen {seen:.3f}")
     if 0.05 < r["illuminated_fraction"] < 0.95:
         angle = math.degrees(math.atan2(east, north)) % 360
         off = abs((angle - r["bright_limb_deg"] + 180) % 360 - 180)

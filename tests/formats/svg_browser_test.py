@@ -6,7 +6,10 @@ chromium, headless), every disc measured in the pixels it drew:
   lit and the dark luminance, within the outline's inner edge) within 0.02
   of the day's illuminated fraction as `lunari --at --format=json` gives it
   for the same instant (the full apparent places, not the calendar's
-  interpolation);
+  interpolation); for a Moon in the Earth's shadow, of that fraction less
+  the umbra's lens on the disc (from the JSON's eclipse object: the axis'
+  distance and the umbra's radius), and the darkened side towards the
+  axis' position angle (within 3 degrees);
 - the lit side towards the bright limb: the centroid of the lit pixels
   within 3 degrees of the direction of the bright limb's position angle,
   north up and east left, or with --place of its angle from the zenith
@@ -34,7 +37,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from lunari_support import check, finish, lunari_path, skip  # noqa: E402
+from lunari_support import check, finish, lens_area, lunari_path, skip  # noqa: E402
 
 SCALE = 8  # canvas pixels per SVG unit
 
@@ -206,11 +209,24 @@ def check_discs(lunari, result, what, check_terminator=True, place=None):
                     sy += dy
         share = lit / total
         name = f"{what} {disc['date'] or disc['instant']}"
-        check(abs(share - k) <= 0.02,
-              f"{name}: lit share {share:.4f}, illuminated fraction {k:.4f}")
+        shadow = truth.get("eclipse") if not disc["date"] else None
+        seen = k
+        if shadow is not None:
+            d, big = shadow["axis_distance_moon_radii"], shadow["umbra_radius_moon_radii"]
+            seen = k * (1 - lens_area(1.0, big, d) / math.pi)
+            if 0.05 < seen < 0.95:
+                # The dark pixels' centroid (the disc's less the lit ones'),
+                # towards the axis: north up, y down.
+                pa = math.radians(shadow["axis_position_angle_deg"]
+                                  - (truth["parallactic_angle_deg"] if place else 0.0))
+                ax, ay = -math.sin(pa), -math.cos(pa)
+                angle = math.degrees(math.atan2(-sx * ay + sy * ax, -sx * ax - sy * ay))
+                check(abs(angle) <= 3.0, f"{name}: the umbra lies {angle:.1f} degrees off")
+        check(abs(share - seen) <= 0.02,
+              f"{name}: lit share {share:.4f}, illuminated fraction {k:.4f}, seen {seen:.4f}")
         check(abs(disc["fraction"] - k) <= 1.5e-6,
               f"{name}: data-illuminated-fraction {disc['fraction']} against {k:.7f}")
-        if 0.03 < k < 0.97 and lit > 0:
+        if 0.03 < k < 0.97 and lit > 0 and shadow is None:
             angle = math.degrees(math.atan2(sx * by - sy * bx, sx * bx + sy * by))
             check(abs(angle) <= 3.0,
                   f"{name}: the lit side lies {angle:.1f} degrees from the bright limb")
@@ -269,8 +285,10 @@ def main():
         if check(result is not None, "--picture=svg --place was not measured"):
             check_discs(lunari, result, "--picture=svg --place", place=berlin)
 
+        # 2025-03-14T06:58Z lies within totality, 2025-09-07T17:00Z and
+        # 19:30Z in the partial phases either side of it.
         for at in ("2025-01-03T18:00Z", "2025-03-18T06:00Z", "2025-03-14T06:58Z",
-                   "2025-03-29T10:58Z"):
+                   "2025-03-29T10:58Z", "2025-09-07T17:00Z", "2025-09-07T19:30Z"):
             single = subprocess.run([lunari, "--picture=svg", f"--at={at}"], capture_output=True,
                                     text=True, check=True).stdout
             result, done = measure(browser, single, workdir, "single")

@@ -149,6 +149,49 @@ def main():
             days = days_of(root)
             check(len(days) == count and days[0].get("data-date") == first,
                   f"{args}: {len(days)} days from {days[0].get('data-date') if days else None}")
+    # A place: only the eclipses it sees ringed (Berlin sees September 7's
+    # total lunar eclipse rise, not the 21st's partial solar one), and each
+    # disc whose Moon is below the horizon at its instant marked so, as
+    # --at --place judges it.
+    berlin = "--place=52.52,13.405"
+    _, root = document(lunari, "--format=svg", "-e", berlin, "9", "2025")
+    if root is not None:
+        days = days_of(root)
+        rings = {g.get("data-date"): g.find(f"{NS}circle[@class='ring']") is not None
+                 for g in days if g.get("data-eclipse")}
+        seen = {g.get("data-date"): g.get("data-eclipse-seen") for g in days
+                if g.get("data-eclipse")}
+        check(rings == {"2025-09-07": True, "2025-09-21": False}
+              and seen == {"2025-09-07": None, "2025-09-21": "false"},
+              f"Berlin's eclipses: rings {rings}, seen {seen}")
+        below = 0
+        for g in days:
+            seconds = int(datetime.datetime.fromisoformat(
+                g.get("data-instant").replace("Z", "+00:00")).timestamp())
+            sky = run(lunari, "--format=json", f"--at=@{seconds}", berlin)
+            up = '"above_horizon":true' in sky
+            marked = g.get("data-below-horizon") == "true"
+            below += marked
+            check(marked == (not up)
+                  and (g.find(f"{NS}circle[@class='below']") is not None) == marked
+                  and ("below the horizon" in g.find(f"{NS}title").text) == marked,
+                  f"Berlin {g.get('data-date')}: marked {marked}, above the horizon {up}")
+        check(0 < below < len(days), f"Berlin: {below} of {len(days)} noons below the horizon")
+    _, root = document(lunari, "--format=svg", "-e", "9", "2025")
+    if root is not None:
+        check(all(g.get("data-below-horizon") is None and g.get("data-eclipse-seen") is None
+                  for g in days_of(root)), "a place's marks without a place")
+    # The Moon in the Earth's shadow: the umbra's part darkened (a path over
+    # the disc) and named.
+    for at, part in (("2025-09-07T17:00Z", "now partial"), ("2025-09-07T18:11:48Z", "now total"),
+                     ("2025-03-18T06:00Z", None)):
+        _, root = document(lunari, "--picture=svg", f"--at={at}")
+        if root is not None:
+            umbra = [p for p in root.iter(NS + "path") if p.get("class") == "umbra"]
+            check(len(umbra) == (part is not None)
+                  and (part is None) == ("lunar eclipse" not in root.find(NS + "desc").text)
+                  and (part is None or part in root.find(NS + "desc").text),
+                  f"--at={at}: {len(umbra)} umbra paths, {root.find(NS + 'desc').text}")
     # The disc at an instant.
     _, root = document(lunari, "--picture=svg", "--at=2025-03-18T06:00Z")
     if root is not None:
