@@ -37,6 +37,8 @@ from lunari._lunari import (  # noqa: E402
     OrbitEvent,
     Phase,
     Place,
+    SolarTerm,
+    SunEvent,
     VisibleMaximum,
     __version__,
     apsides,
@@ -53,6 +55,9 @@ from lunari._lunari import (  # noqa: E402
     nodes,
     phases,
     previous_phase,
+    seasons,
+    solar_terms,
+    sun_events,
 )
 
 __all__ = [
@@ -66,6 +71,8 @@ __all__ = [
     "OrbitEvent",
     "Phase",
     "Place",
+    "SolarTerm",
+    "SunEvent",
     "VisibleMaximum",
     "__version__",
     "apsides",
@@ -82,4 +89,7 @@ __all__ = [
     "nodes",
     "phases",
     "previous_phase",
+    "seasons",
+    "solar_terms",
+    "sun_events",
 ]

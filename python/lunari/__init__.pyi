@@ -494,3 +494,50 @@ def nodes(start: datetime.datetime, end: datetime.datetime) -> list[OrbitEvent]:
 
 def declination_extremes(start: datetime.datetime, end: datetime.datetime) -> list[OrbitEvent]:
     """Every greatest northern and southern declination in [start, end), in time order."""
+
+
+class SolarTerm:
+    """A solar term: the instant the Sun's apparent geocentric ecliptic
+    longitude of date reaches longitude_deg (0, 15, ... 345); for seasons()
+    the equinoxes and solstices, event naming them."""
+
+    @property
+    def event(self) -> str: ...
+    @property
+    def time(self) -> datetime.datetime: ...
+    @property
+    def index(self) -> int: ...
+    @property
+    def longitude_deg(self) -> float: ...
+    @property
+    def name(self) -> str: ...
+    @property
+    def pinyin(self) -> str: ...
+    @property
+    def principal(self) -> bool: ...
+
+
+class SunEvent:
+    """A sunrise, noon, sunset, dawn or dusk at a place (event as the
+    command's JSON names it)."""
+
+    @property
+    def event(self) -> str: ...
+    @property
+    def time(self) -> datetime.datetime: ...
+    @property
+    def azimuth_deg(self) -> float: ...
+    @property
+    def altitude_deg(self) -> float: ...
+
+
+def seasons(start: datetime.datetime, end: datetime.datetime) -> list[SolarTerm]:
+    """The equinoxes and solstices of [start, end) (aware datetimes)."""
+
+
+def solar_terms(start: datetime.datetime, end: datetime.datetime) -> list[SolarTerm]:
+    """The 24 solar terms of [start, end) (aware datetimes)."""
+
+
+def sun_events(start: datetime.datetime, end: datetime.datetime, place: Place) -> list[SunEvent]:
+    """Every sunrise, noon, sunset and twilight at `place` in [start, end)."""

@@ -127,21 +127,29 @@ void check_place_options(CommandLine& line) {
     }
 }
 
+WindowDays window_days(const CommandLine& line, const ZoneRule* zone, Calendar calendar) {
+    const long month_index = line.year * 12L + (line.month - 1);
+    WindowDays out{first_day_of_month(month_index, calendar), {}};
+    const long long end_day = first_day_of_month(month_index + line.month_count, calendar);
+    if (end_day > out.first_day) {
+        out.starts.reserve(static_cast<std::size_t>(end_day - out.first_day + 1));
+        for (long long d = out.first_day; d <= end_day; ++d) {
+            out.starts.push_back(day_start_instant(d, zone, line.terrestrial));
+        }
+    }
+    return out;
+}
+
 bool write_rise_set(Output& out, const CommandLine& line, const Place& place, const ZoneRule* zone,
                     long long dtstamp, const char* banner, char* message, std::size_t size) {
     const Calendar calendar = line.format == Format::kClassic ? Calendar::kJulianGregorian
                                                               : Calendar::kProlepticGregorian;
-    const long month_index = line.year * 12L + (line.month - 1);
-    const long long first_day = first_day_of_month(month_index, calendar);
-    const long long end_day = first_day_of_month(month_index + line.month_count, calendar);
+    const WindowDays window = window_days(line, zone, calendar);
+    const long long first_day = window.first_day;
+    const std::vector<Instant>& starts = window.starts;
 
     RiseSetReport report{place, line.zone, {}};
-    if (end_day > first_day) {
-        std::vector<Instant> starts;
-        starts.reserve(static_cast<std::size_t>(end_day - first_day + 1));
-        for (long long d = first_day; d <= end_day; ++d) {
-            starts.push_back(day_start_instant(d, zone, line.terrestrial));
-        }
+    if (!starts.empty()) {
         const Result<MoonEvents> found = moon_events(starts.front(), starts.back(), place);
         if (!found) {
             (void)std::snprintf(message, size,
