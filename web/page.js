@@ -434,6 +434,36 @@ function showEclipses(f) {
     `${duration(end - t)}.`;
 }
 
+const ORBIT_NAMES = { perigee: 'Perigee', apogee: 'Apogee', ascending_node: 'Ascending node',
+  descending_node: 'Descending node', northern_extreme: 'Farthest north',
+  southern_extreme: 'Farthest south' };
+
+// The next perigee and apogee, crossings of the ecliptic and greatest
+// declinations north and south, in time order, one a line.
+function showOrbit(f) {
+  const list = $('orbit-events');
+  list.replaceChildren();
+  const from = view.at;
+  const to = new Date(view.at.getTime() + 31 * DAY_MS);
+  const found = [...lunari.apsides(from, to), ...lunari.nodes(from, to),
+    ...lunari.declinationExtremes(from, to)];
+  const next = Object.keys(ORBIT_NAMES).map((kind) => found.find((e) => e.kind === kind))
+    .filter((e) => e !== undefined).sort((a, b) => a.time - b.time);
+  list.replaceChildren(...next.map((e) => {
+    const li = element('li', 'event');
+    li.dataset.kind = e.kind;
+    const when = element('time', 'at', f.dateTime.format(e.time));
+    when.dateTime = isoText(e.time);
+    li.append(when, element('span', 'what', ORBIT_NAMES[e.kind]));
+    if (e.distanceKm !== undefined) {
+      li.append(element('span', 'detail', `${Math.round(e.distanceKm).toLocaleString()} km`));
+    } else if (e.declinationDeg !== undefined) {
+      li.append(element('span', 'detail', `declination ${signed(e.declinationDeg, 1)}°`));
+    }
+    return li;
+  }));
+}
+
 // The zones as the criteria's authors name them.
 const YALLOP_ZONES = { A: 'easily visible', B: 'visible in perfect conditions',
   C: 'optical aid may be needed', D: 'optical aid needed', E: 'not visible with a telescope',
@@ -526,7 +556,8 @@ function render() {
   // Each panel on its own: one that fails says so and the others stay.
   for (const [id, draw] of [['moon-panel', () => showMoon(m, f)], ['day-panel', () => showDay(f)],
     ['calendar-panel', () => showCalendar(f, zone)], ['phases-panel', () => showPhases(f)],
-    ['eclipses-panel', () => showEclipses(f)], ['crescent-panel', () => showCrescent(f)]]) {
+    ['eclipses-panel', () => showEclipses(f)], ['crescent-panel', () => showCrescent(f)],
+    ['orbit-panel', () => showOrbit(f)]]) {
     const panel = $(id);
     panel.querySelector('.panel-error')?.remove();
     try {

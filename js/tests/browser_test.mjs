@@ -283,6 +283,34 @@ test('the new crescent: the evenings after the new moon, zones and verdicts', as
   }
 });
 
+// The orbit's panel, found by its heading: the next of each of the
+// orbit's events, in time order, in the view's zone (the command's
+// --apsides, --nodes and --declination for January 2025, an hour later
+// on Berlin's clock).
+test('the orbit: the next apsides, nodes and greatest declinations, one a line', async () => {
+  const { context, page, seen, open } = await session();
+  await open(BERLIN);
+  const panel = page.getByRole('region', { name: 'The orbit' });
+  assert.ok(await panel.isVisible());
+  const items = await panel.locator('li').evaluateAll((list) => list.map((li) =>
+    [li.dataset.kind, li.textContent]));
+  const want = [
+    ['descending_node', /Jan 19, 2025, 02:48Descending node$/],
+    ['apogee', /Jan 21, 2025, 05:54Apogee404,298 km$/],
+    ['southern_extreme', /Jan 26, 2025, 14:20Farthest southdeclination −28\.5°$/],
+    ['ascending_node', /Feb 1, 2025, 23:04Ascending node$/],
+    ['perigee', /Feb 2, 2025, 03:46Perigee367,457 km$/],
+    ['northern_extreme', /Feb 8, 2025, 11:30Farthest northdeclination \+28\.6°$/],
+  ];
+  assert.equal(items.length, want.length, JSON.stringify(items));
+  want.forEach(([kind, text], n) => {
+    assert.equal(items[n][0], kind, `line ${n}`);
+    assert.match(items[n][1], text, `line ${n}`);
+  });
+  clean(seen, 'orbit');
+  await context.close();
+});
+
 // Each bad input: its message beside its field, the rest of the page
 // drawn, no uncaught error.
 test('bad inputs: a message beside the field, the page working, no uncaught error', async () => {
