@@ -18,4 +18,5 @@ PYBIND11_MODULE(_lunari, m) {
     lunari_python::register_orbit(m);
     lunari_python::register_crescent(m);
     lunari_python::register_sun(m);
+    lunari_python::register_calendars(m);
 }

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
 import datetime
-from typing import Literal, Optional, Tuple, Union
+from typing import Any, Literal, Optional, Tuple, Union
 
 Kind = Literal["new moon", "first quarter", "full moon", "third quarter"]
 
@@ -403,6 +403,27 @@ class CrescentEvening:
     def odeh_zone(self) -> Optional[Literal["A", "B", "C", "D"]]: ...
     @property
     def visible_naked_eye(self) -> bool: ...
+
+def calendar_months(
+    calendar: Literal["chinese", "hijri", "hijri-civil", "hebrew"],
+    first: datetime.date,
+    last: datetime.date,
+) -> list[dict[str, Any]]:
+    """The months of the calendar whose first day lies in first .. last, as
+    dicts with the keys of the command's JSON (first_day a datetime.date,
+    new_moon an aware UTC datetime or None). ValueError outside the
+    calendar's range and for 'hijri', which this version does not compute."""
+
+def calendar_date(
+    calendar: Literal["chinese", "hijri", "hijri-civil", "hebrew"], date: datetime.date
+) -> dict[str, Any]:
+    """The date of the civil day `date` in the calendar: calendar, year,
+    month, leap, name, day (and cycle_year for the Chinese)."""
+
+def feasts(
+    first: datetime.date, last: datetime.date, hijri_rule: Literal["hijri-civil"] = "hijri-civil"
+) -> list[dict[str, Any]]:
+    """The feasts on first .. last in date order: feast, calendar, date, jdn."""
 
 def crescent_evenings(
     start: datetime.datetime,

@@ -262,8 +262,11 @@ void put_json_head(Output& out, LunarCalendar calendar, int year, int month, boo
     put_number(out, year);
     put(out, ",\"month\":");
     put_number(out, month);
-    put(out, leap ? ",\"leap\":true,\"name\":" : ",\"leap\":false,\"name\":");
-    put_json_string(out, name);
+    // The names are the library's static UTF-8 strings, with no quote,
+    // backslash or control character: written as they are.
+    put(out, leap ? ",\"leap\":true,\"name\":\"" : ",\"leap\":false,\"name\":\"");
+    put(out, name);
+    put(out, "\"");
 }
 
 void write_months_json(Output& out, const std::vector<LunarMonth>& months) {
@@ -503,6 +506,16 @@ bool check_calendar_options(CommandLine& line) {
                       "the calendars are the same everywhere");
     }
     if (line.format == Format::kSvg) return refuse("--format=svg", "it draws the phases");
+    if (line.supermoons != SupermoonRule::kNone || line.moon_names) {
+        return refuse(line.moon_names ? "--moon-names" : "--supermoons",
+                      "they mark the phases of a listing");
+    }
+    if (line.sun || line.seasons || line.solar_terms) {
+        return refuse(line.sun       ? "--sun"
+                      : line.seasons ? "--seasons"
+                                     : "--solar-terms",
+                      "they are modes of their own");
+    }
     if (line.orbit != OrbitMode::kNone)
         return refuse("--apsides, --nodes or --declination", "they are modes of their own");
     if (line.calendar != nullptr) {
@@ -553,7 +566,7 @@ bool check_calendar_options(CommandLine& line) {
 bool write_calendars(Output& out, const CommandLine& line, long long stamp, const char* banner,
                      char* message, std::size_t size) {
     LunarCalendar calendar = LunarCalendar::kHijriCivil;
-    const bool named = line.calendar != nullptr && calendar_of_line(line, &calendar);
+    const bool one_calendar = line.calendar != nullptr && calendar_of_line(line, &calendar);
     const Calendar civil = line.format == Format::kClassic ? Calendar::kJulianGregorian
                                                            : Calendar::kProlepticGregorian;
 
@@ -562,11 +575,11 @@ bool write_calendars(Output& out, const CommandLine& line, long long stamp, cons
         (void)read_iso_date(line.on, &day);
         std::vector<LunarDate> dates;
         for (const LunarCalendar c : kComputed) {
-            if (named && c != calendar) continue;
+            if (one_calendar && c != calendar) continue;
             const Result<LunarDate> date = calendar_date(c, day);
             if (date) {
                 dates.push_back(date.value);
-            } else if (named) {
+            } else if (one_calendar) {
                 int first = 0, last = 0;
                 served_years(c, &first, &last);
                 return fail(message, size, "--calendar=%s covers the years %d to %d",
