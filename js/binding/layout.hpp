@@ -155,4 +155,18 @@
 #define LUNARI_JS_CRESCENT_INSTANTS(G) \
     G(conjunction, conjunction) G(sunset, sunset) G(moonset, moonset) G(bestTime, best_time)
 
+// A new or full moon with its distance (lunari::ListingPhase of a
+// listing with supermoons): its instant as the listing gives it (jdUTC,
+// UTC or before 1972 UT), the distance at the true syzygy, the closeness
+// to the bracketing perigee (NaN under a distance's limit) and the marks.
+#define LUNARI_JS_SYZYGY(F)                            \
+    F(kind, static_cast<double>(r.phase.kind))         \
+    F(time, ms_of_jd(r.phase.jd))                      \
+    F(jdUTC, r.phase.jd)                               \
+    F(lunation, static_cast<double>(r.phase.lunation)) \
+    F(distanceKm, r.distance_km)                       \
+    F(closeness, r.closeness)                          \
+    F(supermoon, r.supermoon ? 1.0 : 0.0)              \
+    F(micromoon, r.micromoon ? 1.0 : 0.0)
+
 #endif

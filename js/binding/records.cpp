@@ -47,8 +47,10 @@ lunari::Place place_of(double latitude, double longitude, double height) {
     return place;
 }
 
-double ms_of(const lunari::Instant& t) {
-    const double days = t.utc() - kUnixEpochJd;
+double ms_of(const lunari::Instant& t) { return ms_of_jd(t.utc()); }
+
+double ms_of_jd(double jd_utc) {
+    const double days = jd_utc - kUnixEpochJd;
     const double whole = std::floor(days);
     return whole * kMsPerDay + std::round((days - whole) * kMsPerDay);
 }
@@ -117,6 +119,10 @@ void append_crescent(std::vector<double>& out, const lunari::CrescentEvening& r)
     out.insert(out.end(), {LUNARI_JS_CRESCENT(LUNARI_JS_VALUE)});
 }
 
+void append_syzygy(std::vector<double>& out, const lunari::ListingPhase& r) {
+    out.insert(out.end(), {LUNARI_JS_SYZYGY(LUNARI_JS_VALUE)});
+}
+
 void append_instant(std::vector<double>& out, const std::optional<lunari::Instant>& t) {
     if (!t) {
         out.insert(out.end(), kInstantFields, 0.0);
@@ -157,7 +163,7 @@ const char* layout_names() {
         LUNARI_JS_MOON(LUNARI_JS_NAME) ";sky:" LUNARI_JS_SKY(LUNARI_JS_NAME) ";local:"
         LUNARI_JS_LOCAL(LUNARI_JS_NAME) ";instant:" LUNARI_JS_INSTANT(LUNARI_JS_NAME) ";contact:"
         LUNARI_JS_CONTACT(LUNARI_JS_NAME) ";visible:" LUNARI_JS_VISIBLE_MAXIMUM(
-            LUNARI_JS_NAME) ";crescent:" LUNARI_JS_CRESCENT(LUNARI_JS_NAME) ";crescentInstants:"
+            LUNARI_JS_NAME) ";crescent:" LUNARI_JS_CRESCENT(LUNARI_JS_NAME) ";syzygy:" LUNARI_JS_SYZYGY(LUNARI_JS_NAME) ";crescentInstants:"
             LUNARI_JS_CRESCENT_INSTANTS(LUNARI_JS_PAIR) ";contacts:" LUNARI_JS_CONTACTS(LUNARI_JS_MEMBER)
         ";risings:" LUNARI_JS_RISINGS(LUNARI_JS_MEMBER);
 }

@@ -381,3 +381,31 @@ export declare function apsides(start: Date, end: Date): OrbitEvent[];
 export declare function nodes(start: Date, end: Date): OrbitEvent[];
 /** Every greatest northern and southern declination in [start, end), in time order. */
 export declare function declinationExtremes(start: Date, end: Date): OrbitEvent[];
+
+/** A new or full moon with its distance and marks, as the command's --supermoons lists it. */
+export interface Syzygy {
+  kind: 'new moon' | 'full moon';
+  time: Date;
+  /** UTC (UT before 1972), as the listing prints it. */
+  jdUTC: number;
+  lunation: number;
+  /** The geometric distance of the centres at the true syzygy, km. */
+  distanceKm: number;
+  /** (D_apogee − D) / (D_apogee − D_perigee); null under options.distanceKm. */
+  closeness: number | null;
+  supermoon: boolean;
+  micromoon: boolean;
+}
+
+export interface SupermoonOptions {
+  /** A supermoon is any new or full moon nearer than this (km); no micromoons. */
+  distanceKm?: number;
+}
+
+/** The new and full moons of count months from month/year (precise, UTC). */
+export declare function supermoons(
+  month: number,
+  year: number,
+  count?: number,
+  options?: SupermoonOptions,
+): Syzygy[];

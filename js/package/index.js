@@ -586,3 +586,39 @@ export function nodes(start, end) {
 export function declinationExtremes(start, end) {
   return orbitEvents(2, start, end);
 }
+
+const SY = LAYOUT.syzygy;
+
+// The new and full moons of `count` months (1 by default) from
+// month/year, precise and in UTC, as the command's --supermoons lists
+// them: each with its distance at the true syzygy and its marks, a
+// supermoon by its closeness to the bracketing perigee (0.90 or more; a
+// micromoon 0.10 or less), or, with options.distanceKm, any nearer than
+// that (no micromoons, closeness null).
+export function supermoons(month, year, count = 1, options) {
+  integerOf(month, 'month');
+  integerOf(year, 'year');
+  integerOf(count, 'count');
+  if (month < 1 || month > 12) throw new RangeError('month must be 1 to 12');
+  if (count < 0 || count > 1200) throw new RangeError('count must be 0 to 1200');
+  const o = optionsOf(options, 'options', ['distanceKm']);
+  let km = 0;
+  if (o.distanceKm !== undefined) {
+    if (typeof o.distanceKm !== 'number') throw new TypeError('options.distanceKm must be a number');
+    if (!(o.distanceKm > 0 && Number.isFinite(o.distanceKm))) {
+      throw new RangeError('options.distanceKm must be a positive number of km');
+    }
+    km = o.distanceKm;
+  }
+  check(wasm._lunari_js_supermoons(month, year, count, km), 'year or count', '-1000 to 3000');
+  const r = rows();
+  const out = new Array(r.length / SY.$size);
+  for (let n = 0, i = 0; i < r.length; ++n, i += SY.$size) {
+    const closeness = r[i + SY.closeness];
+    out[n] = { kind: PHASE_KINDS[r[i + SY.kind]], time: new Date(r[i + SY.time]),
+      jdUTC: r[i + SY.jdUTC], lunation: r[i + SY.lunation], distanceKm: r[i + SY.distanceKm],
+      closeness: Number.isNaN(closeness) ? null : closeness, supermoon: r[i + SY.supermoon] === 1,
+      micromoon: r[i + SY.micromoon] === 1 };
+  }
+  return out;
+}

@@ -49,7 +49,7 @@ test('package.json: lunari, the command\'s version, MIT, an ES module with decla
   assert.match(readFileSync(types, 'utf8'), /export declare function phases/);
   assert.deepEqual(Object.keys(lunari).sort(),
     ['apsides', 'calendarSvg', 'crescentEvenings', 'declinationExtremes', 'eclipses', 'moon',
-      'moonEvents', 'moonSvg', 'nodes', 'phases']);
+      'moonEvents', 'moonSvg', 'nodes', 'phases', 'supermoons']);
 });
 
 // Four centuries from the first accepted year of the precise theory to its
@@ -657,4 +657,50 @@ test('the orbit: the command\'s --apsides, --nodes and --declination, event for 
     }
   }
   assert.throws(() => lunari.apsides(yearStart(3001), yearStart(3002)), RangeError);
+});
+
+// The new and full moons with their distances, as the command's
+// --supermoons lists them: the same moons, the same marks, every jd the
+// command's bits; the distances through the C library's trigonometry
+// (1e-10 relative, as above).
+test('supermoons: the command\'s --supermoons, moon for moon', () => {
+  const cases = [
+    [[1, 2025, 12], ['1', '2025', '12']],
+    [[1, 2025, 12, { distanceKm: 360000 }], ['--supermoons=360000', '1', '2025', '12']],
+    [[6, -500, 8], ['6', '-500', '8']],
+    [[7, 2999, 18], ['7', '2999', '18']],
+  ];
+  let marked = 0;
+  for (const [args, command] of cases) {
+    const option = command[0].startsWith('--') ? [] : ['--supermoons'];
+    const listed = jsonLines(...option, '--format=json', ...command)
+      .filter((p) => p.distance_km !== undefined);
+    const found = lunari.supermoons(...args);
+    const what = command.join(' ');
+    assert.equal(found.length, listed.length, what);
+    found.forEach((m, i) => {
+      const l = listed[i];
+      assert.equal(m.kind, l.phase, what);
+      assert.equal(m.jdUTC, l.jd, `${what}: ${l.time}`);
+      assert.equal(m.time.toISOString().slice(0, 19), l.time.slice(0, 19), what);
+      assert.equal(m.lunation, l.lunation, what);
+      assert.ok(Math.abs(m.distanceKm - l.distance_km) <= 1e-10 * l.distance_km, what);
+      if (l.closeness === undefined) assert.equal(m.closeness, null, what);
+      else assert.ok(Math.abs(m.closeness - l.closeness) <= 1e-9, `${what}: ${l.time}`);
+      assert.equal(m.supermoon, l.supermoon, `${what}: ${l.time}`);
+      assert.equal(m.micromoon, l.micromoon, `${what}: ${l.time}`);
+      if (m.supermoon || m.micromoon) ++marked;
+    });
+  }
+  assert.ok(marked > 0, 'some moons marked');
+  for (const [args, type, message] of [
+    [[13, 2025], RangeError, /month must be 1 to 12/],
+    [[1, 2025, 1, { distanceKm: -1 }], RangeError, /distanceKm must be a positive number/],
+    [[1, 2025, 1, { distanceKm: '360000' }], TypeError, /distanceKm must be a number/],
+    [[1, 2025, 1, { km: 360000 }], TypeError, /unknown option "km"/],
+    [[1, 3001], RangeError, /year or count: outside the years/],
+  ]) {
+    assert.throws(() => lunari.supermoons(...args), (error) => error instanceof type &&
+      message.test(error.message), `${message}`);
+  }
 });
