@@ -462,6 +462,23 @@ function showOrbit(f) {
     }
     return li;
   }));
+  // The next supermoon, from the view's month (UTC) on: the command's
+  // --supermoons rule.
+  const year = view.at.getUTCFullYear();
+  const month = view.at.getUTCMonth() + 1;
+  const coming = lunari.supermoons(month, year, Math.min(15, (3000 - year) * 12 + 13 - month))
+    .find((m) => m.supermoon && m.time >= view.at);
+  const li = element('li', 'event');
+  li.dataset.kind = 'supermoon';
+  if (coming === undefined) {
+    li.append(element('span', 'what', 'No supermoon in the coming year'));
+  } else {
+    const when = element('time', 'at', f.dateTime.format(coming.time));
+    when.dateTime = isoText(coming.time);
+    li.append(when, element('span', 'what', `Supermoon (${coming.kind})`),
+      element('span', 'detail', `${Math.round(coming.distanceKm).toLocaleString()} km`));
+  }
+  list.append(li);
 }
 
 // The zones as the criteria's authors name them.

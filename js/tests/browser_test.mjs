@@ -284,10 +284,10 @@ test('the new crescent: the evenings after the new moon, zones and verdicts', as
 });
 
 // The orbit's panel, found by its heading: the next of each of the
-// orbit's events, in time order, in the view's zone (the command's
-// --apsides, --nodes and --declination for January 2025, an hour later
-// on Berlin's clock).
-test('the orbit: the next apsides, nodes and greatest declinations, one a line', async () => {
+// orbit's events, in time order, then the next supermoon, in the view's
+// zone (the command's --apsides, --nodes, --declination and --supermoons
+// for early 2025, an hour later on Berlin's clock).
+test('the orbit: the next apsides, nodes, greatest declinations and supermoon, one a line', async () => {
   const { context, page, seen, open } = await session();
   await open(BERLIN);
   const panel = page.getByRole('region', { name: 'The orbit' });
@@ -301,6 +301,8 @@ test('the orbit: the next apsides, nodes and greatest declinations, one a line',
     ['ascending_node', /Feb 1, 2025, 23:04Ascending node$/],
     ['perigee', /Feb 2, 2025, 03:46Perigee367,457 km$/],
     ['northern_extreme', /Feb 8, 2025, 11:30Farthest northdeclination \+28\.6°$/],
+    // The command's first supermoon after the view: --supermoons 1 2025 12.
+    ['supermoon', /Feb 28, 2025, 01:44Supermoon \(new moon\)364,692 km$/],
   ];
   assert.equal(items.length, want.length, JSON.stringify(items));
   want.forEach(([kind, text], n) => {
