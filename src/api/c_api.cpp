@@ -324,7 +324,10 @@ int lunari_moon_at(double jd_ut, lunari_moon* out) {
                        m.bright_limb_deg,
                        m.waxing ? 1 : 0,
                        copy_out(m.previous),
-                       copy_out(m.next)};
+                       copy_out(m.next),
+                       m.libration_longitude_deg,
+                       m.libration_latitude_deg,
+                       m.axis_position_angle_deg};
     return LUNARI_OK;
 }
 

@@ -306,6 +306,9 @@ TEST(CommandAgreement, MoonAtAnInstantBitForBit) {
             {"distance_km", m.distance_km},
             {"diameter_arcmin", m.diameter_arcmin},
             {"bright_limb_deg", m.bright_limb_deg},
+            {"libration_longitude_deg", m.libration_longitude_deg},
+            {"libration_latitude_deg", m.libration_latitude_deg},
+            {"axis_position_angle_deg", m.axis_position_angle_deg},
         };
         for (const auto& n : numbers) {
             EXPECT_EQ(n.value, number(field(line, n.key))) << given.back() << " " << n.key;
@@ -334,6 +337,9 @@ TEST(CommandAgreement, MoonAtAnInstantBitForBit) {
             EXPECT_EQ(c.waxing, m.waxing ? 1 : 0);
             EXPECT_EQ(c.previous.jd_ut, m.previous.time.ut());
             EXPECT_EQ(c.next.kind, static_cast<int>(m.next.kind));
+            EXPECT_EQ(c.libration_longitude_deg, m.libration_longitude_deg);
+            EXPECT_EQ(c.libration_latitude_deg, m.libration_latitude_deg);
+            EXPECT_EQ(c.axis_position_angle_deg, m.axis_position_angle_deg);
         }
     }
 }
