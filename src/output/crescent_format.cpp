@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "output/classic_time.hpp"
 #include "output/rise_set_format.hpp"
 #include "output/text_line.hpp"
 
@@ -204,14 +205,8 @@ void write_crescent_classic(Output& out, const CrescentReport& report,
         if (i == 0 || !(report.rows[i - 1].evening.conjunction == row.evening.conjunction)) {
             const CivilTime& w = row.new_moon.when;
             Line line;
-            line.put(" New moon ");
-            put_date(line, w);
-            line.put(' ');
-            line.put(w.hour, 2, ' ');
-            line.put(':');
-            line.put(w.minute, 2, '0');
-            line.put(':');
-            line.put(w.second, 2, '0');
+            line.put(" New moon");
+            put_classic_time(line, w);
             line.put(' ');
             line.put(scale_label(row.new_moon, context));
             line.put('\n');

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "output/sun_format.hpp"
+#include "output/classic_time.hpp"
 
 #include <cstdio>
 
@@ -48,18 +49,7 @@ void write_solar_terms_classic(Output& out, const SolarTermReport& report,
     for (const SolarTermRow& row : report.rows) {
         const CivilTime& w = row.shown.when;
         TextLine<256> line;
-        line.put(' ');
-        line.put(w.month, 2, ' ');
-        line.put('/');
-        line.put(w.day, 2, '0');
-        line.put('/');
-        line.put(w.year, 0, ' ');
-        line.put(' ');
-        line.put(w.hour, 2, ' ');
-        line.put(':');
-        line.put(w.minute, 2, '0');
-        line.put(':');
-        line.put(w.second, 2, '0');
+        put_classic_time(line, w);
         line.put(' ');
         line.put(scale_label(row.shown, context));
         line.put("  ");
