@@ -50,6 +50,8 @@ enum LongOnly {
     kDeclinationKey,
     kSupermoonsKey,
     kMoonNamesKey,
+    kCrescentKey,
+    kCriterionKey,
 };
 
 struct OptionRow {
@@ -78,6 +80,8 @@ constexpr OptionRow kOptionRows[] = {
     {"sun", no_argument, kSunKey},
     {"seasons", no_argument, kSeasonsKey},
     {"solar-terms", no_argument, kSolarTermsKey},
+    {"crescent", no_argument, kCrescentKey},
+    {"criterion", required_argument, kCriterionKey},
     {"calendar", required_argument, kCalendarKey},
     {"on", required_argument, kOnKey},
     {"feasts", no_argument, kFeastsKey},
@@ -214,8 +218,10 @@ bool apply_option(CommandLine& line, const GivenOption& given) {
         case kSunKey: line.sun = true; return true;
         case kSeasonsKey: line.seasons = true; return true;
         case kSolarTermsKey: line.solar_terms = true; return true;
-        case kCalendarKey: line.calendar = given.value; return true;  // judged with its mode
-        case kOnKey: line.on = given.value; return true;              // judged with its mode
+        case kCrescentKey: line.crescent = true; return true;
+        case kCriterionKey: line.criterion = given.value; return true;  // judged with its mode
+        case kCalendarKey: line.calendar = given.value; return true;    // judged with its mode
+        case kOnKey: line.on = given.value; return true;                // judged with its mode
         case kFeastsKey: line.feasts = true; return true;
         case kApsidesKey:
         case kNodesKey:
@@ -463,6 +469,7 @@ bool check_model_years(CommandLine& line, int last_year) {
                     : line.sun                       ? "--sun"
                     : line.seasons                   ? "--seasons"
                     : line.solar_terms               ? "--solar-terms"
+                    : line.crescent                  ? "--crescent"
                     : line.orbit != OrbitMode::kNone ? orbit_option_name(line.orbit)
                     : line.format == Format::kSvg    ? "--format=svg"
                                                      : "--precise",
