@@ -215,19 +215,20 @@ bool form_named(const std::string& name, Form* form, bool* pictures) {
 // Long options may be abbreviated to any unambiguous prefix: every long
 // option lunari takes counts, those the fuzzer follows and the others.
 const char* const kLongNames[] = {
-    "precise", "classic", "tt",      "zone",        "format",        "help",        "version",
-    "now",     "at",      "picture", "eclipses",    "eclipses-only", "shadow-rule", "rise-set",
-    "place",   "visible", "sun",     "seasons",     "solar-terms",   "calendar",    "on",
-    "feasts",  "apsides", "nodes",   "declination", "supermoons",    "moon-names"};
+    "precise",     "classic",    "tt",         "zone",     "format",   "help",
+    "version",     "now",        "at",         "picture",  "eclipses", "eclipses-only",
+    "shadow-rule", "rise-set",   "place",      "visible",  "sun",      "seasons",
+    "solar-terms", "calendar",   "on",         "feasts",   "apsides",  "nodes",
+    "declination", "supermoons", "moon-names", "crescent", "criterion"};
 
 // The options the fuzzer does not follow, judged by their own tests: with
 // a value (joined by '=' or the next argument), with an optional one
 // (joined by '=' only), or with none.
-const char* const kOtherWithValue[] = {"calendar", "on"};
+const char* const kOtherWithValue[] = {"calendar", "on", "criterion"};
 const char* const kOtherOptionalValue[] = {"place", "supermoons"};
-const char* const kOtherWithoutValue[] = {"rise-set",    "visible",   "sun",     "seasons",
-                                          "solar-terms", "feasts",    "apsides", "nodes",
-                                          "declination", "moon-names"};
+const char* const kOtherWithoutValue[] = {"rise-set",    "visible",    "sun",     "seasons",
+                                          "solar-terms", "feasts",     "apsides", "nodes",
+                                          "declination", "moon-names", "crescent"};
 
 bool one_of(const std::string& name, const char* const* first, const char* const* end) {
     return std::find(first, end, name) != end;
@@ -900,9 +901,9 @@ std::string moon_classic_fault(const std::string& text, const Reading& r, bool u
     bool ok = false;
     const std::vector<std::string> lines = lines_of(text.substr(sizeof kBanner - 1), "\n", &ok);
     if (!ok) return "unterminated line";
-    // Six lines, seven when the Moon stands in the Earth's shadow.
-    const bool eclipse = lines.size() > 4 && lines[4].rfind("   Eclipse:", 0) == 0;
-    const size_t block = eclipse ? 7 : 6;
+    // Seven lines, eight when the Moon stands in the Earth's shadow.
+    const bool eclipse = lines.size() > 5 && lines[5].rfind("   Eclipse:", 0) == 0;
+    const size_t block = eclipse ? 8 : 7;
     if (lines.size() != (r.picture != 0 ? block + 1 + 20 : block)) return "not the block's lines";
     lunari::CivilTime c{};
     char label[32] = {}, name[40] = {};
@@ -935,7 +936,18 @@ std::string moon_classic_fault(const std::string& text, const Reading& r, bool u
         !within(km, 355000, 407500) || !within(arcmin, 29.3, 33.7) || lines[3].back() != '\'') {
         return "bad distance: " + lines[3];
     }
-    if (eclipse && !eclipse_line_sound(lines[4])) return "bad eclipse: " + lines[4];
+    // The librations and the axis stay within their physical bounds
+    // (about 7.9, 6.9 and 25 degrees).
+    double longitude = 99, latitude = 99, axis = 99;
+    char tail = 0;
+    if (std::sscanf(lines[4].c_str(),
+                    "   Libration:    %lf in longitude, %lf in latitude; axis %lf degree%c",
+                    &longitude, &latitude, &axis, &tail) != 4 ||
+        tail != 's' || lines[4].back() != 's' || !within(longitude, -9, 9) ||
+        !within(latitude, -8, 8) || !within(axis, -26, 26)) {
+        return "bad libration: " + lines[4];
+    }
+    if (eclipse && !eclipse_line_sound(lines[5])) return "bad eclipse: " + lines[5];
     // Each phase under its own clock's label: UTC from 1972, UT before.
     const auto parse_phase = [&r](const std::string& text, checks::Line* line) {
         if (r.zoned || r.tt) return checks::parse_phase_line(text, line, r.zoned ? "" : "TT");
