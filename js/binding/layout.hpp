@@ -66,23 +66,29 @@
     F(distanceKm, r.distance_km)                          \
     F(diameterArcmin, r.diameter_arcmin)                  \
     F(brightLimbDeg, r.bright_limb_deg)                   \
-    F(waxing, r.waxing ? 1.0 : 0.0)
+    F(waxing, r.waxing ? 1.0 : 0.0)                       \
+    F(librationLongitudeDeg, r.libration_longitude_deg)   \
+    F(librationLatitudeDeg, r.libration_latitude_deg)     \
+    F(axisPositionAngleDeg, r.axis_position_angle_deg)
 
 // lunari::MoonSky, before the day's events (event records).
-#define LUNARI_JS_SKY(F)                                \
-    F(altitudeDeg, r.altitude_deg)                      \
-    F(apparentAltitudeDeg, r.apparent_altitude_deg)     \
-    F(azimuthDeg, r.azimuth_deg)                        \
-    F(topocentricDistanceKm, r.topocentric_distance_km) \
-    F(rightAscensionDeg, r.right_ascension_deg)         \
-    F(declinationDeg, r.declination_deg)                \
-    F(hourAngleDeg, r.hour_angle_deg)                   \
-    F(parallacticAngleDeg, r.parallactic_angle_deg)     \
-    F(topocentricBrightLimbDeg, r.bright_limb_deg)      \
-    F(brightLimbZenithDeg, r.bright_limb_zenith_deg)    \
-    F(semidiameterDeg, r.semidiameter_deg)              \
-    F(aboveHorizon, r.above_horizon ? 1.0 : 0.0)        \
-    F(always, static_cast<double>(r.always))
+#define LUNARI_JS_SKY(F)                                           \
+    F(altitudeDeg, r.altitude_deg)                                 \
+    F(apparentAltitudeDeg, r.apparent_altitude_deg)                \
+    F(azimuthDeg, r.azimuth_deg)                                   \
+    F(topocentricDistanceKm, r.topocentric_distance_km)            \
+    F(rightAscensionDeg, r.right_ascension_deg)                    \
+    F(declinationDeg, r.declination_deg)                           \
+    F(hourAngleDeg, r.hour_angle_deg)                              \
+    F(parallacticAngleDeg, r.parallactic_angle_deg)                \
+    F(topocentricBrightLimbDeg, r.bright_limb_deg)                 \
+    F(brightLimbZenithDeg, r.bright_limb_zenith_deg)               \
+    F(semidiameterDeg, r.semidiameter_deg)                         \
+    F(aboveHorizon, r.above_horizon ? 1.0 : 0.0)                   \
+    F(always, static_cast<double>(r.always))                       \
+    F(topocentricLibrationLongitudeDeg, r.libration_longitude_deg) \
+    F(topocentricLibrationLatitudeDeg, r.libration_latitude_deg)   \
+    F(topocentricAxisPositionAngleDeg, r.axis_position_angle_deg)
 
 // lunari::LocalEclipse's own figures, after the eclipse's record and
 // before its contacts and risings.

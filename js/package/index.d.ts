@@ -149,6 +149,11 @@ export interface Moon {
   diameterArcmin: number;
   brightLimbDeg: number;
   waxing: boolean;
+  /** Total libration (Meeus' chapter 53), geocentric, east positive. */
+  librationLongitudeDeg: number;
+  librationLatitudeDeg: number;
+  /** Position angle of the Moon's north pole, from north through east. */
+  axisPositionAngleDeg: number;
   previous: Phase;
   next: Phase;
 }
@@ -211,6 +216,9 @@ export interface MoonSky extends Moon {
   semidiameterDeg: number;
   aboveHorizon: boolean;
   always: 'up' | 'down' | null;
+  topocentricLibrationLongitudeDeg: number;
+  topocentricLibrationLatitudeDeg: number;
+  topocentricAxisPositionAngleDeg: number;
   rise: MoonRiseSet[];
   transit: MoonTransit[];
   set: MoonRiseSet[];

@@ -156,7 +156,9 @@ test('moon: every field of the command\'s --at, to the last bits of its C librar
       ['phaseAngleDeg', 'phase_angle_deg'], ['elongationDeg', 'elongation_deg'],
       ['longitudeDifferenceDeg', 'longitude_difference_deg'], ['ageDays', 'age_days'],
       ['distanceKm', 'distance_km'], ['diameterArcmin', 'diameter_arcmin'],
-      ['brightLimbDeg', 'bright_limb_deg']]) {
+      ['brightLimbDeg', 'bright_limb_deg'], ['librationLongitudeDeg', 'libration_longitude_deg'],
+      ['librationLatitudeDeg', 'libration_latitude_deg'],
+      ['axisPositionAngleDeg', 'axis_position_angle_deg']]) {
       assert.ok(Math.abs(m[js] - c[json]) <= 1e-10 * Math.max(1, Math.abs(c[json])),
         `${at}: ${js} ${m[js]} against ${c[json]}`);
     }
@@ -300,7 +302,10 @@ test('moon with a place: the command\'s --at with --place', () => {
         ['rightAscensionDeg', 'right_ascension_deg'], ['declinationDeg', 'declination_deg'],
         ['hourAngleDeg', 'hour_angle_deg'], ['semidiameterDeg', 'semidiameter_deg'],
         ['parallacticAngleDeg', 'parallactic_angle_deg'],
-        ['brightLimbZenithDeg', 'bright_limb_zenith_deg']]) {
+        ['brightLimbZenithDeg', 'bright_limb_zenith_deg'],
+        ['topocentricLibrationLongitudeDeg', 'topocentric_libration_longitude_deg'],
+        ['topocentricLibrationLatitudeDeg', 'topocentric_libration_latitude_deg'],
+        ['topocentricAxisPositionAngleDeg', 'topocentric_axis_position_angle_deg']]) {
         assert.ok(Math.abs(m[js] - c[json]) <= 1e-9 * Math.max(1, Math.abs(c[json])),
           `${where}: ${js} ${m[js]} against ${c[json]}`);
       }
