@@ -85,6 +85,10 @@ void append_sky(std::vector<double>& out, const lunari::MoonSky& r) {
     out.insert(out.end(), {LUNARI_JS_SKY(LUNARI_JS_VALUE)});
 }
 
+void append_marked(std::vector<double>& out, const lunari::ListingPhase& r) {
+    out.insert(out.end(), {LUNARI_JS_MARKED(LUNARI_JS_VALUE)});
+}
+
 void append_local(std::vector<double>& out, const lunari::LocalEclipse& r) {
     out.insert(out.end(), {LUNARI_JS_LOCAL(LUNARI_JS_VALUE)});
 }
@@ -129,7 +133,8 @@ const char* layout_names() {
         LUNARI_JS_LOCAL(LUNARI_JS_NAME) ";instant:" LUNARI_JS_INSTANT(LUNARI_JS_NAME) ";contact:"
         LUNARI_JS_CONTACT(LUNARI_JS_NAME) ";visible:" LUNARI_JS_VISIBLE_MAXIMUM(
             LUNARI_JS_NAME) ";contacts:" LUNARI_JS_CONTACTS(LUNARI_JS_MEMBER)
-        ";risings:" LUNARI_JS_RISINGS(LUNARI_JS_MEMBER);
+        ";risings:" LUNARI_JS_RISINGS(LUNARI_JS_MEMBER) ";marked:" LUNARI_JS_MARKED(
+            LUNARI_JS_NAME);
 }
 
 #undef LUNARI_JS_MEMBER
