@@ -123,6 +123,8 @@ void register_month(py::module_& m);
 void register_svg(py::module_& m);
 void register_orbit(py::module_& m);
 void register_crescent(py::module_& m);
+void register_sun(py::module_& m);
+void register_calendars(py::module_& m);
 
 }  // namespace lunari_python
 

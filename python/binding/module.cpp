@@ -17,4 +17,6 @@ PYBIND11_MODULE(_lunari, m) {
     lunari_python::register_svg(m);
     lunari_python::register_orbit(m);
     lunari_python::register_crescent(m);
+    lunari_python::register_sun(m);
+    lunari_python::register_calendars(m);
 }

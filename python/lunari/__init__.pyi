@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
 import datetime
-from typing import Literal, Optional, Tuple, Union
+from typing import Any, Literal, Optional, Tuple, Union
 
 Kind = Literal["new moon", "first quarter", "full moon", "third quarter"]
 
@@ -404,6 +404,27 @@ class CrescentEvening:
     @property
     def visible_naked_eye(self) -> bool: ...
 
+def calendar_months(
+    calendar: Literal["chinese", "hijri", "hijri-civil", "hebrew"],
+    first: datetime.date,
+    last: datetime.date,
+) -> list[dict[str, Any]]:
+    """The months of the calendar whose first day lies in first .. last, as
+    dicts with the keys of the command's JSON (first_day a datetime.date,
+    new_moon an aware UTC datetime or None). ValueError outside the
+    calendar's range and for 'hijri', which this version does not compute."""
+
+def calendar_date(
+    calendar: Literal["chinese", "hijri", "hijri-civil", "hebrew"], date: datetime.date
+) -> dict[str, Any]:
+    """The date of the civil day `date` in the calendar: calendar, year,
+    month, leap, name, day (and cycle_year for the Chinese)."""
+
+def feasts(
+    first: datetime.date, last: datetime.date, hijri_rule: Literal["hijri-civil"] = "hijri-civil"
+) -> list[dict[str, Any]]:
+    """The feasts on first .. last in date order: feast, calendar, date, jdn."""
+
 def crescent_evenings(
     start: datetime.datetime,
     end: datetime.datetime,
@@ -494,3 +515,50 @@ def nodes(start: datetime.datetime, end: datetime.datetime) -> list[OrbitEvent]:
 
 def declination_extremes(start: datetime.datetime, end: datetime.datetime) -> list[OrbitEvent]:
     """Every greatest northern and southern declination in [start, end), in time order."""
+
+
+class SolarTerm:
+    """A solar term: the instant the Sun's apparent geocentric ecliptic
+    longitude of date reaches longitude_deg (0, 15, ... 345); for seasons()
+    the equinoxes and solstices, event naming them."""
+
+    @property
+    def event(self) -> str: ...
+    @property
+    def time(self) -> datetime.datetime: ...
+    @property
+    def index(self) -> int: ...
+    @property
+    def longitude_deg(self) -> float: ...
+    @property
+    def name(self) -> str: ...
+    @property
+    def pinyin(self) -> str: ...
+    @property
+    def principal(self) -> bool: ...
+
+
+class SunEvent:
+    """A sunrise, noon, sunset, dawn or dusk at a place (event as the
+    command's JSON names it)."""
+
+    @property
+    def event(self) -> str: ...
+    @property
+    def time(self) -> datetime.datetime: ...
+    @property
+    def azimuth_deg(self) -> float: ...
+    @property
+    def altitude_deg(self) -> float: ...
+
+
+def seasons(start: datetime.datetime, end: datetime.datetime) -> list[SolarTerm]:
+    """The equinoxes and solstices of [start, end) (aware datetimes)."""
+
+
+def solar_terms(start: datetime.datetime, end: datetime.datetime) -> list[SolarTerm]:
+    """The 24 solar terms of [start, end) (aware datetimes)."""
+
+
+def sun_events(start: datetime.datetime, end: datetime.datetime, place: Place) -> list[SunEvent]:
+    """Every sunrise, noon, sunset and twilight at `place` in [start, end)."""

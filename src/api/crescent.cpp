@@ -5,7 +5,9 @@
 // and geocentric, from one computation of their apparent places.
 #include "lunari/crescent.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "astronomical_constants.hpp"
 #include "crescent/crescent_criteria.hpp"
@@ -13,6 +15,7 @@
 #include "events/moon_state.hpp"
 #include "lunari/listing.hpp"
 #include "lunari/observer.hpp"
+#include "lunari/posix_time.hpp"
 #include "lunari/sun.hpp"
 #include "numerics/vector3.hpp"
 #include "numerics_guard.hpp"
@@ -30,14 +33,6 @@ constexpr int kMaxEvenings = 3;
 constexpr double kCrescentMarginDays = 5.0;
 // How far from the sunset a moonset is looked for, days.
 constexpr double kMoonsetReachDays = 0.5;
-constexpr double kUnixEpochJd = 2440587.5;
-constexpr long long kUnixEpochDay = 2440588;
-constexpr auto kDaySeconds = static_cast<long long>(kSecondsPerDay);
-
-long long floor_div(long long a, long long b) {
-    const long long q = a / b;
-    return q * b > a ? q - 1 : q;
-}
 
 long long utc_seconds_of(const Instant& t) {
     return static_cast<long long>(std::floor((t.utc() - kUnixEpochJd) * kSecondsPerDay));
@@ -47,12 +42,12 @@ long long utc_seconds_of(const Instant& t) {
 long long civil_day_of(const Instant& t, const ZoneRule* zone) {
     const long long utc = utc_seconds_of(t);
     const long long offset = zone != nullptr ? zone->offset_at(utc, zone->context).seconds : 0;
-    return kUnixEpochDay + floor_div(utc + offset, kDaySeconds);
+    return posix_day(utc + offset).day;
 }
 
 // The instant the civil day begins in the zone.
 Instant civil_day_start(long long day, const ZoneRule* zone) {
-    const long long clock = (day - kUnixEpochDay) * kDaySeconds;
+    const long long clock = posix_seconds_of(day);
     const long long utc = zone != nullptr ? utc_of_clock(clock, *zone) : clock;
     return Instant::from_utc_seconds(utc).value;
 }
@@ -74,13 +69,13 @@ Vector3 direction(const EquatorialPlace& p) {
 bool sunset_of_day(const Instant& start, const Instant& end, const Place& place, Instant* sunset) {
     const Result<SunEvents> day = sun_events(start, end, place);
     if (!day) return false;
-    for (const SunEvent& e : day.value.events) {
-        if (e.kind == SunEvent::Kind::kSet && e.limit == HorizonLimit::kRiseSet) {
-            *sunset = e.time;
-            return true;
-        }
-    }
-    return false;
+    const std::vector<SunEvent>& events = day.value.events;
+    const auto set = std::find_if(events.begin(), events.end(), [](const SunEvent& e) {
+        return e.kind == SunEvent::Kind::kSet && e.limit == HorizonLimit::kRiseSet;
+    });
+    if (set == events.end()) return false;
+    *sunset = set->time;
+    return true;
 }
 
 // The moonset nearest the sunset, within kMoonsetReachDays of it.

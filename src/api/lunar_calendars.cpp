@@ -5,11 +5,11 @@
 
 #include "api/chinese_calendar.hpp"
 #include "calendar/civil_calendar.hpp"
-#include "lunari/posix_time.hpp"
 #include "lunar_calendar/computus.hpp"
 #include "lunar_calendar/hebrew_calendar.hpp"
 #include "lunar_calendar/tabular_hijri.hpp"
 #include "lunari/calendars.hpp"
+#include "lunari/posix_time.hpp"
 #include "numerics_guard.hpp"
 
 namespace lunari {

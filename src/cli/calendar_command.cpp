@@ -11,6 +11,7 @@
 #include "cli/arguments.hpp"
 #include "lunari/calendars.hpp"
 #include "lunari/listing.hpp"
+#include "lunari/posix_time.hpp"
 #include "output/formats.hpp"
 
 namespace lunari {
@@ -261,8 +262,11 @@ void put_json_head(Output& out, LunarCalendar calendar, int year, int month, boo
     put_number(out, year);
     put(out, ",\"month\":");
     put_number(out, month);
-    put(out, leap ? ",\"leap\":true,\"name\":" : ",\"leap\":false,\"name\":");
-    put_json_string(out, name);
+    // The names are the library's static UTF-8 strings, with no quote,
+    // backslash or control character: written as they are.
+    put(out, leap ? ",\"leap\":true,\"name\":\"" : ",\"leap\":false,\"name\":\"");
+    put(out, name);
+    put(out, "\"");
 }
 
 void write_months_json(Output& out, const std::vector<LunarMonth>& months) {
@@ -325,9 +329,9 @@ void put_ics_day(Output& out, const char* uid, const char* stamp, long long day,
 }
 
 void ics_stamp(long long seconds, char* text, std::size_t size) {
-    const long long days = seconds >= 0 ? seconds / 86400 : -((-seconds + 86399) / 86400);
-    const long long within = seconds - days * 86400;
-    const CivilTime d = date_of_day_number(2440588 + days, Calendar::kProlepticGregorian);
+    const PosixDay posix = posix_day(seconds);
+    const long long within = posix.second;
+    const CivilTime d = date_of_day_number(posix.day, Calendar::kProlepticGregorian);
     (void)std::snprintf(text, size, "DTSTAMP:%04d%02d%02dT%02lld%02lld%02lldZ", d.year, d.month,
                         d.day, within / 3600, within / 60 % 60, within % 60);
 }
@@ -502,6 +506,16 @@ bool check_calendar_options(CommandLine& line) {
                       "the calendars are the same everywhere");
     }
     if (line.format == Format::kSvg) return refuse("--format=svg", "it draws the phases");
+    if (line.supermoons != SupermoonRule::kNone || line.moon_names) {
+        return refuse(line.moon_names ? "--moon-names" : "--supermoons",
+                      "they mark the phases of a listing");
+    }
+    if (line.sun || line.seasons || line.solar_terms) {
+        return refuse(line.sun       ? "--sun"
+                      : line.seasons ? "--seasons"
+                                     : "--solar-terms",
+                      "they are modes of their own");
+    }
     if (line.orbit != OrbitMode::kNone)
         return refuse("--apsides, --nodes or --declination", "they are modes of their own");
     if (line.calendar != nullptr) {
@@ -552,7 +566,7 @@ bool check_calendar_options(CommandLine& line) {
 bool write_calendars(Output& out, const CommandLine& line, long long stamp, const char* banner,
                      char* message, std::size_t size) {
     LunarCalendar calendar = LunarCalendar::kHijriCivil;
-    const bool named = line.calendar != nullptr && calendar_of_line(line, &calendar);
+    const bool one_calendar = line.calendar != nullptr && calendar_of_line(line, &calendar);
     const Calendar civil = line.format == Format::kClassic ? Calendar::kJulianGregorian
                                                            : Calendar::kProlepticGregorian;
 
@@ -561,11 +575,11 @@ bool write_calendars(Output& out, const CommandLine& line, long long stamp, cons
         (void)read_iso_date(line.on, &day);
         std::vector<LunarDate> dates;
         for (const LunarCalendar c : kComputed) {
-            if (named && c != calendar) continue;
+            if (one_calendar && c != calendar) continue;
             const Result<LunarDate> date = calendar_date(c, day);
             if (date) {
                 dates.push_back(date.value);
-            } else if (named) {
+            } else if (one_calendar) {
                 int first = 0, last = 0;
                 served_years(c, &first, &last);
                 return fail(message, size, "--calendar=%s covers the years %d to %d",

@@ -16,7 +16,6 @@ namespace lunari {
 
 namespace {
 
-constexpr auto kDay = static_cast<long long>(kSecondsPerDay);
 bool fail(CommandLine& line, const char* message) {
     line.action = Action::kError;
     (void)std::snprintf(line.error, sizeof line.error, "%s", message);
@@ -47,18 +46,20 @@ bool read_line_place(const CommandLine& line, const char* lunari_place, Place* p
                      bool* has_place, char* message, std::size_t size) {
     *has_place = false;
     const bool from_option = line.place_given && line.place != nullptr;
-    const bool from_environment = (line.place_given && line.place == nullptr) ||
-                                  ((line.rise_set || line.sun) && !line.place_given);
+    const bool from_environment =
+        (line.place_given && line.place == nullptr) ||
+        ((line.rise_set || line.sun || line.crescent) && !line.place_given);
     if (!from_option && !from_environment) return false;
     const char* text = from_option ? line.place : lunari_place;
     if (text == nullptr || *text == '\0') {
-        (void)std::snprintf(message, size, "%s",
-                            line.place_given
-                                ? "--place without a value reads LUNARI_PLACE, which is not set"
-                            : line.sun ? "--sun needs a place: --place=LAT,LON[,HEIGHT] or "
-                                         "LUNARI_PLACE"
-                                       : "--rise-set needs a place: --place=LAT,LON[,HEIGHT] or "
-                                         "LUNARI_PLACE");
+        (void)std::snprintf(
+            message, size, "%s",
+            line.place_given ? "--place without a value reads LUNARI_PLACE, which is not set"
+            : line.sun       ? "--sun needs a place: --place=LAT,LON[,HEIGHT] or "
+                               "LUNARI_PLACE"
+            : line.crescent  ? "--crescent needs a place: --place=LAT,LON[,HEIGHT] or LUNARI_PLACE"
+                             : "--rise-set needs a place: --place=LAT,LON[,HEIGHT] or "
+                               "LUNARI_PLACE");
         return false;
     }
     const PlaceProblem problem = read_place_text(text, place);
@@ -83,11 +84,12 @@ void check_place_options(CommandLine& line) {
                    "LUNARI_PLACE");
         return;
     }
-    if (line.place_given && !line.rise_set && !line.sun && !instant &&
+    if (line.place_given && !line.rise_set && !line.sun && !line.crescent && !instant &&
         line.format != Format::kSvg && !marks_eclipses && !line.moon_names) {
         (void)fail(line,
-                   "--place needs --rise-set, --sun, --now, --at, --format=svg, --eclipses, "
-                   "--eclipses-only or --moon-names: the phases are the same everywhere");
+                   "--place needs --rise-set, --sun, --crescent, --now, --at, --format=svg, "
+                   "--eclipses, --eclipses-only or --moon-names: the phases are the same "
+                   "everywhere");
         return;
     }
     if (line.visible && !line.place_given) {
@@ -127,21 +129,29 @@ void check_place_options(CommandLine& line) {
     }
 }
 
+WindowDays window_days(const CommandLine& line, const ZoneRule* zone, Calendar calendar) {
+    const long month_index = line.year * 12L + (line.month - 1);
+    WindowDays out{first_day_of_month(month_index, calendar), {}};
+    const long long end_day = first_day_of_month(month_index + line.month_count, calendar);
+    if (end_day > out.first_day) {
+        out.starts.reserve(static_cast<std::size_t>(end_day - out.first_day + 1));
+        for (long long d = out.first_day; d <= end_day; ++d) {
+            out.starts.push_back(day_start_instant(d, zone, line.terrestrial));
+        }
+    }
+    return out;
+}
+
 bool write_rise_set(Output& out, const CommandLine& line, const Place& place, const ZoneRule* zone,
                     long long dtstamp, const char* banner, char* message, std::size_t size) {
     const Calendar calendar = line.format == Format::kClassic ? Calendar::kJulianGregorian
                                                               : Calendar::kProlepticGregorian;
-    const long month_index = line.year * 12L + (line.month - 1);
-    const long long first_day = first_day_of_month(month_index, calendar);
-    const long long end_day = first_day_of_month(month_index + line.month_count, calendar);
+    const WindowDays window = window_days(line, zone, calendar);
+    const long long first_day = window.first_day;
+    const std::vector<Instant>& starts = window.starts;
 
     RiseSetReport report{place, line.zone, {}};
-    if (end_day > first_day) {
-        std::vector<Instant> starts;
-        starts.reserve(static_cast<std::size_t>(end_day - first_day + 1));
-        for (long long d = first_day; d <= end_day; ++d) {
-            starts.push_back(day_start_instant(d, zone, line.terrestrial));
-        }
+    if (!starts.empty()) {
         const Result<MoonEvents> found = moon_events(starts.front(), starts.back(), place);
         if (!found) {
             (void)std::snprintf(message, size,

@@ -13,6 +13,7 @@
 #define LUNARI_CLI_RISE_SET_COMMAND_HPP
 
 #include <cstddef>
+#include <vector>
 
 #include "cli/command_line.hpp"
 #include "cli/driver.hpp"
@@ -47,6 +48,15 @@ Instant day_start_instant(long long day, const ZoneRule* zone, bool terrestrial)
 // The day number of the first day of month `month_index` (year * 12 +
 // month - 1) in `calendar`. Pure.
 long long first_day_of_month(long month_index, Calendar calendar);
+
+// The days of a line's month window in `calendar`: the number of the
+// first, and the instants at which each day begins and the last ends (one
+// more than the days; none for an empty window).
+struct WindowDays {
+    long long first_day;
+    std::vector<Instant> starts;
+};
+WindowDays window_days(const CommandLine& line, const ZoneRule* zone, Calendar calendar);
 
 // An event's instant dated as the listing dates a phase under `options`
 // (its kind, k and lunation mean nothing). Pure but for the zone's rule.

@@ -33,6 +33,8 @@ void check_sun_options(CommandLine& line) {
         {line.calendar != nullptr, "--calendar"},
         {line.on != nullptr, "--on"},
         {line.feasts, "--feasts"},
+        {line.supermoons != SupermoonRule::kNone, "--supermoons"},
+        {line.moon_names, "--moon-names"},
         {line.now, "--now"},
         {line.at != nullptr, "--at"},
         {line.classic, "--classic"},
@@ -61,16 +63,11 @@ bool write_sun_days(Output& out, const CommandLine& line, const Place& place, co
                     long long dtstamp, const char* banner, char* message, std::size_t size) {
     const Calendar calendar = line.format == Format::kClassic ? Calendar::kJulianGregorian
                                                               : Calendar::kProlepticGregorian;
-    const long month_index = line.year * 12L + (line.month - 1);
-    const long long first_day = first_day_of_month(month_index, calendar);
-    const long long end_day = first_day_of_month(month_index + line.month_count, calendar);
+    const WindowDays window = window_days(line, zone, calendar);
+    const long long first_day = window.first_day;
+    const std::vector<Instant>& starts = window.starts;
     SunDayReport report{place, line.zone, {}};
-    if (end_day > first_day) {
-        std::vector<Instant> starts;
-        starts.reserve(static_cast<std::size_t>(end_day - first_day + 1));
-        for (long long d = first_day; d <= end_day; ++d) {
-            starts.push_back(day_start_instant(d, zone, line.terrestrial));
-        }
+    if (!starts.empty()) {
         const Result<SunEvents> found = sun_events(starts.front(), starts.back(), place);
         if (!found) {
             (void)std::snprintf(message, size,

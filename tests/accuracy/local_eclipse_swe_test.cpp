@@ -30,15 +30,18 @@
 //
 //   lunari_local_eclipse_swe_test [EPHEMERIS_DIR]
 //
-// Prints the figures; exits 1 when a goal is missed, 77 when the ephemeris
-// files cannot serve the positions.
+// Prints the figures; exits 1 when a goal is missed in an eclipse judged
+// or over them all, 77 only when the ephemeris files could serve no
+// eclipse (swe_fallback.hpp).
 #include <swephexp.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <vector>
 
+#include "accuracy/swe_fallback.hpp"
 #include "astronomical_constants.hpp"
 #include "eclipse/local_eclipse.hpp"
 #include "eclipse/lunar_eclipse.hpp"
@@ -66,7 +69,13 @@ constexpr double kArcsecond = 4.84813681109536e-6;
 // the theories' relative place), over the rate of the separation.
 constexpr double kGrazingArcsec = 0.25;
 
-int g_fallbacks = 0;
+// swe_calc, a position that did not come from the ephemeris files
+// counted as a fallback.
+void calc_from_files(double tt, int body, int flags, double* x) {
+    char error[256];
+    const int r = swe_calc(tt, body, flags, x, error);
+    if (r < 0 || (r & SEFLG_SWIEPH) == 0) swe_fallback::count_fallback();
+}
 
 struct Topo {
     double ra, dec, distance_km;
@@ -74,15 +83,14 @@ struct Topo {
 
 Topo truth_place(double tt, int body) {
     double x[6];
-    char error[256];
     const int flags = SEFLG_SWIEPH | SEFLG_TOPOCTR | SEFLG_EQUATORIAL;
-    if ((swe_calc(tt, body, flags, x, error) & SEFLG_SWIEPH) == 0) ++g_fallbacks;
+    calc_from_files(tt, body, flags, x);
     Topo t{x[0] * kDegree, x[1] * kDegree, x[2] * kKmPerAu};
     if (body == SE_MOON) {
         double geo[6], geometric[6];
-        swe_calc(tt, body, SEFLG_SWIEPH, geo, error);
-        swe_calc(tt - geo[2] * kKmPerAu / kLightKmPerDay, body, SEFLG_SWIEPH | SEFLG_TRUEPOS,
-                 geometric, error);
+        calc_from_files(tt, body, SEFLG_SWIEPH, geo);
+        calc_from_files(tt - geo[2] * kKmPerAu / kLightKmPerDay, body, SEFLG_SWIEPH | SEFLG_TRUEPOS,
+                        geometric);
         t.distance_km -= (geo[2] - geometric[2]) * kKmPerAu;
     }
     return t;
@@ -203,160 +211,188 @@ int main(int argc, char** argv) {
 
     const double first_k = std::floor((2415385.5 - kLunationEpoch) / 29.530588853);  // 1901
     const double last_k = std::floor((2488069.5 - kLunationEpoch) / 29.530588853);   // 2101
+    // Each eclipse compared (every solar one, the lunar ones of 1951-2050)
+    // is a span of the one Verdict: one during which the Swiss Ephemeris
+    // fell back is skipped and named, its figures taken out of the
+    // statistics, so that it can hide no other; the statistics' goals are
+    // judged over the eclipses judged.
+    swe_fallback::Verdict verdict;
+    Stat* const stats[] = {&contacts, &maximum,  &magnitude,         &obscuration, &sun_alt,
+                           &sun_az,   &moon_alt, &visible_magnitude, &visible_limb};
+    int* const counts[] = {&places,        &type_wrong, &lunar_places,
+                           &visible_wrong, &grazing,    &contacts_wrong};
     for (double k = first_k; k < last_k; k += 0.5) {
         const bool solar = k == std::floor(k);
         const lunari::SyzygyEclipse e =
             lunari::syzygy_eclipse(k, lunari::ShadowRule::kDanjon, std::nan(""));
         if (!e.found) continue;
-        const double dt = lunari::delta_t_seconds(e.greatest_tt);
-        swe_set_delta_t_userdef(dt / kSecondsPerDay);
-        if (solar) {
-            for (const PlaceDeg& p : places_about(e.solar.latitude_deg, e.solar.longitude_deg)) {
-                const lunari::ObserverFrame site =
-                    lunari::observer_frame(lunari::Place{p.lat, p.lon, 0.0});
-                double geopos[3] = {p.lon, p.lat, 0.0};
-                swe_set_topo(p.lon, p.lat, 0.0);
-                const lunari::LocalSolarEclipse l =
-                    lunari::local_solar_eclipse(e.solar, e.solar_samples, site);
-                ++places;
-                auto sep2 = [](double t) {
-                    const double s = truth_discs(t).separation;
-                    return s * s;
-                };
-                // The truth's maximum: the least separation, from lunari's
-                // (or greatest eclipse's) instant.
-                auto rate = [&](double t) { return (sep2(t + 1e-6) - sep2(t - 1e-6)) / 2e-6; };
-                const double guess = l.eclipsed ? l.maximum.tt : e.greatest_tt;
-                const double tmax = solve(rate, guess);
-                const TruthDiscs at = truth_discs(tmax);
-                const bool eclipsed = at.separation < at.sun + at.moon_outer;
-                const bool central = at.separation < std::fabs(at.sun - at.moon_inner);
-                lunari::EclipseType type = lunari::EclipseType::kPartial;
-                if (central) {
-                    type = at.moon_inner > at.sun ? lunari::EclipseType::kTotal
-                                                  : lunari::EclipseType::kAnnular;
-                }
-                if (eclipsed != l.eclipsed || (eclipsed && type != l.type)) {
-                    ++type_wrong;
-                    std::printf("type differs: k %.1f at %.3f %.3f: truth %d/%d lunari %d/%d\n", k,
-                                p.lat, p.lon, eclipsed, static_cast<int>(type), l.eclipsed,
-                                static_cast<int>(l.type));
-                    continue;
-                }
-                if (!eclipsed) continue;
-                maximum.add((l.maximum.tt - tmax) * kSecondsPerDay);
-                magnitude.add(l.magnitude -
-                              (at.sun + at.moon_outer - at.separation) / (2 * at.sun));
-                // The truth's obscuration, by the lens of the discs.
-                const double r = at.sun, m = at.moon_outer, d = at.separation;
-                double obsc;
-                if (d <= std::fabs(r - m)) {
-                    obsc = m >= r ? 1.0 : m * m / (r * r);
-                } else {
-                    const double a = std::acos((d * d + r * r - m * m) / (2 * d * r));
-                    const double b = std::acos((d * d + m * m - r * r) / (2 * d * m));
-                    obsc = (r * r * (a - 0.5 * std::sin(2 * a)) +
-                            m * m * (b - 0.5 * std::sin(2 * b))) /
-                           (lunari::kPi * r * r);
-                }
-                obscuration.add(l.obscuration - obsc);
-                sun_alt.add(
-                    (l.maximum.altitude - truth_altitude(l.maximum.tt, dt, SE_SUN, geopos)) /
-                    kDegree);
-                sun_az.add(std::remainder(l.maximum.azimuth / kDegree -
-                                              truth_azimuth_deg(l.maximum.tt, dt, SE_SUN, geopos),
-                                          360.0) *
-                           std::cos(l.maximum.altitude));
-                auto outer = [](double t) {
-                    const TruthDiscs q = truth_discs(t);
-                    return q.separation - (q.sun + q.moon_outer);
-                };
-                auto inner = [](double t) {
-                    const TruthDiscs q = truth_discs(t);
-                    return q.separation - std::fabs(q.sun - q.moon_inner);
-                };
-                auto add_contact = [&](const char* which, double tt, auto f) {
-                    const double truth = solve(f, tt);
-                    const double err = (tt - truth) * kSecondsPerDay;
-                    // How fast the separation passes the contact, arcseconds a second.
-                    const double speed = std::fabs(f(truth + 1e-5) - f(truth - 1e-5)) / 2e-5 /
-                                         kSecondsPerDay / kArcsecond;
-                    contacts.add(err);
-                    if (std::fabs(err) > kContactGoal) {
-                        ++grazing;
-                        const double allowed = kGrazingArcsec / speed;
-                        if (std::fabs(err) > allowed) {
-                            ++contacts_wrong;
-                            std::printf(
-                                "contact %s k %.1f at %.3f %.3f: %.3f s off, separation "
-                                "closing at %.4f\"/s (allowed %.2f s)\n",
-                                which, k, p.lat, p.lon, err, speed, allowed);
-                        }
+        if (!solar && !(e.greatest_tt > 2433282.5 && e.greatest_tt < 2469807.5)) continue;
+        std::size_t sizes[std::size(stats)];
+        for (std::size_t i = 0; i < std::size(stats); ++i) sizes[i] = stats[i]->e.size();
+        int counted[std::size(counts)];
+        for (std::size_t i = 0; i < std::size(counts); ++i) counted[i] = *counts[i];
+        char name[64];
+        std::snprintf(name, sizeof name, "the eclipse of lunation %.1f", k);
+        const bool judged = verdict.span(name, [&] {
+            const double dt = lunari::delta_t_seconds(e.greatest_tt);
+            swe_set_delta_t_userdef(dt / kSecondsPerDay);
+            if (solar) {
+                for (const PlaceDeg& p :
+                     places_about(e.solar.latitude_deg, e.solar.longitude_deg)) {
+                    const lunari::ObserverFrame site =
+                        lunari::observer_frame(lunari::Place{p.lat, p.lon, 0.0});
+                    double geopos[3] = {p.lon, p.lat, 0.0};
+                    swe_set_topo(p.lon, p.lat, 0.0);
+                    const lunari::LocalSolarEclipse l =
+                        lunari::local_solar_eclipse(e.solar, e.solar_samples, site);
+                    ++places;
+                    auto sep2 = [](double t) {
+                        const double s = truth_discs(t).separation;
+                        return s * s;
+                    };
+                    // The truth's maximum: the least separation, from lunari's
+                    // (or greatest eclipse's) instant.
+                    auto rate = [&](double t) { return (sep2(t + 1e-6) - sep2(t - 1e-6)) / 2e-6; };
+                    const double guess = l.eclipsed ? l.maximum.tt : e.greatest_tt;
+                    const double tmax = solve(rate, guess);
+                    const TruthDiscs at = truth_discs(tmax);
+                    const bool eclipsed = at.separation < at.sun + at.moon_outer;
+                    const bool central = at.separation < std::fabs(at.sun - at.moon_inner);
+                    lunari::EclipseType type = lunari::EclipseType::kPartial;
+                    if (central) {
+                        type = at.moon_inner > at.sun ? lunari::EclipseType::kTotal
+                                                      : lunari::EclipseType::kAnnular;
                     }
-                };
-                // Where the Sun is down at maximum: the magnitude at the
-                // visible maximum, and the Sun there on the horizon.
-                if (!std::isnan(l.visible_maximum.tt)) {
-                    const double t = l.visible_maximum.tt;
-                    const TruthDiscs v = truth_discs(t);
-                    visible_magnitude.add(l.visible_magnitude -
-                                          (v.sun + v.moon_outer - v.separation) / (2 * v.sun));
-                    visible_limb.add(
-                        (truth_altitude(t, dt, SE_SUN, geopos) + v.sun + kStandardRefraction) /
+                    if (eclipsed != l.eclipsed || (eclipsed && type != l.type)) {
+                        ++type_wrong;
+                        std::printf("type differs: k %.1f at %.3f %.3f: truth %d/%d lunari %d/%d\n",
+                                    k, p.lat, p.lon, eclipsed, static_cast<int>(type), l.eclipsed,
+                                    static_cast<int>(l.type));
+                        continue;
+                    }
+                    if (!eclipsed) continue;
+                    maximum.add((l.maximum.tt - tmax) * kSecondsPerDay);
+                    magnitude.add(l.magnitude -
+                                  (at.sun + at.moon_outer - at.separation) / (2 * at.sun));
+                    // The truth's obscuration, by the lens of the discs.
+                    const double r = at.sun, m = at.moon_outer, d = at.separation;
+                    double obsc;
+                    if (d <= std::fabs(r - m)) {
+                        obsc = m >= r ? 1.0 : m * m / (r * r);
+                    } else {
+                        const double a = std::acos((d * d + r * r - m * m) / (2 * d * r));
+                        const double b = std::acos((d * d + m * m - r * r) / (2 * d * m));
+                        obsc = (r * r * (a - 0.5 * std::sin(2 * a)) +
+                                m * m * (b - 0.5 * std::sin(2 * b))) /
+                               (lunari::kPi * r * r);
+                    }
+                    obscuration.add(l.obscuration - obsc);
+                    sun_alt.add(
+                        (l.maximum.altitude - truth_altitude(l.maximum.tt, dt, SE_SUN, geopos)) /
                         kDegree);
+                    sun_az.add(
+                        std::remainder(l.maximum.azimuth / kDegree -
+                                           truth_azimuth_deg(l.maximum.tt, dt, SE_SUN, geopos),
+                                       360.0) *
+                        std::cos(l.maximum.altitude));
+                    auto outer = [](double t) {
+                        const TruthDiscs q = truth_discs(t);
+                        return q.separation - (q.sun + q.moon_outer);
+                    };
+                    auto inner = [](double t) {
+                        const TruthDiscs q = truth_discs(t);
+                        return q.separation - std::fabs(q.sun - q.moon_inner);
+                    };
+                    auto add_contact = [&](const char* which, double tt, auto f) {
+                        const double truth = solve(f, tt);
+                        const double err = (tt - truth) * kSecondsPerDay;
+                        // How fast the separation passes the contact, arcseconds a second.
+                        const double speed = std::fabs(f(truth + 1e-5) - f(truth - 1e-5)) / 2e-5 /
+                                             kSecondsPerDay / kArcsecond;
+                        contacts.add(err);
+                        if (std::fabs(err) > kContactGoal) {
+                            ++grazing;
+                            const double allowed = kGrazingArcsec / speed;
+                            if (std::fabs(err) > allowed) {
+                                ++contacts_wrong;
+                                std::printf(
+                                    "contact %s k %.1f at %.3f %.3f: %.3f s off, separation "
+                                    "closing at %.4f\"/s (allowed %.2f s)\n",
+                                    which, k, p.lat, p.lon, err, speed, allowed);
+                            }
+                        }
+                    };
+                    // Where the Sun is down at maximum: the magnitude at the
+                    // visible maximum, and the Sun there on the horizon.
+                    if (!std::isnan(l.visible_maximum.tt)) {
+                        const double t = l.visible_maximum.tt;
+                        const TruthDiscs v = truth_discs(t);
+                        visible_magnitude.add(l.visible_magnitude -
+                                              (v.sun + v.moon_outer - v.separation) / (2 * v.sun));
+                        visible_limb.add(
+                            (truth_altitude(t, dt, SE_SUN, geopos) + v.sun + kStandardRefraction) /
+                            kDegree);
+                    }
+                    add_contact("c1", l.c1.tt, outer);
+                    add_contact("c4", l.c4.tt, outer);
+                    if (central) {
+                        add_contact("c2", l.c2.tt, inner);
+                        add_contact("c3", l.c3.tt, inner);
+                    }
                 }
-                add_contact("c1", l.c1.tt, outer);
-                add_contact("c4", l.c4.tt, outer);
-                if (central) {
-                    add_contact("c2", l.c2.tt, inner);
-                    add_contact("c3", l.c3.tt, inner);
+            } else {
+                // The sublunar point at greatest eclipse.
+                const double ut = e.greatest_tt - dt / kSecondsPerDay;
+                double moon[6], sidereal_h;
+                calc_from_files(e.greatest_tt, SE_MOON, SEFLG_SWIEPH | SEFLG_EQUATORIAL, moon);
+                sidereal_h = swe_sidtime(ut);
+                const double lat = moon[1],
+                             lon = std::remainder(moon[0] - sidereal_h * 15.0, 360.0);
+                for (const PlaceDeg& p : places_about(lat, lon + 90.0)) {
+                    const lunari::ObserverFrame site =
+                        lunari::observer_frame(lunari::Place{p.lat, p.lon, 0.0});
+                    double geopos[3] = {p.lon, p.lat, 0.0};
+                    swe_set_topo(p.lon, p.lat, 0.0);
+                    const lunari::LocalLunarEclipse l =
+                        lunari::local_lunar_eclipse(e.lunar, e.lunar_samples, site);
+                    ++lunar_places;
+                    for (const lunari::LocalContact& c : l.contacts) {
+                        if (std::isnan(c.tt)) continue;
+                        moon_alt.add((c.altitude - truth_altitude(c.tt, dt, SE_MOON, geopos)) /
+                                     kDegree);
+                    }
+                    // The truth's visibility: the upper limb above -34' at some
+                    // instant between the contacts of the eclipse's type.
+                    const bool umbral = !std::isnan(e.lunar.contact_tt[1]);
+                    const double from = umbral ? e.lunar.contact_tt[1] : e.lunar.contact_tt[0];
+                    const double to = umbral ? e.lunar.contact_tt[4] : e.lunar.contact_tt[5];
+                    auto limb = [&](double t) {
+                        const Topo m = truth_place(t, SE_MOON);
+                        return truth_altitude(t, dt, SE_MOON, geopos) +
+                               std::asin(kMoonMeanRadiusKm / m.distance_km) + kStandardRefraction;
+                    };
+                    bool up = false;
+                    for (double t = from; !up; t += 30.0 / kSecondsPerDay) {
+                        if (t > to) t = to;
+                        up = limb(t) > 0.0;
+                        if (t == to) break;
+                    }
+                    if (up != l.visible) {
+                        ++visible_wrong;
+                        std::printf("visibility differs: lunar k %.1f at %.3f %.3f: truth %d\n", k,
+                                    p.lat, p.lon, up);
+                    }
                 }
             }
-        } else if (e.greatest_tt > 2433282.5 && e.greatest_tt < 2469807.5) {  // 1951-2050
-            // The sublunar point at greatest eclipse.
-            const double ut = e.greatest_tt - dt / kSecondsPerDay;
-            double moon[6], sidereal_h;
-            char error[256];
-            swe_calc(e.greatest_tt, SE_MOON, SEFLG_SWIEPH | SEFLG_EQUATORIAL, moon, error);
-            sidereal_h = swe_sidtime(ut);
-            const double lat = moon[1], lon = std::remainder(moon[0] - sidereal_h * 15.0, 360.0);
-            for (const PlaceDeg& p : places_about(lat, lon + 90.0)) {
-                const lunari::ObserverFrame site =
-                    lunari::observer_frame(lunari::Place{p.lat, p.lon, 0.0});
-                double geopos[3] = {p.lon, p.lat, 0.0};
-                swe_set_topo(p.lon, p.lat, 0.0);
-                const lunari::LocalLunarEclipse l =
-                    lunari::local_lunar_eclipse(e.lunar, e.lunar_samples, site);
-                ++lunar_places;
-                for (const lunari::LocalContact& c : l.contacts) {
-                    if (std::isnan(c.tt)) continue;
-                    moon_alt.add((c.altitude - truth_altitude(c.tt, dt, SE_MOON, geopos)) /
-                                 kDegree);
-                }
-                // The truth's visibility: the upper limb above -34' at some
-                // instant between the contacts of the eclipse's type.
-                const bool umbral = !std::isnan(e.lunar.contact_tt[1]);
-                const double from = umbral ? e.lunar.contact_tt[1] : e.lunar.contact_tt[0];
-                const double to = umbral ? e.lunar.contact_tt[4] : e.lunar.contact_tt[5];
-                auto limb = [&](double t) {
-                    const Topo m = truth_place(t, SE_MOON);
-                    return truth_altitude(t, dt, SE_MOON, geopos) +
-                           std::asin(kMoonMeanRadiusKm / m.distance_km) + kStandardRefraction;
-                };
-                bool up = false;
-                for (double t = from; !up; t += 30.0 / kSecondsPerDay) {
-                    if (t > to) t = to;
-                    up = limb(t) > 0.0;
-                    if (t == to) break;
-                }
-                if (up != l.visible) {
-                    ++visible_wrong;
-                    std::printf("visibility differs: lunar k %.1f at %.3f %.3f: truth %d\n", k,
-                                p.lat, p.lon, up);
-                }
-            }
+            return type_wrong == counted[1] && visible_wrong == counted[3] &&
+                   contacts_wrong == counted[5];
+        });
+        if (!judged) {
+            for (std::size_t i = 0; i < std::size(stats); ++i) stats[i]->e.resize(sizes[i]);
+            for (std::size_t i = 0; i < std::size(counts); ++i) *counts[i] = counted[i];
         }
     }
+    if (!verdict.any_judged()) return verdict.exit_status();
     std::printf(
         "\nsolar: %d places, lunar: %d places\n| what | unit | n | median | RMS | max | goal |\n"
         "|---|---|---|---|---|---|---|\n",
@@ -378,9 +414,6 @@ int main(int argc, char** argv) {
         kContactGoal, grazing, contacts.e.size(), kGrazingArcsec, contacts_wrong);
     std::printf("local type wrong: %d of %d places; lunar visibility wrong: %d of %d\n", type_wrong,
                 places, visible_wrong, lunar_places);
-    if (g_fallbacks > 0) {
-        std::printf("%d positions did not come from the ephemeris files: skipped\n", g_fallbacks);
-        return 77;
-    }
-    return ok && contacts_wrong == 0 && type_wrong == 0 && visible_wrong == 0 ? 0 : 1;
+    verdict.span("the statistics over the eclipses judged", [&] { return ok; });
+    return verdict.exit_status();
 }

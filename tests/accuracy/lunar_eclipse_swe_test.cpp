@@ -36,6 +36,7 @@
 #include <string>
 #include <vector>
 
+#include "accuracy/swe_fallback.hpp"
 #include "eclipse/lunar_eclipse.hpp"
 #include "eclipse/saros.hpp"
 #include "eclipse/syzygy_eclipse.hpp"
@@ -49,11 +50,18 @@ constexpr double kNewMoonOf2000 = 2451550.26;  // JD (TT)
 constexpr double kSynodicMonth = 29.530588853;
 constexpr double kLunationOf2000 = 1237;
 
+// swe_calc, a position that did not come from the ephemeris files
+// counted as a fallback.
+void calc_from_files(double tt, int body, int flags, double* x) {
+    char error[256];
+    const int r = swe_calc(tt, body, flags, x, error);
+    if (r < 0 || (r & SEFLG_SWIEPH) == 0) swe_fallback::count_fallback();
+}
+
 lunari::ShadowPlaces swe_places(double tt) {
     double moon[6], sun[6];
-    char error[256];
-    swe_calc(tt, SE_MOON, SEFLG_SWIEPH | SEFLG_EQUATORIAL, moon, error);
-    swe_calc(tt, SE_SUN, SEFLG_SWIEPH | SEFLG_EQUATORIAL, sun, error);
+    calc_from_files(tt, SE_MOON, SEFLG_SWIEPH | SEFLG_EQUATORIAL, moon);
+    calc_from_files(tt, SE_SUN, SEFLG_SWIEPH | SEFLG_EQUATORIAL, sun);
     return lunari::ShadowPlaces{
         moon[0] * kDegree, moon[1] * kDegree, moon[2] * lunari::kAstronomicalUnitKm,
         sun[0] * kDegree,  sun[1] * kDegree,  sun[2] * lunari::kAstronomicalUnitKm};
@@ -115,8 +123,8 @@ Direct direct_at(double tt) {
     const double ps = std::asin(lunari::kEarthEquatorialRadiusKm / p.sun_distance_km);
     const double ss = std::asin(std::sin(959.63 / 206264.80624709636) *
                                 lunari::kAstronomicalUnitKm / p.sun_distance_km);
-    const double sm = std::asin(lunari::kCanonMoonRadius * lunari::kEarthEquatorialRadiusKm /
-                                p.moon_distance_km);
+    const double sm =
+        std::asin(lunari::kCanonMoonRadius * lunari::kEarthEquatorialRadiusKm / p.moon_distance_km);
     return Direct{std::acos(std::min(1.0, cos_sigma)), 1.02 * (0.998340 * pm + ss + ps),
                   1.02 * (0.998340 * pm - ss + ps), sm};
 }
@@ -363,10 +371,19 @@ int check_swiss_ephemeris() {
 int main(int argc, char** argv) {
     swe_set_ephe_path(argc > 1 ? argv[1] : "/usr/share/libswe/ephe");
     const std::string data = argc > 2 ? argv[2] : LUNARI_TEST_DATA;
-    const int failures =
-        check_catalog(data, "The method with the Swiss Ephemeris' places", method_eclipse) +
-        check_interpolation(data) + check_saros() + check_catalog(data, "lunari", lunari_eclipse) +
-        check_catalog_count() + check_swiss_ephemeris();
+    // Each check is a span of the one Verdict: one during which the Swiss
+    // Ephemeris fell back is skipped and named, and hides no other.
+    swe_fallback::Verdict verdict;
+    verdict.span("the method with the Swiss Ephemeris' places", [&] {
+        return check_catalog(data, "The method with the Swiss Ephemeris' places", method_eclipse) ==
+               0;
+    });
+    verdict.span("the interpolation", [&] { return check_interpolation(data) == 0; });
+    verdict.span("the saros", [&] { return check_saros() == 0; });
+    verdict.span("lunari against the catalog",
+                 [&] { return check_catalog(data, "lunari", lunari_eclipse) == 0; });
+    verdict.span("the catalog's count", [&] { return check_catalog_count() == 0; });
+    verdict.span("the Swiss Ephemeris' own eclipses", [&] { return check_swiss_ephemeris() == 0; });
     swe_close();
-    return failures == 0 ? 0 : 1;
+    return verdict.exit_status();
 }

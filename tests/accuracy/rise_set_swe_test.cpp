@@ -35,6 +35,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "accuracy/swe_fallback.hpp"
 #include "observer/horizon_events.hpp"
 #include "time/delta_t.hpp"
 
@@ -44,8 +45,6 @@ constexpr double kDegree = 3.141592653589793 / 180.0;
 constexpr double kJd1980 = 2444239.5;  // 1980-01-01 0h
 constexpr double kJd2025 = 2460676.5;  // 2025-01-01 0h
 constexpr double kSecond = 1.0 / 86400.0;
-
-int g_fallbacks = 0;
 
 struct PlaceCase {
     const char* name;
@@ -92,7 +91,7 @@ double swe_event(int body, double jd_ut, int kind, double tt, const double geopo
     const int r =
         swe_rise_trans_true_hor(jd_ut, body, nullptr, SEFLG_SWIEPH, flags,
                                 const_cast<double*>(geopos), 0.0, 0.0, -34.0 / 60.0, &tret, error);
-    if (r == ERR) ++g_fallbacks;  // -2: circumpolar, no event
+    if (r == ERR) swe_fallback::count_fallback();  // -2: circumpolar, no event
     return r == 0 ? tret : 0.0;
 }
 
@@ -104,7 +103,7 @@ void swe_horizontal(int body, double jd_ut, const double geopos[3], double* alti
     char error[256];
     const int r =
         swe_calc_ut(jd_ut, body, SEFLG_SWIEPH | SEFLG_TOPOCTR | SEFLG_EQUATORIAL, x, error);
-    if (r < 0 || (r & SEFLG_SWIEPH) == 0) ++g_fallbacks;
+    if (r < 0 || (r & SEFLG_SWIEPH) == 0) swe_fallback::count_fallback();
     swe_azalt(jd_ut, SE_EQU2HOR, const_cast<double*>(geopos), 0.0, 10.0, x, az);
     *azimuth = std::fmod(az[0] + 180.0, 360.0);
     *altitude = az[1];
@@ -263,21 +262,19 @@ void measure(lunari::SkyBody body, const PlaceCase& pc, Tally& t) {
 
 int main(int argc, char* argv[]) {
     swe_set_ephe_path(argc > 1 ? argv[1] : "/usr/share/libswe/ephe");
-    // Each place is judged alone: one during which the Swiss Ephemeris
-    // fell back is skipped and named, so that it cannot hide the others.
+    // Each place is a span of the one Verdict: one during which the Swiss
+    // Ephemeris fell back is skipped and named, so that it cannot hide the
+    // others; the goals are judged over the places judged.
+    swe_fallback::Verdict verdict;
     Tally t;
-    int judged = 0;
     const auto judge = [&](lunari::SkyBody body, const PlaceCase& pc) {
-        const int before = g_fallbacks;
         Tally place;
-        measure(body, pc, place);
-        if (g_fallbacks > before) {
-            std::printf("skipped: %s: %d results did not come from the ephemeris files\n", pc.name,
-                        g_fallbacks - before);
-            return;
+        if (verdict.span(pc.name, [&] {
+                measure(body, pc, place);
+                return true;
+            })) {
+            t.add(place);
         }
-        t.add(place);
-        ++judged;
     };
     std::printf("The Moon\n");
     for (const PlaceCase& pc : places()) judge(lunari::SkyBody::kMoon, pc);
@@ -287,10 +284,7 @@ int main(int argc, char* argv[]) {
     for (std::size_t k : {0u, 1u, 5u}) judge(lunari::SkyBody::kSun, all[k]);
     swe_set_delta_t_userdef(SE_DELTAT_AUTOMATIC);
     swe_close();
-    if (judged == 0) {
-        std::printf("skipped: no place could be judged\n");
-        return 77;
-    }
+    if (!verdict.any_judged()) return verdict.exit_status();
     std::sort(t.errors_s.begin(), t.errors_s.end());
     const auto quantile = [&](double q) {
         return t.errors_s.empty() ? 0.0
@@ -325,5 +319,6 @@ int main(int argc, char* argv[]) {
                     t.worst_transit_altitude <= 0.005 && t.worst_instant <= 0.003 &&
                     t.missing + t.extra - t.high_missing - t.high_extra == 0 && high_share <= 0.5;
     std::printf("%s\n", ok ? "every goal met" : "GOALS MISSED");
-    return ok ? 0 : 1;
+    verdict.span("the goals over the places judged", [&] { return ok; });
+    return verdict.exit_status();
 }

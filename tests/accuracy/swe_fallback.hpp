@@ -26,9 +26,11 @@ inline void count_fallback() { ++g_fallbacks; }
 class Verdict {
    public:
     // Runs one span: run() judges it and returns whether its goals were
-    // met. A span during which a position fell back is skipped.
+    // met. A span during which a position fell back is skipped. True when
+    // the span was judged (so that a caller that gathers figures over the
+    // spans for goals of its own keeps only the judged spans' figures).
     template <class Run>
-    void span(const char* name, Run run) {
+    bool span(const char* name, Run run) {
         const int before = g_fallbacks;
         const bool met = run();
         const int fell_back = g_fallbacks - before;
@@ -36,14 +38,18 @@ class Verdict {
             std::printf("skipped: %s: %d positions did not come from the ephemeris files\n", name,
                         fell_back);
             ++skipped_;
-            return;
+            return false;
         }
         ++judged_;
         if (!met) {
             std::printf("FAIL: %s: goals missed\n", name);
             ++failed_;
         }
+        return true;
     }
+
+    // Whether any span has been judged so far.
+    bool any_judged() const { return judged_ > 0; }
 
     // 1 when a judged span missed a goal, 77 when no span was judged, 0
     // when every judged span met its goals.

@@ -25,6 +25,7 @@
 #include "ephemeris/classic/phase_instant.hpp"
 #include "listing/phase_listing.hpp"
 #include "output/formats.hpp"
+#include "support/reference_calendar.hpp"
 
 namespace {
 
@@ -35,11 +36,7 @@ constexpr double kIdenticalShare = 0.95;
 // POSIX-like seconds of printed fields, for the distance between two
 // printed instants.
 long long seconds_of(int year, int month, int day, int hour, int minute, double second) {
-    const int y = year - (month <= 2 ? 1 : 0);
-    const int era = (y >= 0 ? y : y - 399) / 400;
-    const int yoe = y - era * 400;
-    const int doy = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-    const long long days = era * 146097LL + yoe * 365 + yoe / 4 - yoe / 100 + doy - 719468;
+    const long long days = reference::gregorian_days_since_1970(year, month, day);
     return days * 86400 + hour * 3600 + minute * 60 + static_cast<long long>(std::floor(second));
 }
 

@@ -16,6 +16,7 @@
 
 #include "lunari/lunari.hpp"
 #include "lunari/observer.hpp"
+#include "support/reference_calendar.hpp"
 
 namespace {
 
@@ -72,13 +73,7 @@ lunari::Instant instant_of(const std::string& rfc3339) {
                   std::atoi(rfc3339.substr(23, 2).c_str())) *
                  60 * (rfc3339[19] == '-' ? -1 : 1);
     }
-    // Days from 1970-01-01 of a Gregorian date (March-based years).
-    const int y = month <= 2 ? year - 1 : year;
-    const int era = (y >= 0 ? y : y - 399) / 400;
-    const int yoe = y - era * 400;
-    const int doy = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-    const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    const long long days = era * 146097LL + doe - 719468;
+    const long long days = reference::gregorian_days_since_1970(year, month, day);
     const double seconds = static_cast<double>(days * 86400 + hour * 3600 + minute * 60 - offset);
     return lunari::Instant::from_utc(2440587.5 + seconds / 86400.0).value;
 }

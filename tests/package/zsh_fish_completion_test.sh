@@ -104,7 +104,7 @@ if ((have_fish)); then
   fish_case 'lunari -z pos'             ""
   fish_case 'lunari -p 1'               "1${nl}10${nl}11${nl}12"
   fish_case 'lunari -5 2000 '           "$(seq 0 9)"
-  fish_case 'lunari 1 2000 --f'         "--format"
+  fish_case 'lunari 1 2000 --f'         "--feasts$nl--format"
   fish_case 'lunari -- 1 2000 --'       ""
   fish_case 'lunari 1 '                 ""
 fi

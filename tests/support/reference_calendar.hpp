@@ -60,6 +60,12 @@ constexpr long long civil_day_number(long long y, int m, int d) {
     return day_number(y, m, d, in_gregorian(y, m, d));
 }
 
+// Days from 1970-01-01 to a proleptic Gregorian date (negative before it).
+constexpr long long gregorian_days_since_1970(long long y, int m, int d) {
+    return day_number(y, m, d, true) - day_number(1970, 1, 1, true);
+}
+static_assert(gregorian_days_since_1970(2000, 3, 1) == 11017);
+
 }  // namespace reference
 
 #endif

@@ -9,6 +9,7 @@
 
 #include "calendar/civil_calendar.hpp"
 #include "listing/phase_listing.hpp"
+#include "support/reference_calendar.hpp"
 #include "time/delta_t.hpp"
 #include "time/leap_second_forecast.hpp"
 #include "time/leap_second_table.hpp"
@@ -21,15 +22,10 @@ using lunari::Scale;
 
 using lunari::kSecondsPerDay;
 
-// POSIX seconds of a proleptic Gregorian date at 00:00:00 UTC (the civil
-// days-from-date count, written here independently of the calendar code).
+// POSIX seconds of a proleptic Gregorian date at 00:00:00 UTC (by the
+// tests' reference calendar, independent of the calendar code).
 long long posix_day_start(int year, int month, int day) {
-    const int y = year - (month <= 2 ? 1 : 0);
-    const int era = (y >= 0 ? y : y - 399) / 400;
-    const int yoe = y - era * 400;
-    const int doy = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-    const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return (era * 146097LL + doe - 719468) * 86400LL;
+    return reference::gregorian_days_since_1970(year, month, day) * 86400LL;
 }
 
 // The table as generated: 1972-01-01 first, 10 s; each later entry on the
