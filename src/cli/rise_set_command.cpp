@@ -48,17 +48,19 @@ bool read_line_place(const CommandLine& line, const char* lunari_place, Place* p
     *has_place = false;
     const bool from_option = line.place_given && line.place != nullptr;
     const bool from_environment = (line.place_given && line.place == nullptr) ||
-                                  ((line.rise_set || line.sun) && !line.place_given);
+                                  ((line.rise_set || line.sun || line.dark) && !line.place_given);
     if (!from_option && !from_environment) return false;
     const char* text = from_option ? line.place : lunari_place;
     if (text == nullptr || *text == '\0') {
         (void)std::snprintf(message, size, "%s",
                             line.place_given
                                 ? "--place without a value reads LUNARI_PLACE, which is not set"
-                            : line.sun ? "--sun needs a place: --place=LAT,LON[,HEIGHT] or "
-                                         "LUNARI_PLACE"
-                                       : "--rise-set needs a place: --place=LAT,LON[,HEIGHT] or "
-                                         "LUNARI_PLACE");
+                            : line.sun  ? "--sun needs a place: --place=LAT,LON[,HEIGHT] or "
+                                          "LUNARI_PLACE"
+                            : line.dark ? "--dark needs a place: --place=LAT,LON[,HEIGHT] or "
+                                          "LUNARI_PLACE"
+                                        : "--rise-set needs a place: --place=LAT,LON[,HEIGHT] or "
+                                          "LUNARI_PLACE");
         return false;
     }
     const PlaceProblem problem = read_place_text(text, place);
@@ -83,11 +85,12 @@ void check_place_options(CommandLine& line) {
                    "LUNARI_PLACE");
         return;
     }
-    if (line.place_given && !line.rise_set && !line.sun && !instant &&
+    if (line.place_given && !line.rise_set && !line.sun && !line.dark && !instant &&
         line.format != Format::kSvg && !marks_eclipses && !line.moon_names) {
-        (void)fail(line,
-                   "--place needs --rise-set, --sun, --now, --at, --format=svg, --eclipses, "
-                   "--eclipses-only or --moon-names: the phases are the same everywhere");
+        (void)fail(
+            line,
+            "--place needs --rise-set, --sun, --dark, --now, --at, --format=svg, --eclipses, "
+            "--eclipses-only or --moon-names: the phases are the same everywhere");
         return;
     }
     if (line.visible && !line.place_given) {

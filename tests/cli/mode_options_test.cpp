@@ -65,6 +65,7 @@ const std::vector<Option> kOptions = {
     {{"--now"}, "--now"},                               // n
     {{"--rise-set"}, "--rise-set"},                     // R
     {{"--sun"}, "--sun"},                               // U
+    {{"--dark"}, "--dark"},                             // D
     {{"--seasons"}, "--seasons"},                       // S
     {{"--solar-terms"}, "--solar-terms"},               // T
 };
@@ -75,16 +76,17 @@ struct Mode {
 };
 
 const std::vector<Mode> kModes = {
-    //                                                       ptzjicsCeErPvxnRUST
-    {{"--seasons", "3", "2025"}, "++++++-----------+-"},
-    {{"--solar-terms", "3", "2025"}, "++++++------------+"},
-    {{"--rise-set", "--place=52.52,13.40", "3", "2025"}, "++++++-----+---+---"},
-    {{"--sun", "--place=69.65,18.96", "6", "2025"}, "++++++-----+----+--"},
-    {{"--apsides", "3", "2025"}, "++++++-------------"},
-    {{"--nodes", "3", "2025"}, "++++++-------------"},
-    {{"--declination", "3", "2025"}, "++++++-------------"},
-    {{"--calendar=hebrew", "3", "2025"}, "+--+++-------------"},
-    {{"--feasts", "3", "2025"}, "+--+++-------------"},
+    //                                                       ptzjicsCeErPvxnRUDST
+    {{"--seasons", "3", "2025"}, "++++++------------+-"},
+    {{"--solar-terms", "3", "2025"}, "++++++-------------+"},
+    {{"--rise-set", "--place=52.52,13.40", "3", "2025"}, "++++++-----+---+----"},
+    {{"--sun", "--place=69.65,18.96", "6", "2025"}, "++++++-----+----+---"},
+    {{"--dark", "--place=52.52,13.40", "3", "2025"}, "++++++-----+-----+--"},
+    {{"--apsides", "3", "2025"}, "++++++--------------"},
+    {{"--nodes", "3", "2025"}, "++++++--------------"},
+    {{"--declination", "3", "2025"}, "++++++--------------"},
+    {{"--calendar=hebrew", "3", "2025"}, "+--+++--------------"},
+    {{"--feasts", "3", "2025"}, "+--+++--------------"},
 };
 
 TEST(ModeOptions, EachModeTakesItsOptionsAndRefusesTheOthers) {
@@ -122,6 +124,7 @@ TEST(ModeOptions, AmbiguousAbbreviationsListTheirCandidates) {
          "lunari: option '--s' is ambiguous; possibilities: '--shadow-rule' '--sun' "
          "'--seasons' '--solar-terms' '--supermoons'\n"},
         {"--su", "lunari: option '--su' is ambiguous; possibilities: '--sun' '--supermoons'\n"},
+        {"--d", "lunari: option '--d' is ambiguous; possibilities: '--dark' '--declination'\n"},
         {"--so", ""},
         {"--se", ""},
     };
