@@ -77,6 +77,8 @@ complete -c lunari -n $options_open -l sun -d 'Sunrise, noon, sunset and twiligh
 complete -c lunari -n $options_open -l dark -d 'Each night\'s dark hours at the place'
 complete -c lunari -n $options_open -l seasons -d 'The equinoxes and solstices of the months'
 complete -c lunari -n $options_open -l solar-terms -d 'The 24 solar terms of the months'
+complete -c lunari -n $options_open -l crescent -d 'The evenings after each new moon until the crescent is seen'
+complete -c lunari -n $options_open -l criterion -x -a 'odeh yallop' -d 'With --crescent, the naked-eye criterion'
 complete -c lunari -n $options_open -l apsides -d 'Each perigee and apogee, with the distance'
 complete -c lunari -n $options_open -l nodes -d 'Each crossing of the ecliptic'
 complete -c lunari -n $options_open -l declination -d 'Each greatest northern and southern declination'

@@ -83,6 +83,8 @@ struct CommandLine {
     bool supermoons_bare;                 // --supermoons stood without '=KM'
     bool moon_names;                      // --moon-names
     int orbit_modes;                      // how many of them stood
+    bool crescent;                        // --crescent
+    const char* criterion;                // --criterion's value, or nullptr (odeh)
     char error[kCommandLineErrorSize];    // for kError, without the "lunari: " prefix
 };
 

@@ -8,6 +8,7 @@
 #include "cli/arguments.hpp"
 #include "cli/calendar_command.hpp"
 #include "cli/command_line.hpp"
+#include "cli/crescent_command.hpp"
 #include "cli/moon_command.hpp"
 #include "cli/orbit_command.hpp"
 #include "cli/rise_set_command.hpp"
@@ -79,6 +80,11 @@ const char kHelp[] =
     "      --seasons        the equinoxes and solstices of the months\n"
     "      --solar-terms    the 24 solar terms of the months: the Sun's apparent\n"
     "                       longitude reaching each multiple of 15 degrees\n"
+    "      --crescent       the evenings after each new moon of the months at\n"
+    "                       the place of --place or LUNARI_PLACE until the\n"
+    "                       crescent is seen, by Yallop's q and Odeh's V\n"
+    "      --criterion=NAME  with --crescent, which decides the naked-eye\n"
+    "                       verdict: odeh (the default) or yallop\n"
     "      --calendar=NAME  the months of a lunar calendar that begin in the\n"
     "                       months: chinese (1645 to 3000), hebrew or\n"
     "                       hijri-civil (hijri is named, not yet computed)\n"
@@ -271,8 +277,10 @@ int run_lunari(int argc, const char* const argv[], std::FILE* out_stream, std::F
         return finish_with(out, err, kExitSuccess);
     }
     if (line.action != Action::kList) return reject(err, line.error);
-    // A Sun mode refuses the other modes first, so that none of them runs
-    // beside it.
+    // The crescent and a Sun mode refuse the other modes first, so that none
+    // of them runs beside them.
+    check_crescent_options(line);
+    if (line.action != Action::kList) return reject(err, line.error);
     check_sun_options(line);
     if (line.action != Action::kList) return reject(err, line.error);
 
@@ -340,6 +348,21 @@ int run_lunari(int argc, const char* const argv[], std::FILE* out_stream, std::F
     }
     check_place_options(line);
     if (line.action != Action::kList) return reject(err, line.error);
+
+    if (line.crescent) {
+        int current_month = 1, current_year = 1970;
+        if (line.operand_count == 0) {
+            month_of(environment.now, zone, &current_month, &current_year);
+        }
+        line.precise = true;  // the precise theories' years
+        read_operands(line, current_month, current_year);
+        if (line.action != Action::kList) return reject(err, line.error);
+        char message[kCommandLineErrorSize];
+        if (!write_crescent(out, line, place, zone, kBanner, message, sizeof message)) {
+            return reject(err, message);
+        }
+        return finish_with(out, err, kExitSuccess);
+    }
 
     if (sun_mode_name(line) != nullptr) {
         int current_month = 1, current_year = 1970;

@@ -36,6 +36,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -161,7 +162,7 @@ struct Reading {
     std::string zone;
     Form form = Form::kClassic;
     int eclipses = 0;          // 0 none, 1 -e, 2 -E
-    bool observer = false;     // --rise-set, --place or --visible stood: judged by its own tests
+    bool other = false;        // an option the fuzzer does not follow stood (kOther...)
     bool pictures = false;     // --format=svg or --picture=svg: judged by its own tests
     bool shadow_rule = false;  // --shadow-rule stood
     std::vector<std::string> operands;
@@ -211,11 +212,26 @@ bool form_named(const std::string& name, Form* form, bool* pictures) {
     return matches == 1;
 }
 
-// Long options may be abbreviated to any unambiguous prefix.
-const char* const kLongNames[] = {"precise",     "classic",  "tt",       "zone",
-                                  "format",      "help",     "version",  "now",
-                                  "at",          "picture",  "eclipses", "eclipses-only",
-                                  "shadow-rule", "rise-set", "place",    "visible"};
+// Long options may be abbreviated to any unambiguous prefix: every long
+// option lunari takes counts, those the fuzzer follows and the others.
+const char* const kLongNames[] = {
+    "precise", "classic", "tt",      "zone",        "format",        "help",        "version",
+    "now",     "at",      "picture", "eclipses",    "eclipses-only", "shadow-rule", "rise-set",
+    "place",   "visible", "sun",     "seasons",     "solar-terms",   "calendar",    "on",
+    "feasts",  "apsides", "nodes",   "declination", "supermoons",    "moon-names"};
+
+// The options the fuzzer does not follow, judged by their own tests: with
+// a value (joined by '=' or the next argument), with an optional one
+// (joined by '=' only), or with none.
+const char* const kOtherWithValue[] = {"calendar", "on"};
+const char* const kOtherOptionalValue[] = {"place", "supermoons"};
+const char* const kOtherWithoutValue[] = {"rise-set",    "visible",   "sun",     "seasons",
+                                          "solar-terms", "feasts",    "apsides", "nodes",
+                                          "declination", "moon-names"};
+
+bool one_of(const std::string& name, const char* const* first, const char* const* end) {
+    return std::find(first, end, name) != end;
+}
 
 Reading read_options(const std::vector<std::string>& args) {
     Reading r;
@@ -257,10 +273,18 @@ Reading read_options(const std::vector<std::string>& args) {
             const bool takes_value = long_name == "zone" || long_name == "format" ||
                                      long_name == "at" || long_name == "shadow-rule";
             std::string value;
-            if (long_name == "rise-set" || long_name == "place" || long_name == "visible") {
-                // --place takes its value only after '='.
-                if (long_name != "place" && equals != std::string::npos) return error();
-                r.observer = true;
+            if (one_of(long_name, std::begin(kOtherWithValue), std::end(kOtherWithValue))) {
+                if (equals == std::string::npos && ++i >= args.size()) return error();
+                r.other = true;
+                continue;
+            }
+            if (one_of(long_name, std::begin(kOtherWithoutValue), std::end(kOtherWithoutValue))) {
+                if (equals != std::string::npos) return error();
+                r.other = true;
+                continue;
+            }
+            if (one_of(long_name, std::begin(kOtherOptionalValue), std::end(kOtherOptionalValue))) {
+                r.other = true;
                 continue;
             }
             if (long_name == "picture") {
@@ -1046,10 +1070,11 @@ std::string eclipses_only_fault(const std::string& text, const Reading& r, int m
 void check_with_options(const std::vector<std::string>& args, const Run& got, bool tz_readable,
                         bool utf8) {
     Reading r = read_options(args);
-    // The observer's options and the pictures are judged by tests/cli,
+    // The other options and the pictures are judged by tests/cli,
     // tests/formats and the browser; here only a clean exit.
-    if ((r.observer || r.pictures) && r.want != Want::kError) {
-        if (got.status != 0 && got.status != 2) fail("observer status", got.err);
+    if ((r.other || r.pictures) && r.want != Want::kError) {
+        if (got.status != 0 && got.status != 2)
+            fail("status of an option judged elsewhere", got.err);
         return;
     }
     const bool moon = r.now || r.at_given || r.picture != 0;
