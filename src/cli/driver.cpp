@@ -75,6 +75,8 @@ const char kHelp[] =
     "      --sun            sunrise, noon, sunset and the civil, nautical and\n"
     "                       astronomical twilights for each day of the months\n"
     "                       at the place of --place or LUNARI_PLACE\n"
+    "      --dark           each night's dark hours at the place: the Sun below\n"
+    "                       -18 degrees and the Moon below the horizon\n"
     "      --seasons        the equinoxes and solstices of the months\n"
     "      --solar-terms    the 24 solar terms of the months: the Sun's apparent\n"
     "                       longitude reaching each multiple of 15 degrees\n"
@@ -380,6 +382,8 @@ int run_lunari(int argc, const char* const argv[], std::FILE* out_stream, std::F
         const bool written =
             line.sun
                 ? write_sun_days(out, line, place, zone, stamp, kBanner, message, sizeof message)
+            : line.dark
+                ? write_dark_nights(out, line, place, zone, stamp, kBanner, message, sizeof message)
                 : write_solar_terms(out, line, zone, stamp, kBanner, message, sizeof message);
         if (!written) return reject(err, message);
         return finish_with(out, err, kExitSuccess);
