@@ -46,11 +46,11 @@ class Chain {
     // The new moon before the end of day `start` (the one a month beginning
     // that day carries); nullptr if none was fetched.
     const NewMoon* carried(long long start) const {
-        const NewMoon* found = nullptr;
-        for (const NewMoon& m : new_moons_) {
-            if (m.time.utc() < static_cast<double>(start) + 0.5) found = &m;
-        }
-        return found;
+        const double end = static_cast<double>(start) + 0.5;
+        const auto after =
+            std::partition_point(new_moons_.begin(), new_moons_.end(),
+                                 [end](const NewMoon& m) { return m.time.utc() < end; });
+        return after == new_moons_.begin() ? nullptr : &*(after - 1);
     }
 
     const NewMoon* following(const NewMoon* m) const {
@@ -73,10 +73,11 @@ class Chain {
         if (!to) return to.status;
         const Result<SunEvents> sun = sun_events(from.value, to.value, kMecca);
         if (!sun) return sun.status;
-        const SunEvent* sunset = nullptr;
-        for (const SunEvent& e : sun.value.events) {
-            if (e.kind == HorizonEventKind::kSet && e.limit == HorizonLimit::kRiseSet) sunset = &e;
-        }
+        const auto found =
+            std::find_if(sun.value.events.begin(), sun.value.events.end(), [](const SunEvent& e) {
+                return e.kind == HorizonEventKind::kSet && e.limit == HorizonLimit::kRiseSet;
+            });
+        const SunEvent* sunset = found == sun.value.events.end() ? nullptr : &*found;
         if (sunset == nullptr) return Status::kNotAvailable;
         const double set_tt = sunset->time.tt();
         const Result<Instant> moon_from = Instant::from_tt(set_tt - 0.5);
