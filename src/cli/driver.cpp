@@ -264,7 +264,6 @@ void month_of(long long now, const ZoneRule* zone, int* month, int* year) {
     *year = date.year;
 }
 
-
 // An event mode's window, read for the precise theories' years (without
 // operands the current month in the zone), and its iCalendar DTSTAMP (now,
 // or SOURCE_DATE_EPOCH with --format=ics). The fault's message, or

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include <cstring>
 
-#include "output/formats.hpp"
 #include "output/classic_time.hpp"
+#include "output/formats.hpp"
 #include "output/text_line.hpp"
 
 namespace lunari {

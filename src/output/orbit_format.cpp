@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "output/orbit_format.hpp"
-#include "output/classic_time.hpp"
 
 #include "numerics_guard.hpp"
+#include "output/classic_time.hpp"
 #include "output/text_line.hpp"
 
 namespace lunari {

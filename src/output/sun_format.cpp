@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "output/sun_format.hpp"
-#include "output/classic_time.hpp"
 
 #include <cmath>
 #include <cstdio>
 
+#include "output/classic_time.hpp"
 #include "output/rise_set_format.hpp"
 #include "output/text_line.hpp"
 
