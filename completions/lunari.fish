@@ -74,6 +74,7 @@ complete -c lunari -n $options_open -l at -x -d 'The Moon at an instant (2025-03
 complete -c lunari -n $options_open -l picture -d 'A picture of the disc (--picture=ascii in ASCII, --picture=svg as SVG)'
 complete -c lunari -n $options_open -l rise-set -d 'Moonrise, transit and moonset for each day at the place'
 complete -c lunari -n $options_open -l sun -d 'Sunrise, noon, sunset and twilights for each day at the place'
+complete -c lunari -n $options_open -l dark -d 'Each night\'s dark hours at the place'
 complete -c lunari -n $options_open -l seasons -d 'The equinoxes and solstices of the months'
 complete -c lunari -n $options_open -l solar-terms -d 'The 24 solar terms of the months'
 complete -c lunari -n $options_open -l crescent -d 'The evenings after each new moon until the crescent is seen'

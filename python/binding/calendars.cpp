@@ -119,7 +119,7 @@ void register_calendars(py::module_& m) {
             }
             return out;
         },
-        py::arg("first"), py::arg("last"), py::arg("hijri_rule") = "hijri-civil");
+        py::arg("first"), py::arg("last"), py::arg("hijri_rule") = "hijri");
 }
 
 }  // namespace lunari_python

@@ -412,7 +412,7 @@ def calendar_months(
     """The months of the calendar whose first day lies in first .. last, as
     dicts with the keys of the command's JSON (first_day a datetime.date,
     new_moon an aware UTC datetime or None). ValueError outside the
-    calendar's range and for 'hijri', which this version does not compute."""
+    calendar's range."""
 
 def calendar_date(
     calendar: Literal["chinese", "hijri", "hijri-civil", "hebrew"], date: datetime.date
@@ -421,7 +421,7 @@ def calendar_date(
     month, leap, name, day (and cycle_year for the Chinese)."""
 
 def feasts(
-    first: datetime.date, last: datetime.date, hijri_rule: Literal["hijri-civil"] = "hijri-civil"
+    first: datetime.date, last: datetime.date, hijri_rule: Literal["hijri", "hijri-civil"] = "hijri"
 ) -> list[dict[str, Any]]:
     """The feasts on first .. last in date order: feast, calendar, date, jdn."""
 
@@ -550,6 +550,26 @@ class SunEvent:
     def azimuth_deg(self) -> float: ...
     @property
     def altitude_deg(self) -> float: ...
+
+
+class DarkInterval:
+    """An interval with the Sun's centre below -18 degrees and the Moon's
+    upper limb below -34'; its edges 'sun', 'moon' or 'window'."""
+
+    @property
+    def start(self) -> datetime.datetime: ...
+    @property
+    def end(self) -> datetime.datetime: ...
+    @property
+    def start_edge(self) -> str: ...
+    @property
+    def end_edge(self) -> str: ...
+    @property
+    def duration_s(self) -> float: ...
+
+
+def dark_hours(start: datetime.datetime, end: datetime.datetime, place: Place) -> list[DarkInterval]:
+    """The dark intervals at `place` in [start, end)."""
 
 
 def seasons(start: datetime.datetime, end: datetime.datetime) -> list[SolarTerm]:

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "api/chinese_calendar.hpp"
+#include "api/umm_al_qura.hpp"
 #include "calendar/civil_calendar.hpp"
 #include "lunar_calendar/computus.hpp"
 #include "lunar_calendar/hebrew_calendar.hpp"
@@ -62,7 +63,9 @@ bool served_days(LunarCalendar calendar, DayRange* range) {
         case LunarCalendar::kChinese:
             *range = DayRange{chinese_first_day(), chinese_last_day()};
             return true;
-        case LunarCalendar::kHijri: return false;
+        case LunarCalendar::kHijri:
+            *range = DayRange{umm_al_qura_first_day(), umm_al_qura_last_day()};
+            return true;
     }
     return false;
 }
@@ -170,6 +173,23 @@ void hijri_civil_feasts(const DayRange& window, std::vector<FeastDay>* days) {
         add_feast(Feast::kEidAlFitr, "hijri-civil", tabular_hijri_day(year, 10, 1), window, days);
         add_feast(Feast::kEidAlAdha, "hijri-civil", tabular_hijri_day(year, 12, 10), window, days);
     }
+}
+
+Status umm_al_qura_feasts(const DayRange& window, std::vector<FeastDay>* days) {
+    // Eid al-Adha, the latest feast of a month, falls on its 10th day.
+    const long long first = std::max(window.first - 30, umm_al_qura_first_day());
+    const long long last = std::min(window.last, umm_al_qura_last_day());
+    if (first > last) return Status::kOk;
+    std::vector<LunarMonth> months;
+    const Status status = umm_al_qura_months(first, last, &months);
+    if (status != Status::kOk) return status;
+    for (const LunarMonth& m : months) {
+        if (m.month == 1) add_feast(Feast::kIslamicNewYear, "hijri", m.first_day, window, days);
+        if (m.month == 9) add_feast(Feast::kRamadan, "hijri", m.first_day, window, days);
+        if (m.month == 10) add_feast(Feast::kEidAlFitr, "hijri", m.first_day, window, days);
+        if (m.month == 12) add_feast(Feast::kEidAlAdha, "hijri", m.first_day + 9, window, days);
+    }
+    return Status::kOk;
 }
 
 Status chinese_feasts(const DayRange& window, std::vector<FeastDay>* days) {
@@ -295,6 +315,9 @@ Result<std::vector<LunarMonth>> calendar_months(LunarCalendar calendar, long lon
     }
     if (calendar == LunarCalendar::kChinese) {
         result.status = chinese_months(first_day, last_day, &result.value);
+    } else if (calendar == LunarCalendar::kHijri) {
+        result.status = umm_al_qura_months(first_day, last_day, &result.value);
+        for (LunarMonth& m : result.value) m.name = kHijriMonthNames[m.month - 1];
     } else if (calendar == LunarCalendar::kHebrew) {
         hebrew_months(first_day, last_day, &result.value);
     } else {
@@ -331,6 +354,19 @@ Result<LunarDate> calendar_date(LunarCalendar calendar, long long day) {
         date.name = m.name;
         date.day = static_cast<int>(day - m.first_day) + 1;
         date.cycle_year = m.cycle_year;
+    } else if (calendar == LunarCalendar::kHijri) {
+        // The month that holds the day began at most 30 days before it.
+        std::vector<LunarMonth> months;
+        result.status = umm_al_qura_months(std::max(day - 30, served.first), day, &months);
+        if (!result || months.empty()) {
+            if (result) result.status = Status::kOutOfRange;
+            return result;
+        }
+        const LunarMonth& m = months.back();
+        date.year = m.year;
+        date.month = m.month;
+        date.name = kHijriMonthNames[m.month - 1];
+        date.day = static_cast<int>(day - m.first_day) + 1;
     } else if (calendar == LunarCalendar::kHebrew) {
         const HebrewDate at = hebrew_date_of_day(day);
         const HebrewMonth m = hebrew_month_at(at.year, at.index);
@@ -352,9 +388,8 @@ Result<LunarDate> calendar_date(LunarCalendar calendar, long long day) {
 Result<std::vector<FeastDay>> feasts(long long first_day, long long last_day,
                                      LunarCalendar hijri_rule) {
     Result<std::vector<FeastDay>> result;
-    if (hijri_rule != LunarCalendar::kHijriCivil) {
-        result.status =
-            hijri_rule == LunarCalendar::kHijri ? Status::kNotAvailable : Status::kInvalidArgument;
+    if (hijri_rule != LunarCalendar::kHijriCivil && hijri_rule != LunarCalendar::kHijri) {
+        result.status = Status::kInvalidArgument;
         return result;
     }
     result.status = check_window(first_day, last_day);
@@ -367,7 +402,12 @@ Result<std::vector<FeastDay>> feasts(long long first_day, long long last_day,
     const DayRange window{first_day, last_day};
     easter_feasts(window, &result.value);
     hebrew_feasts(window, &result.value);
-    hijri_civil_feasts(window, &result.value);
+    if (hijri_rule == LunarCalendar::kHijriCivil) {
+        hijri_civil_feasts(window, &result.value);
+    } else {
+        result.status = umm_al_qura_feasts(window, &result.value);
+        if (!result) return result;
+    }
     result.status = chinese_feasts(window, &result.value);
     if (!result) return result;
     std::stable_sort(result.value.begin(), result.value.end(),

@@ -23,7 +23,10 @@ const char* const kCalendarNames[] = {"chinese", "hijri", "hijri-civil", "hebrew
 constexpr int kCalendarCount = static_cast<int>(sizeof kCalendarNames / sizeof kCalendarNames[0]);
 // The calendars this version computes, in the order --on lists them.
 constexpr LunarCalendar kComputed[] = {LunarCalendar::kChinese, LunarCalendar::kHebrew,
-                                       LunarCalendar::kHijriCivil};
+                                       LunarCalendar::kHijri, LunarCalendar::kHijriCivil};
+// The calendars --on gives without --calendar (the Umm al-Qura date only
+// with --calendar=hijri, for now).
+bool listed_by_on(LunarCalendar calendar) { return calendar != LunarCalendar::kHijri; }
 
 // The feasts' names in the classic table and iCalendar.
 const char* feast_title(Feast feast) {
@@ -190,14 +193,17 @@ void put_padded(Output& out, const char* text, int width) {
     for (int i = text_width(text); i < width; ++i) put(out, " ");
 }
 
-// A Chinese month's new moon in UTC, its year's name, and its doubt.
+// A Chinese month's year's name, a Chinese or Umm al-Qura month's new moon
+// in UTC, and its doubt.
 void put_new_moon(Output& out, const LunarMonth& m, bool iso) {
     if (!m.has_new_moon) return;
-    const CycleYearName y = cycle_year_name(m.cycle_year);
     char text[160];
-    (void)std::snprintf(text, sizeof text, "%s%s%s %s%s %s", iso ? ", " : "  ", y.stem, y.branch,
-                        y.stem_character, y.branch_character, y.animal);
-    put(out, text);
+    if (m.calendar == LunarCalendar::kChinese) {
+        const CycleYearName y = cycle_year_name(m.cycle_year);
+        (void)std::snprintf(text, sizeof text, "%s%s%s %s%s %s", iso ? ", " : "  ", y.stem,
+                            y.branch, y.stem_character, y.branch_character, y.animal);
+        put(out, text);
+    }
     put(out, iso ? ", new moon " : "  new moon ");
     put(out, m.new_moon.iso8601().c_str());
     if (m.uncertain) {
@@ -286,8 +292,11 @@ void write_months_json(Output& out, const std::vector<LunarMonth>& months) {
             put(out, "\",\"new_moon_jd\":");
             format_json_number(m.new_moon.utc(), text, sizeof text);
             put(out, text);
-            put(out, ",\"scale\":\"UTC\",\"cycle_year\":");
-            put_number(out, m.cycle_year);
+            put(out, ",\"scale\":\"UTC\"");
+            if (m.calendar == LunarCalendar::kChinese) {
+                put(out, ",\"cycle_year\":");
+                put_number(out, m.cycle_year);
+            }
             put(out, m.uncertain ? ",\"uncertain\":true,\"margin_s\":"
                                  : ",\"uncertain\":false,\"margin_s\":");
             (void)std::snprintf(text, sizeof text, "%.0f", std::floor(m.margin_s));
@@ -527,17 +536,11 @@ bool check_calendar_options(CommandLine& line) {
             return false;
         }
         const auto calendar = static_cast<LunarCalendar>(chosen);
-        if (calendar == LunarCalendar::kHijri) {
-            (void)std::snprintf(text, sizeof text,
-                                "--calendar=%s is not computed by this version: chinese, "
-                                "hebrew and hijri-civil are",
-                                kCalendarNames[chosen]);
-            return fail_line(line, text);
-        }
-        if (line.feasts && calendar != LunarCalendar::kHijriCivil) {
+        if (line.feasts && calendar != LunarCalendar::kHijriCivil &&
+            calendar != LunarCalendar::kHijri) {
             return fail_line(line,
-                             "--feasts takes --calendar=hijri-civil, the rule of the Islamic "
-                             "feasts, and no other calendar");
+                             "--feasts takes --calendar=hijri or hijri-civil, the rule of the "
+                             "Islamic feasts, and no other calendar");
         }
     }
     if (line.on != nullptr) {
@@ -575,7 +578,7 @@ bool write_calendars(Output& out, const CommandLine& line, long long stamp, cons
         (void)read_iso_date(line.on, &day);
         std::vector<LunarDate> dates;
         for (const LunarCalendar c : kComputed) {
-            if (one_calendar && c != calendar) continue;
+            if (one_calendar ? c != calendar : !listed_by_on(c)) continue;
             const Result<LunarDate> date = calendar_date(c, day);
             if (date) {
                 dates.push_back(date.value);
@@ -616,7 +619,8 @@ bool write_calendars(Output& out, const CommandLine& line, long long stamp, cons
     if (line.feasts) {
         std::vector<FeastDay> days;
         if (any) {
-            const Result<std::vector<FeastDay>> found = feasts(first, last);
+            const Result<std::vector<FeastDay>> found =
+                feasts(first, last, one_calendar ? calendar : LunarCalendar::kHijri);
             if (!found) return fail(message, size, "--feasts covers the years 326 to 9999");
             days = found.value;
         }

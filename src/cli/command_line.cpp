@@ -40,6 +40,7 @@ enum LongOnly {
     kPlaceKey,
     kVisibleKey,
     kSunKey,
+    kDarkKey,
     kSeasonsKey,
     kSolarTermsKey,
     kCalendarKey,
@@ -78,6 +79,7 @@ constexpr OptionRow kOptionRows[] = {
     {"place", optional_argument, kPlaceKey},
     {"visible", no_argument, kVisibleKey},
     {"sun", no_argument, kSunKey},
+    {"dark", no_argument, kDarkKey},
     {"seasons", no_argument, kSeasonsKey},
     {"solar-terms", no_argument, kSolarTermsKey},
     {"crescent", no_argument, kCrescentKey},
@@ -216,6 +218,7 @@ bool apply_option(CommandLine& line, const GivenOption& given) {
         case kSupermoonsKey: return read_supermoons(line, given.value);
         case kMoonNamesKey: line.moon_names = true; return true;
         case kSunKey: line.sun = true; return true;
+        case kDarkKey: line.dark = true; return true;
         case kSeasonsKey: line.seasons = true; return true;
         case kSolarTermsKey: line.solar_terms = true; return true;
         case kCrescentKey: line.crescent = true; return true;
@@ -467,6 +470,7 @@ bool check_model_years(CommandLine& line, int last_year) {
         return fail(line, "%s covers the years %d to %d",
                     line.rise_set                    ? "--rise-set"
                     : line.sun                       ? "--sun"
+                    : line.dark                      ? "--dark"
                     : line.seasons                   ? "--seasons"
                     : line.solar_terms               ? "--solar-terms"
                     : line.crescent                  ? "--crescent"

@@ -68,6 +68,7 @@ struct CommandLine {
     PictureRequest picture;               // --picture
     bool rise_set;                        // --rise-set
     bool sun;                             // --sun
+    bool dark;                            // --dark
     bool seasons;                         // --seasons
     bool solar_terms;                     // --solar-terms
     bool place_given;                     // --place, with or without a value

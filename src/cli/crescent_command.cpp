@@ -65,6 +65,7 @@ void check_crescent_options(CommandLine& line) {
         {line.at != nullptr, "--at"},
         {line.rise_set, "--rise-set"},
         {line.sun, "--sun"},
+        {line.dark, "--dark"},
         {line.seasons, "--seasons"},
         {line.solar_terms, "--solar-terms"},
         {line.orbit != OrbitMode::kNone, orbit_option_name(line.orbit)},

@@ -48,7 +48,7 @@ bool read_line_place(const CommandLine& line, const char* lunari_place, Place* p
     const bool from_option = line.place_given && line.place != nullptr;
     const bool from_environment =
         (line.place_given && line.place == nullptr) ||
-        ((line.rise_set || line.sun || line.crescent) && !line.place_given);
+        ((line.rise_set || line.sun || line.dark || line.crescent) && !line.place_given);
     if (!from_option && !from_environment) return false;
     const char* text = from_option ? line.place : lunari_place;
     if (text == nullptr || *text == '\0') {
@@ -57,6 +57,7 @@ bool read_line_place(const CommandLine& line, const char* lunari_place, Place* p
             line.place_given ? "--place without a value reads LUNARI_PLACE, which is not set"
             : line.sun       ? "--sun needs a place: --place=LAT,LON[,HEIGHT] or "
                                "LUNARI_PLACE"
+            : line.dark      ? "--dark needs a place: --place=LAT,LON[,HEIGHT] or LUNARI_PLACE"
             : line.crescent  ? "--crescent needs a place: --place=LAT,LON[,HEIGHT] or LUNARI_PLACE"
                              : "--rise-set needs a place: --place=LAT,LON[,HEIGHT] or "
                                "LUNARI_PLACE");
@@ -84,12 +85,13 @@ void check_place_options(CommandLine& line) {
                    "LUNARI_PLACE");
         return;
     }
-    if (line.place_given && !line.rise_set && !line.sun && !line.crescent && !instant &&
-        line.format != Format::kSvg && !marks_eclipses && !line.moon_names) {
-        (void)fail(line,
-                   "--place needs --rise-set, --sun, --crescent, --now, --at, --format=svg, "
-                   "--eclipses, --eclipses-only or --moon-names: the phases are the same "
-                   "everywhere");
+    if (line.place_given && !line.rise_set && !line.sun && !line.dark && !line.crescent &&
+        !instant && line.format != Format::kSvg && !marks_eclipses && !line.moon_names) {
+        (void)fail(
+            line,
+            "--place needs --rise-set, --sun, --dark, --crescent, --now, --at, --format=svg, "
+            "--eclipses, --eclipses-only or --moon-names: the phases are the same "
+            "everywhere");
         return;
     }
     if (line.visible && !line.place_given) {
