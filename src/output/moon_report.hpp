@@ -20,7 +20,10 @@
 //          apparent_altitude_deg, azimuth_deg, topocentric_distance_km,
 //          parallactic_angle_deg, bright_limb_zenith_deg, above_horizon,
 //          rise, transit and set (lists of {time, jd}) and always ("up",
-//          "down" or null); numbers in the shortest form that reads back as
+//          "down" or null), then the Sun's sun_altitude_deg,
+//          sun_apparent_altitude_deg, sun_azimuth_deg and sky ("day",
+//          "civil_twilight", "nautical_twilight", "astronomical_twilight"
+//          or "night"); numbers in the shortest form that reads back as
 //          the same double.
 // With a place the classic block adds the same in words:
 //             Place:        52.5200 N, 13.4000 E, 34 m
@@ -28,6 +31,7 @@
 //             Horizon:      above (upper limb over -34'), 368211 km away
 //             Turned:       parallactic angle 0.0, bright limb 245.3 from the zenith
 //             Rise:          8:58   Transit: 12:38   Set: 16:26
+//             Sun:          altitude -8.1 degrees (apparent -8.1), azimuth 250.3, nautical twilight
 // In the Earth's shadow, the classic block says so after the distance, and
 // JSON adds after "waxing" an "eclipse" object: kind ("lunar"), type (the
 // eclipse's), now ("penumbral", "partial" or "total": how deep the Moon is
@@ -44,6 +48,7 @@
 
 #include "lunari/lunari.hpp"
 #include "lunari/observer.hpp"
+#include "lunari/sun.hpp"
 #include "output/formats.hpp"
 #include "output/output.hpp"
 
@@ -52,6 +57,7 @@ namespace lunari {
 // The Moon in a place's sky, and the day's events as shown.
 struct MoonSkyReport {
     MoonSky sky;
+    SunSky sun;                                  // the Sun in the same sky at the same instant
     std::vector<MonthPhase> rise, transit, set;  // the instants of sky's, as shown
 };
 
