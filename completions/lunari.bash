@@ -13,7 +13,7 @@
 _lunari_formats="classic iso json ics svg"
 _lunari_rules="danjon chauvenet"
 _lunari_calendars="chinese hijri hijri-civil hebrew"
-_lunari_options="-p --precise --classic --tt -z --zone= -f --format= -e --eclipses -E --eclipses-only --shadow-rule= --now --at= --picture --picture=ascii --picture=svg --rise-set --sun --seasons --solar-terms --place --place= --visible --apsides --nodes --declination --supermoons --supermoons= --moon-names --calendar= --on= --feasts -h --help --version"
+_lunari_options="-p --precise --classic --tt -z --zone= -f --format= -e --eclipses -E --eclipses-only --shadow-rule= --now --at= --picture --picture=ascii --picture=svg --rise-set --sun --dark --seasons --solar-terms --crescent --criterion= --place --place= --visible --apsides --nodes --declination --supermoons --supermoons= --moon-names --calendar= --on= --feasts -h --help --version"
 
 # Sets _lunari_zones to 'local' and the zone names of the tz database, one
 # a line, sorted; read once per shell and directory. Leaves out the posix/

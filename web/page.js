@@ -105,6 +105,9 @@ function formats(zone) {
       day: 'numeric', timeZone: zone }),
     shortDate: new Intl.DateTimeFormat(undefined, { month: 'short', day: 'numeric',
       timeZone: zone }),
+    // A date already in the view's zone (YYYY-MM-DD, read at noon UTC).
+    civilDate: new Intl.DateTimeFormat(undefined, { month: 'short', day: 'numeric',
+      timeZone: 'UTC' }),
     time: new Intl.DateTimeFormat(undefined, clock),
     month: new Intl.DateTimeFormat(undefined, { year: 'numeric', month: 'long', timeZone: 'UTC' }),
     weekday: new Intl.DateTimeFormat(undefined, { weekday: 'short', timeZone: 'UTC' }),
@@ -431,6 +434,124 @@ function showEclipses(f) {
     `${duration(end - t)}.`;
 }
 
+const ORBIT_NAMES = { perigee: 'Perigee', apogee: 'Apogee', ascending_node: 'Ascending node',
+  descending_node: 'Descending node', northern_extreme: 'Farthest north',
+  southern_extreme: 'Farthest south' };
+
+// The next perigee and apogee, crossings of the ecliptic and greatest
+// declinations north and south, in time order, one a line.
+function showOrbit(f) {
+  const list = $('orbit-events');
+  list.replaceChildren();
+  const from = view.at;
+  const to = new Date(view.at.getTime() + 31 * DAY_MS);
+  const found = [...lunari.apsides(from, to), ...lunari.nodes(from, to),
+    ...lunari.declinationExtremes(from, to)];
+  const next = Object.keys(ORBIT_NAMES).map((kind) => found.find((e) => e.kind === kind))
+    .filter((e) => e !== undefined).sort((a, b) => a.time - b.time);
+  list.replaceChildren(...next.map((e) => {
+    const li = element('li', 'event');
+    li.dataset.kind = e.kind;
+    const when = element('time', 'at', f.dateTime.format(e.time));
+    when.dateTime = isoText(e.time);
+    li.append(when, element('span', 'what', ORBIT_NAMES[e.kind]));
+    if (e.distanceKm !== undefined) {
+      li.append(element('span', 'detail', `${Math.round(e.distanceKm).toLocaleString()} km`));
+    } else if (e.declinationDeg !== undefined) {
+      li.append(element('span', 'detail', `declination ${signed(e.declinationDeg, 1)}°`));
+    }
+    return li;
+  }));
+  // The next supermoon, from the view's month (UTC) on: the command's
+  // --supermoons rule.
+  const year = view.at.getUTCFullYear();
+  const month = view.at.getUTCMonth() + 1;
+  const coming = lunari.supermoons(month, year, Math.min(15, (3000 - year) * 12 + 13 - month))
+    .find((m) => m.supermoon && m.time >= view.at);
+  const li = element('li', 'event');
+  li.dataset.kind = 'supermoon';
+  if (coming === undefined) {
+    li.append(element('span', 'what', 'No supermoon in the coming year'));
+  } else {
+    const when = element('time', 'at', f.dateTime.format(coming.time));
+    when.dateTime = isoText(coming.time);
+    li.append(when, element('span', 'what', `Supermoon (${coming.kind})`),
+      element('span', 'detail', `${Math.round(coming.distanceKm).toLocaleString()} km`));
+  }
+  list.append(li);
+}
+
+// The zones as the criteria's authors name them.
+const YALLOP_ZONES = { A: 'easily visible', B: 'visible in perfect conditions',
+  C: 'optical aid may be needed', D: 'optical aid needed', E: 'not visible with a telescope',
+  F: 'not visible' };
+const ODEH_ZONES = { A: 'visible by naked eye', B: 'optical aid, may be seen by naked eye',
+  C: 'optical aid only', D: 'not visible even with optical aid' };
+const CRESCENT_STATES = { 'conjunction after sunset': 'new moon after sunset: no crescent',
+  'moon sets first': 'the Moon sets before the Sun: no crescent',
+  'no sunset': 'the Sun does not set', 'no moonset': 'the Moon does not set near sunset' };
+
+function signed(x, digits) {
+  return `${x < 0 ? '−' : '+'}${Math.abs(x).toFixed(digits)}`;
+}
+
+// One evening: its sunset, the verdict, then the figures behind it.
+function crescentItem(e, f) {
+  const li = element('li', `event evening ${e.state === 'judged' ? 'judged' : 'unjudged'}`);
+  li.dataset.state = e.state;
+  const when = element('time', 'at', f.civilDate.format(new Date(`${e.date}T12:00:00Z`)));
+  when.dateTime = e.date;
+  li.append(when);
+  if (e.state !== 'judged') {
+    li.append(element('span', 'what', capitalised(CRESCENT_STATES[e.state])));
+    if (e.sunset !== null) {
+      const moonset = e.moonset === null ? '' : `, moonset ${f.time.format(e.moonset.time)}`;
+      li.append(element('span', 'detail', `sunset ${f.time.format(e.sunset.time)}${moonset}`));
+    }
+    return li;
+  }
+  li.dataset.yallopZone = e.yallopZone;
+  li.dataset.odehZone = e.odehZone;
+  li.dataset.visible = String(e.visibleNakedEye);
+  const verdict = element('span', 'what', e.visibleNakedEye ? 'Crescent visible to the naked eye'
+    : 'Crescent not visible to the naked eye');
+  const figures = element('span', 'detail');
+  figures.append(
+    element('span', '', `sunset ${f.time.format(e.sunset.time)}, moonset ` +
+      `${f.time.format(e.moonset.time)}, lag ${Math.round(e.lagMin)} min, ` +
+      `age ${e.ageH.toFixed(1)} h`),
+    element('span', '', `Yallop q ${signed(e.yallopQ, 3)}: ${e.yallopZone}, ` +
+      `${YALLOP_ZONES[e.yallopZone]}`),
+    element('span', '', `Odeh V ${signed(e.odehV, 2)}: ${e.odehZone}, ${ODEH_ZONES[e.odehZone]}`));
+  li.append(verdict, figures);
+  return li;
+}
+
+// The evenings after the next new moon (or after the last, while its
+// evenings are still to come), as the place will see them.
+function showCrescent(f) {
+  const list = $('crescent-evenings');
+  say('crescent-after', '');
+  list.replaceChildren();
+  if (view.place === null) {
+    list.replaceChildren(element('li', 'hint', 'Give a place for the new crescent\'s evenings.'));
+    return;
+  }
+  const t = view.at.getTime();
+  const evenings = lunari.crescentEvenings(new Date(t - 3 * DAY_MS), new Date(t + 31 * DAY_MS),
+    view.place, { timeZone: view.zone });
+  const after = (e) => (e.sunset ?? e.conjunction).time.getTime() >= t - DAY_MS / 2;
+  const coming = evenings.find(after) ?? evenings.at(-1);
+  if (coming === undefined) {
+    list.replaceChildren(element('li', 'hint', 'No new moon in the coming month.'));
+    return;
+  }
+  const conjunction = coming.conjunction.time.getTime();
+  say('crescent-after', `After the new moon of ${f.dateTime.format(coming.conjunction.time)}:`);
+  list.replaceChildren(...evenings.filter((e) => e.conjunction.time.getTime() === conjunction)
+    .map((e) => crescentItem(e, f)));
+}
+
 // ---- Rendering and the controls -----------------------------------------
 
 function render() {
@@ -452,7 +573,8 @@ function render() {
   // Each panel on its own: one that fails says so and the others stay.
   for (const [id, draw] of [['moon-panel', () => showMoon(m, f)], ['day-panel', () => showDay(f)],
     ['calendar-panel', () => showCalendar(f, zone)], ['phases-panel', () => showPhases(f)],
-    ['eclipses-panel', () => showEclipses(f)]]) {
+    ['eclipses-panel', () => showEclipses(f)], ['crescent-panel', () => showCrescent(f)],
+    ['orbit-panel', () => showOrbit(f)]]) {
     const panel = $(id);
     panel.querySelector('.panel-error')?.remove();
     try {

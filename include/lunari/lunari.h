@@ -105,6 +105,10 @@ typedef struct lunari_moon {
     int waxing;                      /* 1 waxing, 0 waning */
     lunari_phase previous;           /* the last principal phase at or before the instant */
     lunari_phase next;               /* the first after it */
+    /* Meeus' chapter 53, optical plus physical, geocentric (lunari::Moon) */
+    double libration_longitude_deg; /* east positive */
+    double libration_latitude_deg;  /* north positive */
+    double axis_position_angle_deg; /* the Moon's north pole, north through east */
 } lunari_moon;
 
 /* The library's version, "2.0.0". A static string. */

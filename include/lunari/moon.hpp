@@ -35,6 +35,13 @@ struct Moon {
     bool waxing;                      // the longitude difference below 180 degrees
     Phase previous;                   // the last principal phase at or before `at` (TT)
     Phase next;                       // the first after it
+    // Meeus, Astronomical Algorithms, chapter 53, optical plus physical, of
+    // the geocentric apparent place; within 0.001 degrees of the chapter's
+    // formulas on the Swiss Ephemeris' apparent Moon.
+    double libration_longitude_deg = 0;  // (-180, 180], east positive
+    double libration_latitude_deg = 0;   // [-90, 90], north positive
+    double axis_position_angle_deg = 0;  // of the north pole of the Moon's axis, from
+                                         // north through east, [-90, 90]
 };
 
 // The Moon at `t`, from the precise theories: kOutOfRange unless

@@ -83,6 +83,9 @@ typedef struct lunari_moon_sky {
     lunari_moon_event rise[LUNARI_DAY_EVENTS];
     lunari_moon_event transit[LUNARI_DAY_EVENTS];
     lunari_moon_event set[LUNARI_DAY_EVENTS];
+    double libration_longitude_deg; /* as lunari_moon's, topocentric */
+    double libration_latitude_deg;
+    double axis_position_angle_deg;
 } lunari_moon_sky;
 
 /* The Moon at jd_ut (UT1) from the place, and the events of the day

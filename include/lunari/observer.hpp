@@ -81,7 +81,10 @@ struct MoonSky {
     double semidiameter_deg = 0;         // topocentric, from the mean radius 1737.4 km
     bool above_horizon = false;          // the upper limb above -34' geometric: as the rises
                                          // and sets count it
-    std::vector<MoonEvent> rise;         // the day's, in time order: none, one or two
+    double libration_longitude_deg = 0;  // as Moon's, of the topocentric place
+    double libration_latitude_deg = 0;
+    double axis_position_angle_deg = 0;
+    std::vector<MoonEvent> rise;  // the day's, in time order: none, one or two
     std::vector<MoonEvent> transit;
     std::vector<MoonEvent> set;
     enum class Always { kNeither, kUp, kDown };

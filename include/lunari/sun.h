@@ -76,6 +76,33 @@ LUNARI_API int lunari_sun_events(double from_jd_ut, double to_jd_ut, const lunar
  * event's kind and limit; "" otherwise. A static string. */
 LUNARI_API const char* lunari_sun_event_name(int kind, int limit);
 
+/* What begins or ends a dark interval: the Sun's centre crossing -18
+ * degrees, the Moon's upper limb crossing -34', or the window's end. */
+#define LUNARI_DARK_SUN 0
+#define LUNARI_DARK_MOON 1
+#define LUNARI_DARK_WINDOW 2
+
+/* An interval with the Sun's centre below -18 degrees and the Moon's upper
+ * limb below -34' (lunari/sun.hpp's dark_hours). */
+typedef struct lunari_dark_interval {
+    double start_jd_tt;
+    double start_jd_ut;
+    double start_jd_utc;
+    double end_jd_tt;
+    double end_jd_ut;
+    double end_jd_utc;
+    int start_edge; /* LUNARI_DARK_... */
+    int end_edge;
+    double duration_s; /* seconds of TT */
+} lunari_dark_interval;
+
+/* The dark intervals at the place within [from_jd_ut, to_jd_ut) (judged
+ * in TT), in time order; total_s (when not null) receives their durations
+ * summed, of all found. Errors as lunari_sun_events. */
+LUNARI_API int lunari_dark_hours(double from_jd_ut, double to_jd_ut, const lunari_place* place,
+                                 lunari_dark_interval* out, size_t capacity, size_t* count,
+                                 double* total_s);
+
 #ifdef __cplusplus
 }
 #endif

@@ -104,6 +104,33 @@ struct SunEvents {
 // precise theories' years.
 LUNARI_API Result<SunEvents> sun_events(const Instant& from, const Instant& to, const Place& place);
 
+// The dark hours: the sky with the Sun's centre below -18 degrees (after
+// astronomical dusk, before astronomical dawn) and the Moon's upper limb
+// below -34' (moon_events' rule), both geometric and topocentric.
+// What begins or ends an interval: the Sun's centre crossing -18 degrees,
+// the Moon's upper limb crossing -34', or an end of the window (dark
+// there already, or still).
+enum class DarkEdge { kSun, kMoon, kWindow };
+
+struct DarkInterval {
+    Instant start;  // an astronomical dusk, a moonset, or the window's start
+    Instant end;    // an astronomical dawn, a moonrise, or the window's end
+    DarkEdge start_edge = DarkEdge::kWindow;
+    DarkEdge end_edge = DarkEdge::kWindow;
+    double duration_s = 0;  // end - start, seconds of TT
+};
+
+struct DarkHours {
+    std::vector<DarkInterval> intervals;  // within [from, to), in time order
+    double total_s = 0;                   // their durations summed
+};
+
+// The dark intervals of [from, to) at the place. Each start and end that
+// is an event is, bit for bit, the instant sun_events gives for the
+// astronomical dusk or dawn or moon_events for the moonset or moonrise.
+// Errors as sun_events.
+LUNARI_API Result<DarkHours> dark_hours(const Instant& from, const Instant& to, const Place& place);
+
 }  // namespace lunari
 
 #endif

@@ -66,23 +66,44 @@
     F(distanceKm, r.distance_km)                          \
     F(diameterArcmin, r.diameter_arcmin)                  \
     F(brightLimbDeg, r.bright_limb_deg)                   \
-    F(waxing, r.waxing ? 1.0 : 0.0)
+    F(waxing, r.waxing ? 1.0 : 0.0)                       \
+    F(librationLongitudeDeg, r.libration_longitude_deg)   \
+    F(librationLatitudeDeg, r.libration_latitude_deg)     \
+    F(axisPositionAngleDeg, r.axis_position_angle_deg)
 
 // lunari::MoonSky, before the day's events (event records).
-#define LUNARI_JS_SKY(F)                                \
-    F(altitudeDeg, r.altitude_deg)                      \
-    F(apparentAltitudeDeg, r.apparent_altitude_deg)     \
-    F(azimuthDeg, r.azimuth_deg)                        \
-    F(topocentricDistanceKm, r.topocentric_distance_km) \
-    F(rightAscensionDeg, r.right_ascension_deg)         \
-    F(declinationDeg, r.declination_deg)                \
-    F(hourAngleDeg, r.hour_angle_deg)                   \
-    F(parallacticAngleDeg, r.parallactic_angle_deg)     \
-    F(topocentricBrightLimbDeg, r.bright_limb_deg)      \
-    F(brightLimbZenithDeg, r.bright_limb_zenith_deg)    \
-    F(semidiameterDeg, r.semidiameter_deg)              \
-    F(aboveHorizon, r.above_horizon ? 1.0 : 0.0)        \
-    F(always, static_cast<double>(r.always))
+#define LUNARI_JS_SKY(F)                                           \
+    F(altitudeDeg, r.altitude_deg)                                 \
+    F(apparentAltitudeDeg, r.apparent_altitude_deg)                \
+    F(azimuthDeg, r.azimuth_deg)                                   \
+    F(topocentricDistanceKm, r.topocentric_distance_km)            \
+    F(rightAscensionDeg, r.right_ascension_deg)                    \
+    F(declinationDeg, r.declination_deg)                           \
+    F(hourAngleDeg, r.hour_angle_deg)                              \
+    F(parallacticAngleDeg, r.parallactic_angle_deg)                \
+    F(topocentricBrightLimbDeg, r.bright_limb_deg)                 \
+    F(brightLimbZenithDeg, r.bright_limb_zenith_deg)               \
+    F(semidiameterDeg, r.semidiameter_deg)                         \
+    F(aboveHorizon, r.above_horizon ? 1.0 : 0.0)                   \
+    F(always, static_cast<double>(r.always))                       \
+    F(topocentricLibrationLongitudeDeg, r.libration_longitude_deg) \
+    F(topocentricLibrationLatitudeDeg, r.libration_latitude_deg)   \
+    F(topocentricAxisPositionAngleDeg, r.axis_position_angle_deg)
+
+// lunari::ListingPhase: a line of the month listing with its distance and
+// marks (--supermoons, --moon-names); its full moon name comes apart
+// (lunari_js_marked_name).
+#define LUNARI_JS_MARKED(F)                    \
+    F(kind, static_cast<double>(r.phase.kind)) \
+    F(jdUTC, r.phase.jd)                       \
+    F(k, r.phase.k)                            \
+    F(hasDistance, r.has_distance ? 1.0 : 0.0) \
+    F(distanceKm, r.distance_km)               \
+    F(closeness, r.closeness)                  \
+    F(supermoon, r.supermoon ? 1.0 : 0.0)      \
+    F(micromoon, r.micromoon ? 1.0 : 0.0)      \
+    F(monthly, r.monthly_second ? 1.0 : 0.0)   \
+    F(seasonal, r.seasonal_third ? 1.0 : 0.0)
 
 // lunari::LocalEclipse's own figures, after the eclipse's record and
 // before its contacts and risings.
@@ -124,5 +145,49 @@
 // for each member of lunari::LocalEclipse.
 #define LUNARI_JS_CONTACTS(G) G(c1) G(c2) G(c3) G(c4) G(p1) G(u1) G(u2) G(u3) G(u4) G(p4) G(maximum)
 #define LUNARI_JS_RISINGS(G) G(sunrise) G(sunset) G(moonrise) G(moonset)
+
+// lunari::CrescentEvening's own figures (zero where its state gives none),
+// before its instants: an instant record each (LUNARI_JS_INSTANT_OF, all
+// zeros when absent), as LUNARI_JS_CRESCENT_INSTANTS lists them. The
+// zones cross as their letters' character codes.
+#define LUNARI_JS_CRESCENT(F)                         \
+    F(day, static_cast<double>(r.day))                \
+    F(state, static_cast<double>(r.state))            \
+    F(lagMin, r.lag_min)                              \
+    F(ageH, r.age_h)                                  \
+    F(moonAltitudeDeg, r.moon_altitude_deg)           \
+    F(sunAltitudeDeg, r.sun_altitude_deg)             \
+    F(moonAzimuthDeg, r.moon_azimuth_deg)             \
+    F(sunAzimuthDeg, r.sun_azimuth_deg)               \
+    F(arclGeocentricDeg, r.arcl_geocentric_deg)       \
+    F(arclTopocentricDeg, r.arcl_topocentric_deg)     \
+    F(dazGeocentricDeg, r.daz_geocentric_deg)         \
+    F(dazTopocentricDeg, r.daz_topocentric_deg)       \
+    F(arcvGeocentricDeg, r.arcv_geocentric_deg)       \
+    F(arcvTopocentricDeg, r.arcv_topocentric_deg)     \
+    F(widthArcmin, r.width_arcmin)                    \
+    F(yallopQ, r.yallop_q)                            \
+    F(yallopZone, static_cast<double>(r.yallop_zone)) \
+    F(odehV, r.odeh_v)                                \
+    F(odehZone, static_cast<double>(r.odeh_zone))     \
+    F(visibleNakedEye, r.visible_naked_eye ? 1.0 : 0.0)
+
+// The instants of a crescent evening, in row order: G(name, member).
+#define LUNARI_JS_CRESCENT_INSTANTS(G) \
+    G(conjunction, conjunction) G(sunset, sunset) G(moonset, moonset) G(bestTime, best_time)
+
+// A new or full moon with its distance (lunari::ListingPhase of a
+// listing with supermoons): its instant as the listing gives it (jdUTC,
+// UTC or before 1972 UT), the distance at the true syzygy, the closeness
+// to the bracketing perigee (NaN under a distance's limit) and the marks.
+#define LUNARI_JS_SYZYGY(F)                            \
+    F(kind, static_cast<double>(r.phase.kind))         \
+    F(time, ms_of_jd(r.phase.jd))                      \
+    F(jdUTC, r.phase.jd)                               \
+    F(lunation, static_cast<double>(r.phase.lunation)) \
+    F(distanceKm, r.distance_km)                       \
+    F(closeness, r.closeness)                          \
+    F(supermoon, r.supermoon ? 1.0 : 0.0)              \
+    F(micromoon, r.micromoon ? 1.0 : 0.0)
 
 #endif

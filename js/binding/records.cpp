@@ -3,10 +3,18 @@
 // a Date's milliseconds, phases and eclipses as rows of doubles.
 #include "records.hpp"
 
+#include <emscripten/emscripten.h>
+
 #include <cmath>
 #include <utility>
 
 #include "numerics_guard.hpp"
+
+// The module's zone: the offset (s east) at UT seconds since 1970, its
+// abbreviation written to `abbreviation` (NUL-terminated, at most size
+// bytes).
+EM_JS(double, lunari_js_zone_offset, (double ut_seconds, char* abbreviation, int size),
+      { return Module.lunariZone(ut_seconds, abbreviation, size); });
 
 namespace lunari_js {
 
@@ -39,8 +47,10 @@ lunari::Place place_of(double latitude, double longitude, double height) {
     return place;
 }
 
-double ms_of(const lunari::Instant& t) {
-    const double days = t.utc() - kUnixEpochJd;
+double ms_of(const lunari::Instant& t) { return ms_of_jd(t.utc()); }
+
+double ms_of_jd(double jd_utc) {
+    const double days = jd_utc - kUnixEpochJd;
     const double whole = std::floor(days);
     return whole * kMsPerDay + std::round((days - whole) * kMsPerDay);
 }
@@ -58,6 +68,22 @@ std::string& text_slot() {
 }
 
 }  // namespace
+
+namespace {
+
+lunari::UtcOffset zone_offset(long long ut_seconds, const void*) {
+    lunari::UtcOffset offset{0, ""};
+    offset.seconds = static_cast<long>(lunari_js_zone_offset(
+        static_cast<double>(ut_seconds), offset.abbreviation, lunari::kUtcOffsetAbbreviationSize));
+    return offset;
+}
+
+}  // namespace
+
+const lunari::ZoneRule& module_zone() {
+    static constexpr lunari::ZoneRule kZone{zone_offset, nullptr};
+    return kZone;
+}
 
 void set_text_result(std::string text) { text_slot() = std::move(text); }
 
@@ -85,8 +111,20 @@ void append_sky(std::vector<double>& out, const lunari::MoonSky& r) {
     out.insert(out.end(), {LUNARI_JS_SKY(LUNARI_JS_VALUE)});
 }
 
+void append_marked(std::vector<double>& out, const lunari::ListingPhase& r) {
+    out.insert(out.end(), {LUNARI_JS_MARKED(LUNARI_JS_VALUE)});
+}
+
 void append_local(std::vector<double>& out, const lunari::LocalEclipse& r) {
     out.insert(out.end(), {LUNARI_JS_LOCAL(LUNARI_JS_VALUE)});
+}
+
+void append_crescent(std::vector<double>& out, const lunari::CrescentEvening& r) {
+    out.insert(out.end(), {LUNARI_JS_CRESCENT(LUNARI_JS_VALUE)});
+}
+
+void append_syzygy(std::vector<double>& out, const lunari::ListingPhase& r) {
+    out.insert(out.end(), {LUNARI_JS_SYZYGY(LUNARI_JS_VALUE)});
 }
 
 void append_instant(std::vector<double>& out, const std::optional<lunari::Instant>& t) {
@@ -121,6 +159,7 @@ void append_visible_maximum(std::vector<double>& out,
 
 #define LUNARI_JS_NAME(name, value) #name ","
 #define LUNARI_JS_MEMBER(name) #name ","
+#define LUNARI_JS_PAIR(name, member) #name ","
 
 const char* layout_names() {
     return "phase:" LUNARI_JS_PHASE(LUNARI_JS_NAME) ";eclipse:" LUNARI_JS_ECLIPSE(
@@ -128,10 +167,12 @@ const char* layout_names() {
         LUNARI_JS_MOON(LUNARI_JS_NAME) ";sky:" LUNARI_JS_SKY(LUNARI_JS_NAME) ";local:"
         LUNARI_JS_LOCAL(LUNARI_JS_NAME) ";instant:" LUNARI_JS_INSTANT(LUNARI_JS_NAME) ";contact:"
         LUNARI_JS_CONTACT(LUNARI_JS_NAME) ";visible:" LUNARI_JS_VISIBLE_MAXIMUM(
-            LUNARI_JS_NAME) ";contacts:" LUNARI_JS_CONTACTS(LUNARI_JS_MEMBER)
-        ";risings:" LUNARI_JS_RISINGS(LUNARI_JS_MEMBER);
+            LUNARI_JS_NAME) ";crescent:" LUNARI_JS_CRESCENT(LUNARI_JS_NAME) ";syzygy:" LUNARI_JS_SYZYGY(LUNARI_JS_NAME) ";crescentInstants:"
+            LUNARI_JS_CRESCENT_INSTANTS(LUNARI_JS_PAIR) ";contacts:" LUNARI_JS_CONTACTS(LUNARI_JS_MEMBER)
+        ";risings:" LUNARI_JS_RISINGS(LUNARI_JS_MEMBER) ";marked:" LUNARI_JS_MARKED(LUNARI_JS_NAME);
 }
 
+#undef LUNARI_JS_PAIR
 #undef LUNARI_JS_MEMBER
 #undef LUNARI_JS_NAME
 

@@ -14,22 +14,7 @@
 
 #include "records.hpp"
 
-// The module's zone: the offset (s east) at UT seconds since 1970, its
-// abbreviation written to `abbreviation` (NUL-terminated, at most size
-// bytes).
-EM_JS(double, lunari_js_zone_offset, (double ut_seconds, char* abbreviation, int size),
-      { return Module.lunariZone(ut_seconds, abbreviation, size); });
-
 namespace {
-
-lunari::UtcOffset zone_offset(long long ut_seconds, const void*) {
-    lunari::UtcOffset offset{0, ""};
-    offset.seconds = static_cast<long>(lunari_js_zone_offset(
-        static_cast<double>(ut_seconds), offset.abbreviation, lunari::kUtcOffsetAbbreviationSize));
-    return offset;
-}
-
-constexpr lunari::ZoneRule kZone{zone_offset, nullptr};
 
 int text_status(const lunari::Result<std::string>& made) {
     if (!made) return static_cast<int>(made.status);
@@ -50,7 +35,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int lunari_js_calendar_svg(int month, int year, 
     options.eclipses = eclipses != 0;
     options.shadow_rule = static_cast<decltype(options.shadow_rule)>(shadow_rule);
     if (zoned) {
-        options.zone = &kZone;
+        options.zone = &lunari_js::module_zone();
         options.zone_label = zone_label;
     }
     return text_status(lunari::calendar_svg(month, year, count, options));
@@ -66,7 +51,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int lunari_js_moon_svg(double at_ms, int zoned,
     lunari::MoonSvgOptions options;
     if (placed) options.place = &place;
     if (zoned) {
-        options.zone = &kZone;
+        options.zone = &lunari_js::module_zone();
         options.zone_label = zone_label;
     }
     return text_status(lunari::moon_svg(at.value, options));

@@ -149,6 +149,11 @@ export interface Moon {
   diameterArcmin: number;
   brightLimbDeg: number;
   waxing: boolean;
+  /** Total libration (Meeus' chapter 53), geocentric, east positive. */
+  librationLongitudeDeg: number;
+  librationLatitudeDeg: number;
+  /** Position angle of the Moon's north pole, from north through east. */
+  axisPositionAngleDeg: number;
   previous: Phase;
   next: Phase;
 }
@@ -211,6 +216,9 @@ export interface MoonSky extends Moon {
   semidiameterDeg: number;
   aboveHorizon: boolean;
   always: 'up' | 'down' | null;
+  topocentricLibrationLongitudeDeg: number;
+  topocentricLibrationLatitudeDeg: number;
+  topocentricAxisPositionAngleDeg: number;
   rise: MoonRiseSet[];
   transit: MoonTransit[];
   set: MoonRiseSet[];
@@ -267,6 +275,97 @@ export declare function calendarSvg(
 /** The Moon at an instant as the command's SVG picture (its circle.disc, north up). */
 export declare function moonSvg(at: Date, options?: MoonSvgOptions): string;
 
+export type CrescentCriterion = 'odeh' | 'yallop';
+
+export interface CrescentOptions {
+  /** Which criterion decides visibleNakedEye: Odeh's zone A (the default), or Yallop's A or B. */
+  criterion?: CrescentCriterion;
+  /** An IANA zone name, resolved with Intl, that dates the evenings (else UTC). */
+  timeZone?: string;
+}
+
+interface CrescentEveningCommon {
+  /** The sunset's civil date (without a sunset, the day searched), YYYY-MM-DD. */
+  date: string;
+  /** The new moon the evening follows. */
+  conjunction: EclipseInstant;
+  criterion: CrescentCriterion;
+  visibleNakedEye: boolean;
+}
+
+/** An evening judged: at the best time, the figures both criteria take, and their zones. */
+export interface JudgedCrescentEvening extends CrescentEveningCommon {
+  state: 'judged';
+  sunset: EclipseInstant;
+  /** The moonset nearest the sunset. */
+  moonset: EclipseInstant;
+  /** sunset + 4/9 of the lag (Yallop). */
+  bestTime: EclipseInstant;
+  lagMin: number;
+  ageH: number;
+  /** Topocentric, airless, of the centres. */
+  moonAltitudeDeg: number;
+  sunAltitudeDeg: number;
+  moonAzimuthDeg: number;
+  sunAzimuthDeg: number;
+  arclGeocentricDeg: number;
+  arclTopocentricDeg: number;
+  dazGeocentricDeg: number;
+  dazTopocentricDeg: number;
+  /** Yallop's ARCV. */
+  arcvGeocentricDeg: number;
+  /** Odeh's ARCV. */
+  arcvTopocentricDeg: number;
+  /** The crescent's topocentric width W. */
+  widthArcmin: number;
+  yallopQ: number;
+  yallopZone: 'A' | 'B' | 'C' | 'D' | 'E' | 'F';
+  odehV: number;
+  odehZone: 'A' | 'B' | 'C' | 'D';
+}
+
+/** An evening on which no criterion applies, and why: its figures null. */
+export interface UnjudgedCrescentEvening extends CrescentEveningCommon {
+  state: 'conjunction after sunset' | 'moon sets first' | 'no sunset' | 'no moonset';
+  /** null where the Sun does not set. */
+  sunset: EclipseInstant | null;
+  /** Only when the Moon sets first. */
+  moonset: EclipseInstant | null;
+  bestTime: null;
+  lagMin: number | null;
+  ageH: null;
+  moonAltitudeDeg: null;
+  sunAltitudeDeg: null;
+  moonAzimuthDeg: null;
+  sunAzimuthDeg: null;
+  arclGeocentricDeg: null;
+  arclTopocentricDeg: null;
+  dazGeocentricDeg: null;
+  dazTopocentricDeg: null;
+  arcvGeocentricDeg: null;
+  arcvTopocentricDeg: null;
+  widthArcmin: null;
+  yallopQ: null;
+  yallopZone: null;
+  odehV: null;
+  odehZone: null;
+}
+
+/** An evening after a new moon at a place: narrowed by `state`. */
+export type CrescentEvening = JudgedCrescentEvening | UnjudgedCrescentEvening;
+
+/**
+ * The evenings after every new moon with start <= time < end at the place,
+ * from the day of the conjunction until the first on which the criterion
+ * says the crescent is seen by the naked eye, three at most.
+ */
+export declare function crescentEvenings(
+  start: Date,
+  end: Date,
+  place: Place,
+  options?: CrescentOptions,
+): CrescentEvening[];
+
 /** A perigee or apogee, a crossing of the ecliptic, or a greatest declination. */
 export interface OrbitEvent {
   kind:
@@ -290,3 +389,65 @@ export declare function apsides(start: Date, end: Date): OrbitEvent[];
 export declare function nodes(start: Date, end: Date): OrbitEvent[];
 /** Every greatest northern and southern declination in [start, end), in time order. */
 export declare function declinationExtremes(start: Date, end: Date): OrbitEvent[];
+
+/** A new or full moon with its distance and marks, as the command's --supermoons lists it. */
+export interface Syzygy {
+  kind: 'new moon' | 'full moon';
+  time: Date;
+  /** UTC (UT before 1972), as the listing prints it. */
+  jdUTC: number;
+  lunation: number;
+  /** The geometric distance of the centres at the true syzygy, km. */
+  distanceKm: number;
+  /** (D_apogee − D) / (D_apogee − D_perigee); null under options.distanceKm. */
+  closeness: number | null;
+  supermoon: boolean;
+  micromoon: boolean;
+}
+
+export interface SupermoonOptions {
+  /** A supermoon is any new or full moon nearer than this (km); no micromoons. */
+  distanceKm?: number;
+}
+
+/** The new and full moons of count months from month/year (precise, UTC). */
+export declare function supermoons(
+  month: number,
+  year: number,
+  count?: number,
+  options?: SupermoonOptions,
+): Syzygy[];
+
+/** A line of the month listing with its distance and marks. */
+export interface MarkedPhase {
+  kind: 'new moon' | 'first quarter' | 'full moon' | 'third quarter';
+  jdUTC: number;
+  k: number;
+  /** With supermoons, a new or full moon's geometric distance at the true syzygy, km. */
+  distanceKm?: number;
+  /** With supermoons: true, (D_apogee - D) / (D_apogee - D_perigee). */
+  closeness?: number;
+  supermoon?: boolean;
+  micromoon?: boolean;
+  /** With moonNames, a full moon's traditional name. */
+  fullMoonName?: string;
+  blueMoon?: 'monthly' | 'seasonal' | 'monthly and seasonal';
+  blackMoon?: 'monthly' | 'seasonal' | 'monthly and seasonal';
+}
+
+export interface MarkOptions {
+  /** true: the closeness rule (0.90 and 0.10); a number: nearer than that many km. */
+  supermoons?: boolean | number;
+  moonNames?: boolean;
+  /** The March equinox decides the Harvest and Hunter's Moons. */
+  southern?: boolean;
+}
+
+/** The month listing of `count` months from month/year, as the command's JSON with
+ * --supermoons[=KM] and --moon-names gives it (years -1000 to 3000). */
+export declare function markedPhases(
+  month: number,
+  year: number,
+  count?: number,
+  options?: MarkOptions,
+): MarkedPhase[];

@@ -21,11 +21,15 @@ const wasm = await createLunari({ locateFile: (file) => new URL(file, import.met
 
 // The rows' layouts, as the binding describes them (js/binding/layout.hpp):
 // for each record, the offset of each field by name and its width ($size).
-const LAYOUT = (() => {
-  const at = wasm._lunari_js_layout();
+// The C string at `at` in the WebAssembly memory.
+function cString(at) {
   let end = at;
   while (wasm.HEAPU8[end] !== 0) ++end;
-  const text = new TextDecoder().decode(wasm.HEAPU8.subarray(at, end));
+  return new TextDecoder().decode(wasm.HEAPU8.subarray(at, end));
+}
+
+const LAYOUT = (() => {
+  const text = cString(wasm._lunari_js_layout());
   const layout = {};
   for (const part of text.split(';')) {
     const [record, list] = part.split(':');
@@ -40,6 +44,7 @@ const P = LAYOUT.phase;
 const E = LAYOUT.eclipse;
 const V = LAYOUT.event;
 const M = LAYOUT.moon;
+const MK = LAYOUT.marked;
 const S = LAYOUT.sky;
 const L = LAYOUT.local;
 const I = LAYOUT.instant;
@@ -327,6 +332,9 @@ export function moon(at, place, options) {
     diameterArcmin: r[M.diameterArcmin],
     brightLimbDeg: r[M.brightLimbDeg],
     waxing: r[M.waxing] === 1,
+    librationLongitudeDeg: r[M.librationLongitudeDeg],
+    librationLatitudeDeg: r[M.librationLatitudeDeg],
+    axisPositionAngleDeg: r[M.axisPositionAngleDeg],
     previous: phaseAt(r, M.$size),
     next: phaseAt(r, M.$size + PHASE_CORE_FIELDS),
   };
@@ -349,6 +357,9 @@ export function moon(at, place, options) {
     semidiameterDeg: s[S.semidiameterDeg],
     aboveHorizon: s[S.aboveHorizon] === 1,
     always: ALWAYS[s[S.always]] ?? null,
+    topocentricLibrationLongitudeDeg: s[S.topocentricLibrationLongitudeDeg],
+    topocentricLibrationLatitudeDeg: s[S.topocentricLibrationLatitudeDeg],
+    topocentricAxisPositionAngleDeg: s[S.topocentricAxisPositionAngleDeg],
     rise: [],
     transit: [],
     set: [],
@@ -429,18 +440,28 @@ function drawn(o, make, names, years) {
     check(make(0, 0), names, years);
     return text();
   }
-  const zone = zoneOf(o.timeZone, 'options');
   const name = new TextEncoder().encode(o.timeZone);
+  zoneReader(o.timeZone, 'options');
   const label = wasm._malloc(name.length + 1);
   wasm.HEAPU8.set(name, label);
   wasm.HEAPU8[label + name.length] = 0;
-  wasm.lunariZone = zone;
   try {
-    check(make(1, label), names, years);
+    check(zoned(o.timeZone, () => make(1, label)), names, years);
     return text();
   } finally {
-    wasm.lunariZone = undefined;
     wasm._free(label);
+  }
+}
+
+// Runs call() with the module's zone (lunariZone) reading timeZone, an
+// IANA name, or with none when it is undefined; returns what call returns.
+function zoned(timeZone, call) {
+  if (timeZone === undefined) return call();
+  wasm.lunariZone = zoneOf(timeZone, 'options');
+  try {
+    return call();
+  } finally {
+    wasm.lunariZone = undefined;
   }
 }
 
@@ -481,6 +502,70 @@ export function moonSvg(at, options) {
     'at', '-1000 to 3000');
 }
 
+const CR = LAYOUT.crescent;
+const CRESCENT_INSTANTS = LAYOUT.crescentInstants.$names;
+const CRESCENT_FIELDS = CR.$size + CRESCENT_INSTANTS.length * I.$size;
+const CRESCENT_STATES = ['judged', 'conjunction after sunset', 'moon sets first', 'no sunset',
+  'no moonset'];
+const CRESCENT_CRITERIA = ['odeh', 'yallop'];
+// An evening's figures at the best time, null unless it was judged.
+const CRESCENT_FIGURES = ['ageH', 'moonAltitudeDeg', 'sunAltitudeDeg', 'moonAzimuthDeg',
+  'sunAzimuthDeg', 'arclGeocentricDeg', 'arclTopocentricDeg', 'dazGeocentricDeg',
+  'dazTopocentricDeg', 'arcvGeocentricDeg', 'arcvTopocentricDeg', 'widthArcmin', 'yallopQ'];
+// The civil day number of 1970-01-01.
+const UNIX_EPOCH_DAY = 2440588;
+
+// A civil day number as YYYY-MM-DD (years before 0 or after 9999 signed,
+// with six digits, as Date.toISOString writes them).
+function civilDate(day) {
+  return new Date((day - UNIX_EPOCH_DAY) * 86400000).toISOString().slice(0, -14);
+}
+
+function crescentAt(r, i, criterion) {
+  const state = r[i + CR.state];
+  const judged = state === 0;
+  const e = { date: civilDate(r[i + CR.day]), state: CRESCENT_STATES[state] };
+  CRESCENT_INSTANTS.forEach((name, n) => {
+    const at = i + CR.$size + I.$size * n;
+    e[name] = r[at + I.present] === 1 ? instantAt(r, at) : null;
+  });
+  e.lagMin = e.moonset === null ? null : r[i + CR.lagMin];
+  for (const name of CRESCENT_FIGURES) e[name] = judged ? r[i + CR[name]] : null;
+  e.yallopZone = judged ? String.fromCharCode(r[i + CR.yallopZone]) : null;
+  e.odehV = judged ? r[i + CR.odehV] : null;
+  e.odehZone = judged ? String.fromCharCode(r[i + CR.odehZone]) : null;
+  e.criterion = criterion;
+  e.visibleNakedEye = r[i + CR.visibleNakedEye] === 1;
+  return e;
+}
+
+// The first crescent: for every new moon with start <= time < end, the
+// evenings at the place from the day of the conjunction until the first
+// on which options.criterion ('odeh', the default, or 'yallop') says the
+// crescent is seen by the naked eye, three at most; each with its sunset,
+// moonset, Yallop's best time and there the figures both criteria take,
+// and both verdicts (null where the evening's state gives none). Evenings
+// are dated (date, YYYY-MM-DD) by the sunset's civil date in
+// options.timeZone (an IANA name), else UTC.
+export function crescentEvenings(start, end, place, options) {
+  const [from, to] = windowOf(start, end);
+  const where = placeOf(place, 'place');
+  const o = optionsOf(options, 'options', ['criterion', 'timeZone']);
+  const criterion = o.criterion === undefined ? 'odeh' : o.criterion;
+  const chosen = CRESCENT_CRITERIA.indexOf(criterion);
+  if (chosen < 0) throw new RangeError("options.criterion must be 'odeh' or 'yallop'");
+  if (o.timeZone !== undefined) zoneReader(o.timeZone, 'options');
+  check(zoned(o.timeZone, () => wasm._lunari_js_crescent_evenings(from, to, ...where, chosen,
+    o.timeZone === undefined ? 0 : 1)), 'start or end',
+  '-1000 to 3000, five days inside their ends');
+  const r = rows();
+  const out = new Array(r.length / CRESCENT_FIELDS);
+  for (let n = 0, i = 0; i < r.length; ++n, i += CRESCENT_FIELDS) {
+    out[n] = crescentAt(r, i, criterion);
+  }
+  return out;
+}
+
 // The Moon's orbit: every perigee and apogee, crossing of the ecliptic, or
 // greatest northern and southern declination in [start, end) (judged in
 // TT), in time order, as the command's --apsides, --nodes, --declination.
@@ -511,4 +596,85 @@ export function nodes(start, end) {
 
 export function declinationExtremes(start, end) {
   return orbitEvents(2, start, end);
+}
+
+const SY = LAYOUT.syzygy;
+
+// The new and full moons of `count` months (1 by default) from
+// month/year, precise and in UTC, as the command's --supermoons lists
+// them: each with its distance at the true syzygy and its marks, a
+// supermoon by its closeness to the bracketing perigee (0.90 or more; a
+// micromoon 0.10 or less), or, with options.distanceKm, any nearer than
+// that (no micromoons, closeness null).
+export function supermoons(month, year, count = 1, options) {
+  integerOf(month, 'month');
+  integerOf(year, 'year');
+  integerOf(count, 'count');
+  if (month < 1 || month > 12) throw new RangeError('month must be 1 to 12');
+  if (count < 0 || count > 1200) throw new RangeError('count must be 0 to 1200');
+  const o = optionsOf(options, 'options', ['distanceKm']);
+  let km = 0;
+  if (o.distanceKm !== undefined) {
+    if (typeof o.distanceKm !== 'number') throw new TypeError('options.distanceKm must be a number');
+    if (!(o.distanceKm > 0 && Number.isFinite(o.distanceKm))) {
+      throw new RangeError('options.distanceKm must be a positive number of km');
+    }
+    km = o.distanceKm;
+  }
+  check(wasm._lunari_js_supermoons(month, year, count, km), 'year or count', '-1000 to 3000');
+  const r = rows();
+  const out = new Array(r.length / SY.$size);
+  for (let n = 0, i = 0; i < r.length; ++n, i += SY.$size) {
+    const closeness = r[i + SY.closeness];
+    out[n] = { kind: PHASE_KINDS[r[i + SY.kind]], time: new Date(r[i + SY.time]),
+      jdUTC: r[i + SY.jdUTC], lunation: r[i + SY.lunation], distanceKm: r[i + SY.distanceKm],
+      closeness: Number.isNaN(closeness) ? null : closeness, supermoon: r[i + SY.supermoon] === 1,
+      micromoon: r[i + SY.micromoon] === 1 };
+  }
+  return out;
+}
+
+// The month listing of `count` months from month/year (1 by default) as
+// the command's JSON gives it (the precise phases, UTC), with
+// options.supermoons (true: the closeness rule; a number: nearer than that
+// many km; --supermoons[=KM]) and options.moonNames (--moon-names;
+// options.southern: the March equinox decides the Harvest and Hunter's
+// Moons). Each line: kind, jdUTC, k; with supermoons, a new or full moon's
+// distanceKm, closeness (the closeness rule), supermoon, micromoon; with
+// moonNames, fullMoonName and blueMoon (full) or blackMoon (new):
+// 'monthly', 'seasonal' or 'monthly and seasonal'.
+export function markedPhases(month, year, count = 1, options) {
+  integerOf(month, 'month');
+  integerOf(year, 'year');
+  integerOf(count, 'count');
+  if (month < 1 || month > 12) throw new RangeError('month must be 1 to 12');
+  const o = options ?? {};
+  const rule = o.supermoons === true ? 1 : typeof o.supermoons === 'number' ? 2 : 0;
+  if (rule === 2 && !(o.supermoons > 0 && Number.isFinite(o.supermoons))) {
+    throw new RangeError('options.supermoons must be true or a positive distance in km');
+  }
+  check(wasm._lunari_js_marked_phases(month, year, count, rule, rule === 2 ? o.supermoons : 0,
+    o.moonNames ? 1 : 0, o.southern ? 1 : 0), 'month, year and count', '-1000 to 3000');
+  const r = rows();
+  const out = [];
+  for (let i = 0, line = 0; i < r.length; i += MK.$size, ++line) {
+    const p = { kind: PHASE_KINDS[r[i + MK.kind]], jdUTC: r[i + MK.jdUTC], k: r[i + MK.k] };
+    if (r[i + MK.hasDistance] === 1) {
+      p.distanceKm = r[i + MK.distanceKm];
+      if (rule === 1) p.closeness = r[i + MK.closeness];
+      p.supermoon = r[i + MK.supermoon] === 1;
+      p.micromoon = r[i + MK.micromoon] === 1;
+    }
+    if (o.moonNames) {
+      const name = wasm._lunari_js_marked_name(line);
+      if (name !== 0) p.fullMoonName = cString(name);
+      const monthly = r[i + MK.monthly] === 1, seasonal = r[i + MK.seasonal] === 1;
+      const sense = monthly && seasonal ? 'monthly and seasonal'
+        : monthly ? 'monthly' : seasonal ? 'seasonal' : null;
+      if (sense !== null && p.kind === 'full moon') p.blueMoon = sense;
+      if (sense !== null && p.kind === 'new moon') p.blackMoon = sense;
+    }
+    out.push(p);
+  }
+  return out;
 }

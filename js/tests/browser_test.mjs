@@ -233,6 +233,86 @@ test('penumbral eclipses: their penumbral magnitude, never a negative one', asyn
   await context.close();
 });
 
+// The crescent's panel, found by its heading: the evenings after the new
+// moon to come (or the last, while its evenings are still ahead), one a
+// line, with both criteria's zones and the verdict (the Python module's
+// figures for Mecca); without a place, a hint.
+test('the new crescent: the evenings after the new moon, zones and verdicts', async () => {
+  const MECCA = 'place=21.4225,39.8262,277&zone=Asia/Riyadh';
+  const cases = [
+    ['?at=2025-03-25T12:00:00Z&' + MECCA, /new moon of .*Mar 29/, [
+      ['judged', 'F', 'D', 'false', /^Mar 29.*not visible to the naked eye.*sunset 18:34.*Yallop q −0\.905: F.*Odeh V −5\.40: D/],
+      ['judged', 'A', 'A', 'true', /^Mar 30.*visible to the naked eye.*sunset 18:34.*Yallop q \+0\.929: A, easily visible.*Odeh V \+12\.95: A/]]],
+    // After the conjunction, its second evening still to come.
+    ['?at=2025-03-30T10:00:00Z&' + MECCA, /new moon of .*Mar 29/, [
+      ['judged', 'F', 'D', 'false', /^Mar 29/], ['judged', 'A', 'A', 'true', /^Mar 30/]]],
+    ['?at=2025-01-27T12:00:00Z&' + MECCA, /new moon of .*Jan 29/, [
+      ['moon sets first', null, null, null, /^Jan 29.*The Moon sets before the Sun.*sunset 18:08/],
+      ['judged', 'A', 'A', 'true', /^Jan 30/]]],
+    // Midnight sun: no evening judged, each says why.
+    ['?at=2025-06-22T12:00:00Z&place=69.65,18.96,0&zone=Europe/Oslo', /new moon of .*Jun 25/,
+      ['Jun 25', 'Jun 26', 'Jun 27'].map((day) => ['no sunset', null, null, null,
+        new RegExp(`^${day}The Sun does not set$`)])],
+    ['?at=2025-03-25T12:00:00Z', /^$/, [[null, null, null, null, /Give a place/]]],
+    // Too near the theories' end for a month of evenings: the panel says
+    // so, the Moon is still shown.
+    ['?at=3000-12-20T12:00:00Z&' + MECCA, /^$/, [], /start or end: outside the years/],
+  ];
+  for (const [url, lead, rows, error] of cases) {
+    const { context, page, seen, open } = await session();
+    await open(url);
+    const panel = page.getByRole('region', { name: 'The new crescent' });
+    assert.ok(await panel.isVisible(), `${url}: the panel shown`);
+    assert.match(await panel.locator('.lead').textContent(), lead, url);
+    if (error) {
+      assert.match(await panel.locator('.panel-error').textContent(), error, url);
+      assert.match(await page.locator('#phase-name').textContent(), /\w/, `${url}: the Moon`);
+    } else {
+      assert.equal(await panel.locator('.panel-error').count(), 0, url);
+    }
+    const items = await panel.locator('li').evaluateAll((list) => list.map((li) =>
+      [li.dataset.state ?? null, li.dataset.yallopZone ?? null, li.dataset.odehZone ?? null,
+        li.dataset.visible ?? null, li.textContent]));
+    assert.equal(items.length, rows.length, `${url}: ${JSON.stringify(items)}`);
+    rows.forEach(([state, yallop, odeh, visible, text], n) => {
+      assert.deepEqual(items[n].slice(0, 4), [state, yallop, odeh, visible], `${url} ${n}`);
+      assert.match(items[n][4], text, `${url} ${n}`);
+    });
+    clean(seen, url);
+    await context.close();
+  }
+});
+
+// The orbit's panel, found by its heading: the next of each of the
+// orbit's events, in time order, then the next supermoon, in the view's
+// zone (the command's --apsides, --nodes, --declination and --supermoons
+// for early 2025, an hour later on Berlin's clock).
+test('the orbit: the next apsides, nodes, greatest declinations and supermoon, one a line', async () => {
+  const { context, page, seen, open } = await session();
+  await open(BERLIN);
+  const panel = page.getByRole('region', { name: 'The orbit' });
+  assert.ok(await panel.isVisible());
+  const items = await panel.locator('li').evaluateAll((list) => list.map((li) =>
+    [li.dataset.kind, li.textContent]));
+  const want = [
+    ['descending_node', /Jan 19, 2025, 02:48Descending node$/],
+    ['apogee', /Jan 21, 2025, 05:54Apogee404,298 km$/],
+    ['southern_extreme', /Jan 26, 2025, 14:20Farthest southdeclination −28\.5°$/],
+    ['ascending_node', /Feb 1, 2025, 23:04Ascending node$/],
+    ['perigee', /Feb 2, 2025, 03:46Perigee367,457 km$/],
+    ['northern_extreme', /Feb 8, 2025, 11:30Farthest northdeclination \+28\.6°$/],
+    // The command's first supermoon after the view: --supermoons 1 2025 12.
+    ['supermoon', /Feb 28, 2025, 01:44Supermoon \(new moon\)364,692 km$/],
+  ];
+  assert.equal(items.length, want.length, JSON.stringify(items));
+  want.forEach(([kind, text], n) => {
+    assert.equal(items[n][0], kind, `line ${n}`);
+    assert.match(items[n][1], text, `line ${n}`);
+  });
+  clean(seen, 'orbit');
+  await context.close();
+});
+
 // Each bad input: its message beside its field, the rest of the page
 // drawn, no uncaught error.
 test('bad inputs: a message beside the field, the page working, no uncaught error', async () => {

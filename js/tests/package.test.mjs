@@ -48,8 +48,8 @@ test('package.json: lunari, the command\'s version, MIT, an ES module with decla
   const types = new URL(`./node_modules/lunari/${pkg.types}`, import.meta.url);
   assert.match(readFileSync(types, 'utf8'), /export declare function phases/);
   assert.deepEqual(Object.keys(lunari).sort(),
-    ['apsides', 'calendarSvg', 'declinationExtremes', 'eclipses', 'moon', 'moonEvents',
-      'moonSvg', 'nodes', 'phases']);
+    ['apsides', 'calendarSvg', 'crescentEvenings', 'declinationExtremes', 'eclipses',
+      'markedPhases', 'moon', 'moonEvents', 'moonSvg', 'nodes', 'phases', 'supermoons']);
 });
 
 // Four centuries from the first accepted year of the precise theory to its
@@ -156,7 +156,9 @@ test('moon: every field of the command\'s --at, to the last bits of its C librar
       ['phaseAngleDeg', 'phase_angle_deg'], ['elongationDeg', 'elongation_deg'],
       ['longitudeDifferenceDeg', 'longitude_difference_deg'], ['ageDays', 'age_days'],
       ['distanceKm', 'distance_km'], ['diameterArcmin', 'diameter_arcmin'],
-      ['brightLimbDeg', 'bright_limb_deg']]) {
+      ['brightLimbDeg', 'bright_limb_deg'], ['librationLongitudeDeg', 'libration_longitude_deg'],
+      ['librationLatitudeDeg', 'libration_latitude_deg'],
+      ['axisPositionAngleDeg', 'axis_position_angle_deg']]) {
       assert.ok(Math.abs(m[js] - c[json]) <= 1e-10 * Math.max(1, Math.abs(c[json])),
         `${at}: ${js} ${m[js]} against ${c[json]}`);
     }
@@ -300,7 +302,10 @@ test('moon with a place: the command\'s --at with --place', () => {
         ['rightAscensionDeg', 'right_ascension_deg'], ['declinationDeg', 'declination_deg'],
         ['hourAngleDeg', 'hour_angle_deg'], ['semidiameterDeg', 'semidiameter_deg'],
         ['parallacticAngleDeg', 'parallactic_angle_deg'],
-        ['brightLimbZenithDeg', 'bright_limb_zenith_deg']]) {
+        ['brightLimbZenithDeg', 'bright_limb_zenith_deg'],
+        ['topocentricLibrationLongitudeDeg', 'topocentric_libration_longitude_deg'],
+        ['topocentricLibrationLatitudeDeg', 'topocentric_libration_latitude_deg'],
+        ['topocentricAxisPositionAngleDeg', 'topocentric_axis_position_angle_deg']]) {
         assert.ok(Math.abs(m[js] - c[json]) <= 1e-9 * Math.max(1, Math.abs(c[json])),
           `${where}: ${js} ${m[js]} against ${c[json]}`);
       }
@@ -515,6 +520,127 @@ test('from CommonJS: await import(\'lunari\')', () => {
   assert.equal(out, lunari.moon(new Date('2025-01-03T18:00:00Z')).phase);
 });
 
+// The crescent's evenings beside the Python module's (the same library
+// natively built): its doubles cross through Python's json, which writes
+// the shortest text that reads back as the same double. The figures pass
+// through the C library's trigonometry, so they agree to 1e-10 relative
+// (see above); instants to the microsecond Python's datetime holds.
+const CRESCENT_SCRIPT = `
+import datetime, json, sys, zoneinfo
+import lunari
+utc = datetime.timezone.utc
+out = []
+for case in json.loads(sys.argv[1]):
+    start, end = (datetime.datetime.fromisoformat(t).replace(tzinfo=utc) for t in case['window'])
+    zone = case.get('timeZone')
+    place = lunari.Place(*case['place'])
+    rows = []
+    for e in lunari.crescent_evenings(start, end, place, case.get('criterion', 'odeh'), zone):
+        row = {}
+        for name in dir(e):
+            if name.startswith('_'):
+                continue
+            value = getattr(e, name)
+            if isinstance(value, datetime.datetime):
+                row[name] = (value - datetime.datetime(1970, 1, 1, tzinfo=utc)) // datetime.timedelta(microseconds=1)
+                if name == 'sunset':
+                    local = value.astimezone(zoneinfo.ZoneInfo(zone)) if zone else value
+                    row['date'] = local.date().isoformat()
+            else:
+                row[name] = value
+        rows.append(row)
+    out.append(rows)
+print(json.dumps(out))
+`;
+
+const CRESCENT_CASES = [
+  { name: 'Mecca, early 2025, Odeh', place: [21.4225, 39.8262, 277], window: ['2025-01-01', '2025-05-01'] },
+  { name: 'Cape Town, 2025, Yallop, dated in its zone', place: [-33.9249, 18.4241, 10],
+    window: ['2025-01-01', '2026-01-01'], criterion: 'yallop', timeZone: 'Africa/Johannesburg' },
+  { name: 'Los Angeles, sunsets after 0h UTC, dated in its zone', place: [34.05, -118.25, 90],
+    window: ['2024-06-01', '2025-01-01'], timeZone: 'America/Los_Angeles' },
+  { name: 'Tromso, the summer\'s midnight sun and the winter', place: [69.65, 18.96, 0],
+    window: ['2025-05-01', '2026-01-15'] },
+  { name: 'Jakarta, 1600', place: [-6.2, 106.82, 8], window: ['1600-01-01', '1600-07-01'] },
+];
+
+const CRESCENT_FIGURE_NAMES = ['lag_min', 'age_h', 'moon_altitude_deg', 'sun_altitude_deg',
+  'moon_azimuth_deg', 'sun_azimuth_deg', 'arcl_geocentric_deg', 'arcl_topocentric_deg',
+  'daz_geocentric_deg', 'daz_topocentric_deg', 'arcv_geocentric_deg', 'arcv_topocentric_deg',
+  'width_arcmin', 'yallop_q', 'odeh_v'];
+
+const camel = (name) => name.replace(/_([a-z])/g, (_, c) => c.toUpperCase());
+
+test('crescentEvenings: every figure, zone, state and instant the Python module\'s', () => {
+  const truth = JSON.parse(execFileSync('python3', ['-c', CRESCENT_SCRIPT,
+    JSON.stringify(CRESCENT_CASES)], { encoding: 'utf8', maxBuffer: 1 << 26,
+    env: { ...process.env, PYTHONPATH: process.env.LUNARI_PYTHONPATH } }));
+  const states = new Set();
+  CRESCENT_CASES.forEach((c, n) => {
+    const [latitude, longitude, height] = c.place;
+    const options = {};
+    if (c.criterion) options.criterion = c.criterion;
+    if (c.timeZone) options.timeZone = c.timeZone;
+    const got = lunari.crescentEvenings(new Date(`${c.window[0]}T00:00:00Z`),
+      new Date(`${c.window[1]}T00:00:00Z`), { latitude, longitude, height }, options);
+    const want = truth[n];
+    assert.equal(got.length, want.length, `${c.name}: the evenings`);
+    assert.ok(want.length > 0, `${c.name}: some evenings`);
+    got.forEach((e, i) => {
+      const w = want[i];
+      const where = `${c.name}, evening ${i} (${w.date ?? 'no sunset'})`;
+      states.add(e.state);
+      assert.equal(e.state, w.state, where);
+      assert.equal(e.criterion, c.criterion ?? 'odeh', where);
+      assert.equal(e.visibleNakedEye, w.visible_naked_eye, where);
+      assert.equal(e.yallopZone, w.yallop_zone, where);
+      assert.equal(e.odehZone, w.odeh_zone, where);
+      if (w.date !== undefined) assert.equal(e.date, w.date, where);
+      for (const name of ['conjunction', 'sunset', 'moonset', 'best_time']) {
+        const mine = e[camel(name)];
+        if (w[name] === null) {
+          assert.equal(mine, null, `${where}: ${name}`);
+          continue;
+        }
+        assert.ok(Math.abs(mine.time.getTime() - w[name] / 1000) <= 0.5,
+          `${where}: ${name} ${mine.time.toISOString()} against ${w[name]} us`);
+      }
+      for (const name of CRESCENT_FIGURE_NAMES) {
+        const mine = e[camel(name)];
+        if (w[name] === null) {
+          assert.equal(mine, null, `${where}: ${name}`);
+          continue;
+        }
+        const scale = Math.max(1, Math.abs(w[name]));
+        assert.ok(Math.abs(mine - w[name]) <= 1e-10 * scale,
+          `${where}: ${name} ${mine} against ${w[name]}`);
+      }
+    });
+  });
+  for (const state of ['judged', 'moon sets first', 'no sunset']) {
+    assert.ok(states.has(state), `the cases hold an evening '${state}'`);
+  }
+});
+
+test('crescentEvenings: bad arguments name themselves', () => {
+  const place = { latitude: 21.4225, longitude: 39.8262 };
+  const start = new Date('2025-01-01T00:00:00Z');
+  const end = new Date('2025-02-01T00:00:00Z');
+  const cases = [
+    [[start, end], TypeError, /place must be an object/],
+    [[start, end, { latitude: 95, longitude: 0 }], RangeError, /place\.latitude/],
+    [[end, start, place], RangeError, /end .* is before start/],
+    [[start, end, place, { criterion: 'danjon' }], RangeError, /options\.criterion must be 'odeh' or 'yallop'/],
+    [[start, end, place, { critrion: 'odeh' }], TypeError, /unknown option "critrion"/],
+    [[start, end, place, { timeZone: 'Mars/Olympus' }], RangeError, /options\.timeZone/],
+    [[yearStart(3001), yearStart(3002), place], RangeError, /start or end: outside the years/],
+  ];
+  for (const [args, type, message] of cases) {
+    assert.throws(() => lunari.crescentEvenings(...args), (error) => error instanceof type &&
+      message.test(error.message), `${message}`);
+  }
+});
+
 test('the orbit: the command\'s --apsides, --nodes and --declination, event for event', () => {
   for (const [option, found, figure] of [
     ['--apsides', lunari.apsides(yearStart(2025), yearStart(2026)), 'distanceKm'],
@@ -536,4 +662,87 @@ test('the orbit: the command\'s --apsides, --nodes and --declination, event for 
     }
   }
   assert.throws(() => lunari.apsides(yearStart(3001), yearStart(3002)), RangeError);
+});
+
+// The new and full moons with their distances, as the command's
+// --supermoons lists them: the same moons, the same marks, every jd the
+// command's bits; the distances through the C library's trigonometry
+// (1e-10 relative, as above).
+test('supermoons: the command\'s --supermoons, moon for moon', () => {
+  const cases = [
+    [[1, 2025, 12], ['1', '2025', '12']],
+    [[1, 2025, 12, { distanceKm: 360000 }], ['--supermoons=360000', '1', '2025', '12']],
+    [[6, -500, 8], ['6', '-500', '8']],
+    [[7, 2999, 18], ['7', '2999', '18']],
+  ];
+  let marked = 0;
+  for (const [args, command] of cases) {
+    const option = command[0].startsWith('--') ? [] : ['--supermoons'];
+    const listed = jsonLines(...option, '--format=json', ...command)
+      .filter((p) => p.distance_km !== undefined);
+    const found = lunari.supermoons(...args);
+    const what = command.join(' ');
+    assert.equal(found.length, listed.length, what);
+    found.forEach((m, i) => {
+      const l = listed[i];
+      assert.equal(m.kind, l.phase, what);
+      assert.equal(m.jdUTC, l.jd, `${what}: ${l.time}`);
+      assert.equal(m.time.toISOString().slice(0, 19), l.time.slice(0, 19), what);
+      assert.equal(m.lunation, l.lunation, what);
+      assert.ok(Math.abs(m.distanceKm - l.distance_km) <= 1e-10 * l.distance_km, what);
+      if (l.closeness === undefined) assert.equal(m.closeness, null, what);
+      else assert.ok(Math.abs(m.closeness - l.closeness) <= 1e-9, `${what}: ${l.time}`);
+      assert.equal(m.supermoon, l.supermoon, `${what}: ${l.time}`);
+      assert.equal(m.micromoon, l.micromoon, `${what}: ${l.time}`);
+      if (m.supermoon || m.micromoon) ++marked;
+    });
+  }
+  assert.ok(marked > 0, 'some moons marked');
+  for (const [args, type, message] of [
+    [[13, 2025], RangeError, /month must be 1 to 12/],
+    [[1, 2025, 1, { distanceKm: -1 }], RangeError, /distanceKm must be a positive number/],
+    [[1, 2025, 1, { distanceKm: '360000' }], TypeError, /distanceKm must be a number/],
+    [[1, 2025, 1, { km: 360000 }], TypeError, /unknown option "km"/],
+    [[1, 3001], RangeError, /year or count: outside the years/],
+  ]) {
+    assert.throws(() => lunari.supermoons(...args), (error) => error instanceof type &&
+      message.test(error.message), `${message}`);
+  }
+});
+
+test('the listing\'s marks: the command\'s --supermoons and --moon-names, line for line', () => {
+  for (const [options, args] of [
+    [{ supermoons: true, moonNames: true }, ['--supermoons', '--moon-names']],
+    [{ supermoons: 360000 }, ['--supermoons=360000']],
+    [{ moonNames: true, southern: true }, ['--moon-names', '--place=33.87S,151.21E']],
+  ]) {
+    for (const year of [2019, 2023, 2024]) {
+      const found = lunari.markedPhases(1, year, 12, options);
+      const listed = jsonLines(...args, '--format=json', '1', String(year), '12');
+      const where = `${args.join(' ')} ${year}`;
+      assert.equal(found.length, listed.length, where);
+      let marked = 0;
+      for (let i = 0; i < listed.length; ++i) {
+        const [m, c] = [found[i], listed[i]];
+        assert.equal(m.kind, c.phase, where);
+        assert.ok(Math.abs(m.jdUTC - c.jd) < 1e-9, where);
+        assert.equal(m.distanceKm === undefined, c.distance_km === undefined, where);
+        if (c.distance_km !== undefined) {
+          assert.ok(Math.abs(m.distanceKm - c.distance_km) < 1e-6, where);
+          assert.equal(m.closeness === undefined, c.closeness === undefined, where);
+          if (c.closeness !== undefined) assert.ok(Math.abs(m.closeness - c.closeness) < 1e-9);
+          assert.equal(m.supermoon, c.supermoon, where);
+          assert.equal(m.micromoon, c.micromoon, where);
+        }
+        assert.equal(m.fullMoonName, c.full_moon_name, where);
+        assert.equal(m.blueMoon, c.blue_moon, where);
+        assert.equal(m.blackMoon, c.black_moon, where);
+        marked += m.blueMoon || m.blackMoon ? 1 : 0;
+      }
+      if (options.moonNames) assert.ok(marked > 0, `${where}: a blue or black moon`);
+    }
+  }
+  assert.throws(() => lunari.markedPhases(1, 3001), RangeError);
+  assert.throws(() => lunari.markedPhases(13, 2025), RangeError);
+  assert.throws(() => lunari.markedPhases(1, 2025, 1, { supermoons: -1 }), RangeError);
 });

@@ -5,7 +5,8 @@
 # its README says, then package.test.mjs under node --test against the
 # native command, with TZ=UTC (the local days of moon() with a place and
 # no timeZone are then UTC's). The native command missing is a failure:
-# without it nothing is compared.
+# without it nothing is compared; so is the Python module beside it (its
+# python/ folder), which the crescent's figures are compared with.
 # Arguments: the package folder, the native lunari, this folder.
 set -euo pipefail
 package=$(cd "$1" && pwd) command=$2 tests=$3
@@ -14,6 +15,11 @@ for tool in node npm; do
 done
 if [[ ! -x $command ]]; then
   echo "the native command $command is not built (cmake --workflow --preset default)"
+  exit 1
+fi
+python_dir=$(cd "$(dirname "$command")" && pwd)/python
+if [[ ! -d $python_dir/lunari ]]; then
+  echo "the Python module $python_dir/lunari is not built (pybind11-dev, python3-pybind11)"
   exit 1
 fi
 work=$(mktemp -d)
@@ -29,4 +35,4 @@ fi
   npm install --offline --no-audit --no-fund --silent "./$tarball")
 cp "$tests/package.test.mjs" "$work/"
 cd "$work"
-TZ=UTC LUNARI_COMMAND=$command node --test package.test.mjs
+TZ=UTC LUNARI_COMMAND=$command LUNARI_PYTHONPATH=$python_dir node --test package.test.mjs

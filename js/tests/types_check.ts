@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // What the declarations must accept and refuse, under tsc --strict: each
 // line marked as an expected error must be one, every other line none.
-import { moon, moonEvents, eclipses } from 'lunari';
-import type { Moon, MoonSky, MoonEvent, Place } from 'lunari';
+import { moon, moonEvents, eclipses, crescentEvenings, supermoons } from 'lunari';
+import type { Moon, MoonSky, MoonEvent, Place, CrescentEvening, Syzygy } from 'lunari';
 
 const at = new Date('2025-01-03T18:00:00Z');
 const berlin: Place = { latitude: 52.52, longitude: 13.405 };
@@ -37,3 +37,29 @@ moonEvents(at, new Date());
 
 const found = eclipses(at, new Date('2026-01-01T00:00:00Z'), { place: berlin });
 console.log(plain.phase, either.phase, day.map(angle), windowed.length, found.length);
+
+// A crescent evening narrowed by state: a judged one has its figures and
+// zones, another has none.
+const evenings: CrescentEvening[] = crescentEvenings(at, new Date('2025-03-01T00:00:00Z'), berlin,
+  { criterion: 'yallop', timeZone: 'Europe/Berlin' });
+for (const e of evenings) {
+  if (e.state === 'judged') {
+    const q: number = e.yallopQ;
+    const zone: 'A' | 'B' | 'C' | 'D' = e.odehZone;
+    console.log(q, zone, e.bestTime.time);
+  } else {
+    // @ts-expect-error: no figures unless judged
+    e.yallopQ.toFixed(3);
+  }
+}
+// @ts-expect-error: the criteria are odeh and yallop
+crescentEvenings(at, at, berlin, { criterion: 'danjon' });
+// @ts-expect-error: a place is required
+crescentEvenings(at, at);
+
+// The supermoons: a closeness or null, the limit a number of km.
+const syzygies: Syzygy[] = supermoons(1, 2025, 12, { distanceKm: 360000 });
+const closeness: number | null = syzygies[0]?.closeness ?? null;
+console.log(closeness);
+// @ts-expect-error: the limit is distanceKm
+supermoons(1, 2025, 1, { km: 360000 });

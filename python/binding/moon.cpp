@@ -46,6 +46,14 @@ struct PyMoon {
     py::object declination_deg = py::none();
     py::object hour_angle_deg = py::none();
     py::object semidiameter_deg = py::none();
+    // The librations and the axis (Meeus' chapter 53), geocentric; and
+    // topocentric with a place, else None.
+    double libration_longitude_deg = 0;
+    double libration_latitude_deg = 0;
+    double axis_position_angle_deg = 0;
+    py::object topocentric_libration_longitude_deg = py::none();
+    py::object topocentric_libration_latitude_deg = py::none();
+    py::object topocentric_axis_position_angle_deg = py::none();
 };
 
 // The Moon in the sky of `p` at `at`, and its risings of the day of `at`.
@@ -82,6 +90,9 @@ void add_sky(PyMoon& moon, const py::object& at, const lunari::Place& p) {
     moon.declination_deg = py::float_(sky.declination_deg);
     moon.hour_angle_deg = py::float_(sky.hour_angle_deg);
     moon.semidiameter_deg = py::float_(sky.semidiameter_deg);
+    moon.topocentric_libration_longitude_deg = py::float_(sky.libration_longitude_deg);
+    moon.topocentric_libration_latitude_deg = py::float_(sky.libration_latitude_deg);
+    moon.topocentric_axis_position_angle_deg = py::float_(sky.axis_position_angle_deg);
     moon.above_horizon = py::bool_(sky.above_horizon);
     moon.rise = events(sky.rise);
     moon.transit = events(sky.transit);
@@ -116,6 +127,9 @@ PyMoon moon(const py::object& at, const py::object& place) {
                   m.waxing,
                   phase_object(m.previous, utc, "the previous phase"),
                   phase_object(m.next, utc, "the next phase")};
+    result.libration_longitude_deg = m.libration_longitude_deg;
+    result.libration_latitude_deg = m.libration_latitude_deg;
+    result.axis_position_angle_deg = m.axis_position_angle_deg;
     if (where) add_sky(result, at, *where);
     return result;
 }
@@ -127,7 +141,10 @@ py::tuple moon_state(const PyMoon& s) {
         s.bright_limb_deg, s.waxing, s.previous, s.next, s.place, s.altitude_deg,
         s.apparent_altitude_deg, s.azimuth_deg, s.topocentric_distance_km, s.parallactic_angle_deg,
         s.bright_limb_zenith_deg, s.above_horizon, s.rise, s.transit, s.set, s.always,
-        s.right_ascension_deg, s.declination_deg, s.hour_angle_deg, s.semidiameter_deg);
+        s.right_ascension_deg, s.declination_deg, s.hour_angle_deg, s.semidiameter_deg,
+        s.libration_longitude_deg, s.libration_latitude_deg, s.axis_position_angle_deg,
+        s.topocentric_libration_longitude_deg, s.topocentric_libration_latitude_deg,
+        s.topocentric_axis_position_angle_deg);
 }
 
 }  // namespace
@@ -181,6 +198,18 @@ void register_moon(py::module_& m) {
                       "local, topocentric, west positive (a place)")
         .def_readonly("semidiameter_deg", &PyMoon::semidiameter_deg,
                       "topocentric, from the mean radius 1737.4 km (a place)")
+        .def_readonly("libration_longitude_deg", &PyMoon::libration_longitude_deg,
+                      "total libration in longitude, geocentric, east positive (Meeus ch. 53)")
+        .def_readonly("libration_latitude_deg", &PyMoon::libration_latitude_deg,
+                      "total libration in latitude, geocentric, north positive")
+        .def_readonly("axis_position_angle_deg", &PyMoon::axis_position_angle_deg,
+                      "position angle of the Moon's north pole, from north through east")
+        .def_readonly("topocentric_libration_longitude_deg",
+                      &PyMoon::topocentric_libration_longitude_deg, "seen from the place")
+        .def_readonly("topocentric_libration_latitude_deg",
+                      &PyMoon::topocentric_libration_latitude_deg, "seen from the place")
+        .def_readonly("topocentric_axis_position_angle_deg",
+                      &PyMoon::topocentric_axis_position_angle_deg, "seen from the place")
         .def("__repr__",
              [](const PyMoon& moon) {
                  return "Moon(time=" + py::repr(moon.time).cast<std::string>() + ", phase='" +
@@ -189,9 +218,11 @@ void register_moon(py::module_& m) {
              })
         .def(py::pickle(&moon_state,
                         // 16 items: the state without a place's fields (release 2.0.0);
-                        // 28 without the topocentric equatorial place.
+                        // 28 without the topocentric equatorial place; 32 without
+                        // the librations.
                         [](const py::tuple& t) {
-                            if (t.size() != 16 && t.size() != 28 && t.size() != 32) {
+                            if (t.size() != 16 && t.size() != 28 && t.size() != 32 &&
+                                t.size() != 38) {
                                 throw py::value_error("not the state of a Moon");
                             }
                             PyMoon moon{t[0],
@@ -225,11 +256,19 @@ void register_moon(py::module_& m) {
                                                            &moon.always};
                                 for (std::size_t i = 0; i < 12; ++i) *sky[i] = t[16 + i];
                             }
-                            if (t.size() == 32) {
+                            if (t.size() >= 32) {
                                 py::object* const equatorial[] = {
                                     &moon.right_ascension_deg, &moon.declination_deg,
                                     &moon.hour_angle_deg, &moon.semidiameter_deg};
                                 for (std::size_t i = 0; i < 4; ++i) *equatorial[i] = t[28 + i];
+                            }
+                            if (t.size() == 38) {
+                                moon.libration_longitude_deg = t[32].cast<double>();
+                                moon.libration_latitude_deg = t[33].cast<double>();
+                                moon.axis_position_angle_deg = t[34].cast<double>();
+                                moon.topocentric_libration_longitude_deg = t[35];
+                                moon.topocentric_libration_latitude_deg = t[36];
+                                moon.topocentric_axis_position_angle_deg = t[37];
                             }
                             return moon;
                         }));
@@ -250,7 +289,11 @@ bright_limb_zenith_deg, above_horizon (the upper limb above -34'), and
 the rise, transit and set of the day of `at` in its own zone (lists of
 MoonEvent) and always ('up', 'down' or None); the topocentric
 right_ascension_deg, declination_deg, hour_angle_deg and
-semidiameter_deg.)doc");
+semidiameter_deg, and topocentric_libration_longitude_deg,
+topocentric_libration_latitude_deg and topocentric_axis_position_angle_deg.
+Always: libration_longitude_deg, libration_latitude_deg and
+axis_position_angle_deg, geocentric (Meeus' chapter 53, optical plus
+physical).)doc");
 }
 
 }  // namespace lunari_python

@@ -29,6 +29,22 @@ struct PySunEvent {
     double azimuth_deg, altitude_deg;
 };
 
+// A dark interval; the edges "sun", "moon" or "window".
+struct PyDarkInterval {
+    py::object start, end;
+    std::string start_edge, end_edge;
+    double duration_s;
+};
+
+const char* edge_name(lunari::DarkEdge edge) {
+    switch (edge) {
+        case lunari::DarkEdge::kSun: return "sun";
+        case lunari::DarkEdge::kMoon: return "moon";
+        case lunari::DarkEdge::kWindow: return "window";
+    }
+    return "";
+}
+
 PySolarTerm py_term(const lunari::SolarTerm& t, const std::string& event, const py::handle& utc) {
     return PySolarTerm{
         event,           datetime_of(t.time, utc, "the term"), t.index,
@@ -80,6 +96,25 @@ std::vector<PySunEvent> sun_events(const py::object& start, const py::object& en
     return out;
 }
 
+std::vector<PyDarkInterval> dark_hours(const py::object& start, const py::object& end,
+                                       const py::object& place) {
+    const lunari::Place p = place_of(place);
+    const auto found = lunari::dark_hours(instant_of(start, "start"), instant_of(end, "end"), p);
+    const lunari::DarkHours dark =
+        checked(found,
+                "the window must lie three days inside the years -1000 to 3000, end not before "
+                "start");
+    const py::object utc = utc_zone();
+    std::vector<PyDarkInterval> out;
+    out.reserve(dark.intervals.size());
+    for (const lunari::DarkInterval& d : dark.intervals) {
+        out.push_back(PyDarkInterval{datetime_of(d.start, utc, "the start"),
+                                     datetime_of(d.end, utc, "the end"), edge_name(d.start_edge),
+                                     edge_name(d.end_edge), d.duration_s});
+    }
+    return out;
+}
+
 }  // namespace
 
 void register_sun(py::module_& m) {
@@ -107,6 +142,23 @@ void register_sun(py::module_& m) {
         .def("__repr__", [](const PySunEvent& e) {
             return "SunEvent(" + e.event + ", " + py::repr(e.time).cast<std::string>() + ")";
         });
+    py::class_<PyDarkInterval> dark(m, "DarkInterval",
+                                    "An interval with the Sun's centre below -18 degrees and "
+                                    "the Moon's upper limb below -34'.");
+    dark.def_readonly("start", &PyDarkInterval::start, "an aware UTC datetime")
+        .def_readonly("end", &PyDarkInterval::end, "an aware UTC datetime")
+        .def_readonly("start_edge", &PyDarkInterval::start_edge,
+                      "'sun' (astronomical dusk), 'moon' (moonset) or 'window'")
+        .def_readonly("end_edge", &PyDarkInterval::end_edge,
+                      "'sun' (astronomical dawn), 'moon' (moonrise) or 'window'")
+        .def_readonly("duration_s", &PyDarkInterval::duration_s, "seconds")
+        .def("__repr__", [](const PyDarkInterval& d) {
+            return "DarkInterval(" + py::repr(d.start).cast<std::string>() + ", " +
+                   py::repr(d.end).cast<std::string>() + ")";
+        });
+    m.def("dark_hours", &dark_hours, py::arg("start"), py::arg("end"), py::arg("place"),
+          "The dark intervals at the place in [start, end): the Sun below -18 degrees and the "
+          "Moon below the horizon.");
     m.def("solar_terms", &solar_terms, py::arg("start"), py::arg("end"),
           "The 24 solar terms of [start, end) (aware datetimes), in time order.");
     m.def("seasons", &seasons, py::arg("start"), py::arg("end"),

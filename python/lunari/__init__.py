@@ -28,6 +28,7 @@ _EPOCH = _datetime.datetime(1970, 1, 1, tzinfo=_datetime.timezone.utc)
 
 from lunari._lunari import (  # noqa: E402
     CrescentEvening,
+    DarkInterval,
     Eclipse,
     EclipseContact,
     LocalEclipse,
@@ -46,6 +47,7 @@ from lunari._lunari import (  # noqa: E402
     calendar_months,
     calendar_svg,
     crescent_evenings,
+    dark_hours,
     declination_extremes,
     delta_t,
     eclipses,
@@ -65,6 +67,7 @@ from lunari._lunari import (  # noqa: E402
 
 __all__ = [
     "CrescentEvening",
+    "DarkInterval",
     "Eclipse",
     "EclipseContact",
     "LocalEclipse",
@@ -83,6 +86,7 @@ __all__ = [
     "calendar_months",
     "calendar_svg",
     "crescent_evenings",
+    "dark_hours",
     "declination_extremes",
     "delta_t",
     "eclipses",

@@ -552,6 +552,26 @@ class SunEvent:
     def altitude_deg(self) -> float: ...
 
 
+class DarkInterval:
+    """An interval with the Sun's centre below -18 degrees and the Moon's
+    upper limb below -34'; its edges 'sun', 'moon' or 'window'."""
+
+    @property
+    def start(self) -> datetime.datetime: ...
+    @property
+    def end(self) -> datetime.datetime: ...
+    @property
+    def start_edge(self) -> str: ...
+    @property
+    def end_edge(self) -> str: ...
+    @property
+    def duration_s(self) -> float: ...
+
+
+def dark_hours(start: datetime.datetime, end: datetime.datetime, place: Place) -> list[DarkInterval]:
+    """The dark intervals at `place` in [start, end)."""
+
+
 def seasons(start: datetime.datetime, end: datetime.datetime) -> list[SolarTerm]:
     """The equinoxes and solstices of [start, end) (aware datetimes)."""
 

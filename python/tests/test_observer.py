@@ -5,6 +5,7 @@ lunari.moon(at, place), against the built command's JSON."""
 import datetime
 import json
 import os
+import pickle
 import subprocess
 import zoneinfo
 
@@ -70,6 +71,20 @@ def test_moon_with_a_place_has_the_json_block():
     for key in ("rise", "transit", "set"):
         assert [e.jd_utc for e in getattr(moon, key)] == [e["jd"] for e in block[key]]
     assert lunari.moon(at).altitude_deg is None
+
+
+def test_the_librations_are_the_commands():
+    at = utc(2025, 1, 5, 10)
+    geocentric = command_json(f"--at={at.isoformat()}", "-f", "json")[0]
+    place = command_json(f"--at={at.isoformat()}", "--place=52.52,13.40,34", "-f", "json")[0]
+    moon = lunari.moon(at, lunari.Place(52.52, 13.40, 34))
+    for key in ("libration_longitude_deg", "libration_latitude_deg", "axis_position_angle_deg"):
+        assert getattr(moon, key) == geocentric[key] == place[key], key
+        assert getattr(moon, "topocentric_" + key) == place["topocentric_" + key], key
+        # Seen from a place the parallax moves the librations by up to a degree.
+        assert 0 < abs(getattr(moon, "topocentric_" + key) - getattr(moon, key)) < 1.5, key
+    assert lunari.moon(at).topocentric_libration_longitude_deg is None
+    assert pickle.loads(pickle.dumps(moon)) == moon
 
 
 def test_the_day_is_that_of_the_datetime_zone():

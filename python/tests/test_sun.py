@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
-"""The Sun in Python: lunari.seasons, lunari.solar_terms and lunari.sun_events,
-against the built command's JSON (the same instants and figures)."""
+"""The Sun in Python: lunari.seasons, lunari.solar_terms, lunari.sun_events and
+lunari.dark_hours, against the built command's JSON (the same instants and
+figures)."""
 
 import datetime
 import json
@@ -58,6 +59,17 @@ def test_sun_events_are_the_commands():
             assert e.altitude_deg == pytest.approx(r["altitude_deg"], abs=1e-9)
 
 
+def test_dark_hours_are_the_commands():
+    place = lunari.Place(52.52, 13.40, 34)
+    dark = lunari.dark_hours(utc(2025, 1, 1, 12), utc(2025, 4, 1, 12), place)
+    rows = command_json("--dark", "--place=52.52,13.40,34", "-f", "json", "1", "2025", "3")
+    assert len(dark) == len(rows) > 0
+    for d, r in zip(dark, rows):
+        assert (printed(d.start), printed(d.end)) == (r["start"], r["end"])
+        assert d.duration_s == r["duration_s"]
+        assert d.start_edge in ("sun", "moon") and d.end_edge in ("sun", "moon")
+
+
 def test_bad_windows_and_places():
     with pytest.raises(ValueError):
         lunari.seasons(utc(2026, 1, 1), utc(2025, 1, 1))
@@ -65,3 +77,5 @@ def test_bad_windows_and_places():
         lunari.solar_terms(datetime.datetime(2025, 1, 1), utc(2026, 1, 1))  # naive
     with pytest.raises(TypeError):
         lunari.sun_events(utc(2025, 1, 1), utc(2025, 1, 2), (52.5, 13.4))
+    with pytest.raises(ValueError):
+        lunari.dark_hours(utc(2025, 1, 2), utc(2025, 1, 1), lunari.Place(52.5, 13.4, 0))

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <new>
 #include <optional>
+#include <vector>
 
 #include "lunari/lunari.h"
 #include "lunari/lunari.hpp"
@@ -324,7 +325,10 @@ int lunari_moon_at(double jd_ut, lunari_moon* out) {
                        m.bright_limb_deg,
                        m.waxing ? 1 : 0,
                        copy_out(m.previous),
-                       copy_out(m.next)};
+                       copy_out(m.next),
+                       m.libration_longitude_deg,
+                       m.libration_latitude_deg,
+                       m.axis_position_angle_deg};
     return LUNARI_OK;
 }
 
@@ -382,6 +386,59 @@ int lunari_declination_extremes(double from_jd_ut, double to_jd_ut, lunari_orbit
                                        : LUNARI_SOUTHERN_EXTREME,
                                    e.time, 0.0, e.declination_deg);
         });
+}
+
+int lunari_marked_phases(int month, int year, int months, int supermoons, double supermoon_km,
+                         int moon_names, int southern, lunari_marked_phase* out, size_t capacity,
+                         size_t* count) {
+    if (count == nullptr || month < 1 || month > 12 || months < 0 ||
+        months > lunari::kListingMaxMonths) {
+        return LUNARI_EINVAL;
+    }
+    lunari::ListingRequest request;
+    switch (supermoons) {
+        case LUNARI_SUPERMOONS_NONE: break;
+        case LUNARI_SUPERMOONS_CLOSENESS:
+            request.supermoons = lunari::SupermoonRule::kCloseness;
+            break;
+        case LUNARI_SUPERMOONS_DISTANCE:
+            if (!(supermoon_km > 0.0) || !std::isfinite(supermoon_km)) return LUNARI_EINVAL;
+            request.supermoons = lunari::SupermoonRule::kDistance;
+            request.supermoon_km = supermoon_km;
+            break;
+        default: return LUNARI_EINVAL;
+    }
+    if (year < lunari::kPreciseListingFirstYear || year > lunari::kPreciseListingLastYear) {
+        return LUNARI_ERANGE;
+    }
+    request.moon_names = moon_names != 0;
+    request.southern = southern != 0;
+    try {
+        std::vector<lunari::ListingPhase> lines(
+            static_cast<std::size_t>(lunari::month_listing_capacity(months)));
+        const Result<int> n = lunari::month_listing(month, year, months, request, lines.data(),
+                                                    static_cast<int>(lines.size()));
+        if (!n) return code(n.status);
+        const auto found = static_cast<size_t>(n.value);
+        *count = found;
+        if (found > 0 && out == nullptr && capacity > 0) return LUNARI_EINVAL;
+        for (size_t i = 0; i < found && i < capacity; ++i) {
+            const lunari::ListingPhase& l = lines[i];
+            out[i] = lunari_marked_phase{static_cast<int>(l.phase.kind),
+                                         l.phase.jd,
+                                         l.has_distance ? 1 : 0,
+                                         l.has_distance ? l.distance_km : 0.0,
+                                         l.has_distance ? l.closeness : 0.0,
+                                         l.supermoon ? 1 : 0,
+                                         l.micromoon ? 1 : 0,
+                                         l.full_moon_name,
+                                         l.monthly_second ? 1 : 0,
+                                         l.seasonal_third ? 1 : 0};
+        }
+        return found > capacity ? LUNARI_ESPACE : LUNARI_OK;
+    } catch (const std::bad_alloc&) {
+        return LUNARI_ENOMEM;
+    }
 }
 
 }  // extern "C"

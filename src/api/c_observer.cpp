@@ -169,6 +169,9 @@ int lunari_moon_sky_at(double jd_ut, const lunari_place* place, double day_from_
         r.bright_limb_deg = s.bright_limb_deg;
         r.bright_limb_zenith_deg = s.bright_limb_zenith_deg;
         r.semidiameter_deg = s.semidiameter_deg;
+        r.libration_longitude_deg = s.libration_longitude_deg;
+        r.libration_latitude_deg = s.libration_latitude_deg;
+        r.axis_position_angle_deg = s.axis_position_angle_deg;
         r.above_horizon = s.above_horizon ? 1 : 0;
         r.always = s.always == lunari::MoonSky::Always::kUp     ? LUNARI_ALWAYS_UP
                    : s.always == lunari::MoonSky::Always::kDown ? LUNARI_ALWAYS_DOWN

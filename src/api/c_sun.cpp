@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The C interface of the Sun (lunari/sun.h) over solar_terms, seasons and
-// sun_events: the same statuses, plain structs copied out, std::bad_alloc
+// The C interface of the Sun (lunari/sun.h) over solar_terms, seasons,
+// sun_events and dark_hours: the same statuses, plain structs copied out, std::bad_alloc
 // caught where a vector is made.
 #include <cmath>
 #include <new>
@@ -114,6 +114,41 @@ const char* lunari_sun_event_name(int kind, int limit) {
     e.kind = static_cast<lunari::SunEvent::Kind>(kind);
     e.limit = static_cast<lunari::HorizonLimit>(limit);
     return lunari::sun_event_name(e);
+}
+
+int lunari_dark_hours(double from_jd_ut, double to_jd_ut, const lunari_place* place,
+                      lunari_dark_interval* out, size_t capacity, size_t* count, double* total_s) {
+    if (count == nullptr || (out == nullptr && capacity > 0) || place == nullptr) {
+        return LUNARI_EINVAL;
+    }
+    *count = 0;
+    const lunari::Place p{place->latitude_deg, place->longitude_deg, place->height_m};
+    Instant from, to;
+    int status = instant_of(from_jd_ut, &from);
+    if (status == LUNARI_OK) status = instant_of(to_jd_ut, &to);
+    if (status != LUNARI_OK) return status;
+    try {
+        const Result<lunari::DarkHours> found = lunari::dark_hours(from, to, p);
+        if (!found) return code(found.status);
+        const std::vector<lunari::DarkInterval>& list = found.value.intervals;
+        *count = list.size();
+        for (size_t i = 0; i < list.size() && i < capacity; ++i) {
+            const lunari::DarkInterval& d = list[i];
+            out[i] = lunari_dark_interval{d.start.tt(),
+                                          d.start.ut(),
+                                          d.start.utc(),
+                                          d.end.tt(),
+                                          d.end.ut(),
+                                          d.end.utc(),
+                                          static_cast<int>(d.start_edge),
+                                          static_cast<int>(d.end_edge),
+                                          d.duration_s};
+        }
+        if (total_s != nullptr) *total_s = found.value.total_s;
+        return list.size() > capacity ? LUNARI_ESPACE : LUNARI_OK;
+    } catch (const std::bad_alloc&) {
+        return LUNARI_ENOMEM;
+    }
 }
 
 }  // extern "C"

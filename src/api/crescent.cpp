@@ -5,7 +5,9 @@
 // and geocentric, from one computation of their apparent places.
 #include "lunari/crescent.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "astronomical_constants.hpp"
 #include "crescent/crescent_criteria.hpp"
@@ -67,13 +69,13 @@ Vector3 direction(const EquatorialPlace& p) {
 bool sunset_of_day(const Instant& start, const Instant& end, const Place& place, Instant* sunset) {
     const Result<SunEvents> day = sun_events(start, end, place);
     if (!day) return false;
-    for (const SunEvent& e : day.value.events) {
-        if (e.kind == SunEvent::Kind::kSet && e.limit == HorizonLimit::kRiseSet) {
-            *sunset = e.time;
-            return true;
-        }
-    }
-    return false;
+    const std::vector<SunEvent>& events = day.value.events;
+    const auto set = std::find_if(events.begin(), events.end(), [](const SunEvent& e) {
+        return e.kind == SunEvent::Kind::kSet && e.limit == HorizonLimit::kRiseSet;
+    });
+    if (set == events.end()) return false;
+    *sunset = set->time;
+    return true;
 }
 
 // The moonset nearest the sunset, within kMoonsetReachDays of it.

@@ -26,10 +26,11 @@ Result<Moon> moon_at(const Instant& t) {
         !instant_served(s.next.tt, kPreciseFirstJd, kPreciseEndJd)) {
         return {Status::kOutOfRange, {}};
     }
-    return {Status::kOk,
-            Moon{t, s.name, s.illuminated_fraction, s.phase_angle_deg, s.elongation_deg,
-                 s.longitude_difference_deg, s.age_days, s.distance_km, s.diameter_arcmin,
-                 s.bright_limb_deg, s.waxing, phase_of(s.previous), phase_of(s.next)}};
+    return {Status::kOk, Moon{t, s.name, s.illuminated_fraction, s.phase_angle_deg,
+                              s.elongation_deg, s.longitude_difference_deg, s.age_days,
+                              s.distance_km, s.diameter_arcmin, s.bright_limb_deg, s.waxing,
+                              phase_of(s.previous), phase_of(s.next), s.libration.longitude_deg,
+                              s.libration.latitude_deg, s.libration.axis_position_angle_deg}};
 }
 
 }  // namespace lunari

@@ -176,4 +176,68 @@ Result<SunEvents> sun_events(const Instant& from, const Instant& to, const Place
     return {Status::kOk, out};
 }
 
+Result<DarkHours> dark_hours(const Instant& from, const Instant& to, const Place& place) {
+    const Status status = observer_window_status(from, to, place);
+    if (status != Status::kOk) return {status, {}};
+    const double tt_from = from.tt();
+    const double tt_to = to.tt();
+    const ObserverFrame observer = observer_frame(place);
+    // The astronomical limit alone, on the track sun_events makes: its
+    // crossings are the same bits.
+    const SkyTrack track(SkyBody::kSun, tt_from - kHorizonSearchMarginDays,
+                         tt_to + kHorizonSearchMarginDays, observer, SunSeries::kFull);
+    const std::size_t astronomical = static_cast<std::size_t>(HorizonLimit::kAstronomical);
+    const HorizonCrossings sun =
+        horizon_crossings(track, tt_from, tt_to, {search_rules()[astronomical]});
+    const LimitCrossings& night = sun.limits.front();
+    const MoonEvents moon = observer_moon_events(tt_from, tt_to, observer);
+
+    DarkHours out;
+    bool sun_up = night.above_at_start;
+    bool moon_up = moon.up_at_start;
+    DarkInterval open;
+    open.start = from;
+    const auto close = [&out, &open](const Instant& end, DarkEdge edge) {
+        open.end = end;
+        open.end_edge = edge;
+        open.duration_s = (end.tt() - open.start.tt()) * kSecondsPerDay;
+        if (open.duration_s > 0) {
+            out.total_s += open.duration_s;
+            out.intervals.push_back(open);
+        }
+    };
+    std::size_t s = 0, m = 0;
+    const std::vector<HorizonEvent>& twilight = night.events;
+    const std::vector<MoonEvent>& horizon = moon.events;
+    for (;;) {
+        while (m < horizon.size() && horizon[m].kind == MoonEvent::Kind::kTransit) ++m;
+        const bool sun_left = s < twilight.size();
+        const bool moon_left = m < horizon.size();
+        if (!sun_left && !moon_left) break;
+        const bool was_dark = !sun_up && !moon_up;
+        Instant at;
+        DarkEdge edge;
+        if (sun_left && (!moon_left || twilight[s].tt <= horizon[m].time.tt())) {
+            at = Instant::from_tt(twilight[s].tt).value;
+            sun_up = twilight[s].kind == HorizonEvent::Kind::kRise;
+            edge = DarkEdge::kSun;
+            ++s;
+        } else {
+            at = horizon[m].time;
+            moon_up = horizon[m].kind == MoonEvent::Kind::kRise;
+            edge = DarkEdge::kMoon;
+            ++m;
+        }
+        const bool dark = !sun_up && !moon_up;
+        if (was_dark && !dark) close(at, edge);
+        if (!was_dark && dark) {
+            open = DarkInterval{};
+            open.start = at;
+            open.start_edge = edge;
+        }
+    }
+    if (!sun_up && !moon_up) close(to, DarkEdge::kWindow);
+    return {Status::kOk, out};
+}
+
 }  // namespace lunari

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -39,6 +40,7 @@ enum LongOnly {
     kPlaceKey,
     kVisibleKey,
     kSunKey,
+    kDarkKey,
     kSeasonsKey,
     kSolarTermsKey,
     kCalendarKey,
@@ -49,6 +51,8 @@ enum LongOnly {
     kDeclinationKey,
     kSupermoonsKey,
     kMoonNamesKey,
+    kCrescentKey,
+    kCriterionKey,
 };
 
 struct OptionRow {
@@ -75,8 +79,11 @@ constexpr OptionRow kOptionRows[] = {
     {"place", optional_argument, kPlaceKey},
     {"visible", no_argument, kVisibleKey},
     {"sun", no_argument, kSunKey},
+    {"dark", no_argument, kDarkKey},
     {"seasons", no_argument, kSeasonsKey},
     {"solar-terms", no_argument, kSolarTermsKey},
+    {"crescent", no_argument, kCrescentKey},
+    {"criterion", required_argument, kCriterionKey},
     {"calendar", required_argument, kCalendarKey},
     {"on", required_argument, kOnKey},
     {"feasts", no_argument, kFeastsKey},
@@ -161,17 +168,15 @@ bool read_supermoons(CommandLine& line, const char* value) {
         line.supermoons_bare = true;
         return true;
     }
+    // The form is checked here; strtod reads the checked text to the
+    // nearest double (a sum of digit times power of ten is not).
     const char* p = value;
-    double km = 0.0;
     int digits = 0;
-    for (; *p >= '0' && *p <= '9'; ++p, ++digits) km = km * 10.0 + (*p - '0');
+    for (; *p >= '0' && *p <= '9'; ++p) ++digits;
     if (*p == '.') {
-        double scale = 0.1;
-        for (++p; *p >= '0' && *p <= '9'; ++p, ++digits) {
-            km += (*p - '0') * scale;
-            scale /= 10.0;
-        }
+        for (++p; *p >= '0' && *p <= '9'; ++p) ++digits;
     }
+    const double km = *p == '\0' && digits > 0 ? std::strtod(value, nullptr) : 0.0;
     if (*p != '\0' || digits == 0 || digits > 12 || !(km > 0.0)) {
         char quoted[kQuotedSize];
         quote_argument(value, quoted, sizeof quoted);
@@ -213,10 +218,13 @@ bool apply_option(CommandLine& line, const GivenOption& given) {
         case kSupermoonsKey: return read_supermoons(line, given.value);
         case kMoonNamesKey: line.moon_names = true; return true;
         case kSunKey: line.sun = true; return true;
+        case kDarkKey: line.dark = true; return true;
         case kSeasonsKey: line.seasons = true; return true;
         case kSolarTermsKey: line.solar_terms = true; return true;
-        case kCalendarKey: line.calendar = given.value; return true;  // judged with its mode
-        case kOnKey: line.on = given.value; return true;              // judged with its mode
+        case kCrescentKey: line.crescent = true; return true;
+        case kCriterionKey: line.criterion = given.value; return true;  // judged with its mode
+        case kCalendarKey: line.calendar = given.value; return true;    // judged with its mode
+        case kOnKey: line.on = given.value; return true;                // judged with its mode
         case kFeastsKey: line.feasts = true; return true;
         case kApsidesKey:
         case kNodesKey:
@@ -462,8 +470,10 @@ bool check_model_years(CommandLine& line, int last_year) {
         return fail(line, "%s covers the years %d to %d",
                     line.rise_set                    ? "--rise-set"
                     : line.sun                       ? "--sun"
+                    : line.dark                      ? "--dark"
                     : line.seasons                   ? "--seasons"
                     : line.solar_terms               ? "--solar-terms"
+                    : line.crescent                  ? "--crescent"
                     : line.orbit != OrbitMode::kNone ? orbit_option_name(line.orbit)
                     : line.format == Format::kSvg    ? "--format=svg"
                                                      : "--precise",

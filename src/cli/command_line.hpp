@@ -68,6 +68,7 @@ struct CommandLine {
     PictureRequest picture;               // --picture
     bool rise_set;                        // --rise-set
     bool sun;                             // --sun
+    bool dark;                            // --dark
     bool seasons;                         // --seasons
     bool solar_terms;                     // --solar-terms
     bool place_given;                     // --place, with or without a value
@@ -82,6 +83,8 @@ struct CommandLine {
     bool supermoons_bare;                 // --supermoons stood without '=KM'
     bool moon_names;                      // --moon-names
     int orbit_modes;                      // how many of them stood
+    bool crescent;                        // --crescent
+    const char* criterion;                // --criterion's value, or nullptr (odeh)
     char error[kCommandLineErrorSize];    // for kError, without the "lunari: " prefix
 };
 

@@ -8,6 +8,7 @@
 #include "cli/arguments.hpp"
 #include "cli/calendar_command.hpp"
 #include "cli/command_line.hpp"
+#include "cli/crescent_command.hpp"
 #include "cli/moon_command.hpp"
 #include "cli/orbit_command.hpp"
 #include "cli/rise_set_command.hpp"
@@ -74,9 +75,16 @@ const char kHelp[] =
     "      --sun            sunrise, noon, sunset and the civil, nautical and\n"
     "                       astronomical twilights for each day of the months\n"
     "                       at the place of --place or LUNARI_PLACE\n"
+    "      --dark           each night's dark hours at the place: the Sun below\n"
+    "                       -18 degrees and the Moon below the horizon\n"
     "      --seasons        the equinoxes and solstices of the months\n"
     "      --solar-terms    the 24 solar terms of the months: the Sun's apparent\n"
     "                       longitude reaching each multiple of 15 degrees\n"
+    "      --crescent       the evenings after each new moon of the months at\n"
+    "                       the place of --place or LUNARI_PLACE until the\n"
+    "                       crescent is seen, by Yallop's q and Odeh's V\n"
+    "      --criterion=NAME  with --crescent, which decides the naked-eye\n"
+    "                       verdict: odeh (the default) or yallop\n"
     "      --calendar=NAME  the months of a lunar calendar that begin in the\n"
     "                       months: chinese (1645 to 3000), hebrew,\n"
     "                       hijri (Umm al-Qura, 622 to 3000) or hijri-civil\n"
@@ -256,6 +264,25 @@ void month_of(long long now, const ZoneRule* zone, int* month, int* year) {
     *year = date.year;
 }
 
+// An event mode's window, read for the precise theories' years (without
+// operands the current month in the zone), and its iCalendar DTSTAMP (now,
+// or SOURCE_DATE_EPOCH with --format=ics). The fault's message, or
+// nullptr.
+const char* read_event_window(CommandLine& line, const Environment& environment,
+                              const ZoneRule* zone, long long* stamp) {
+    int current_month = 1, current_year = 1970;
+    if (line.operand_count == 0) month_of(environment.now, zone, &current_month, &current_year);
+    line.precise = true;  // the precise theories' years
+    read_operands(line, current_month, current_year);
+    if (line.action != Action::kList) return line.error;
+    *stamp = environment.now;
+    if (line.format == Format::kIcs && environment.source_date_epoch != nullptr &&
+        !read_epoch(environment.source_date_epoch, stamp)) {
+        return "SOURCE_DATE_EPOCH is not a count of seconds since 1970";
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 int run_lunari(int argc, const char* const argv[], std::FILE* out_stream, std::FILE* err,
@@ -269,8 +296,10 @@ int run_lunari(int argc, const char* const argv[], std::FILE* out_stream, std::F
         return finish_with(out, err, kExitSuccess);
     }
     if (line.action != Action::kList) return reject(err, line.error);
-    // A Sun mode refuses the other modes first, so that none of them runs
-    // beside it.
+    // The crescent and a Sun mode refuse the other modes first, so that none
+    // of them runs beside them.
+    check_crescent_options(line);
+    if (line.action != Action::kList) return reject(err, line.error);
     check_sun_options(line);
     if (line.action != Action::kList) return reject(err, line.error);
 
@@ -308,17 +337,9 @@ int run_lunari(int argc, const char* const argv[], std::FILE* out_stream, std::F
     if (line.orbit != OrbitMode::kNone) {
         check_orbit_options(line);
         if (line.action != Action::kList) return reject(err, line.error);
-        int current_month = 1, current_year = 1970;
-        if (line.operand_count == 0) {
-            month_of(environment.now, zone, &current_month, &current_year);
-        }
-        line.precise = true;  // the precise theories' years
-        read_operands(line, current_month, current_year);
-        if (line.action != Action::kList) return reject(err, line.error);
-        long long stamp = environment.now;
-        if (line.format == Format::kIcs && environment.source_date_epoch != nullptr &&
-            !read_epoch(environment.source_date_epoch, &stamp)) {
-            return reject(err, "SOURCE_DATE_EPOCH is not a count of seconds since 1970");
+        long long stamp = 0;
+        if (const char* fault = read_event_window(line, environment, zone, &stamp)) {
+            return reject(err, fault);
         }
         write_orbit(out, line, zone, stamp, kBanner);
         return finish_with(out, err, kExitSuccess);
@@ -339,40 +360,38 @@ int run_lunari(int argc, const char* const argv[], std::FILE* out_stream, std::F
     check_place_options(line);
     if (line.action != Action::kList) return reject(err, line.error);
 
-    if (sun_mode_name(line) != nullptr) {
-        int current_month = 1, current_year = 1970;
-        if (line.operand_count == 0) {
-            month_of(environment.now, zone, &current_month, &current_year);
+    if (line.crescent) {
+        long long stamp = 0;
+        if (const char* fault = read_event_window(line, environment, zone, &stamp)) {
+            return reject(err, fault);
         }
-        line.precise = true;  // the precise theories' years
-        read_operands(line, current_month, current_year);
-        if (line.action != Action::kList) return reject(err, line.error);
-        long long stamp = environment.now;
-        if (line.format == Format::kIcs && environment.source_date_epoch != nullptr &&
-            !read_epoch(environment.source_date_epoch, &stamp)) {
-            return reject(err, "SOURCE_DATE_EPOCH is not a count of seconds since 1970");
+        char message[kCommandLineErrorSize];
+        if (!write_crescent(out, line, place, zone, kBanner, message, sizeof message)) {
+            return reject(err, message);
+        }
+        return finish_with(out, err, kExitSuccess);
+    }
+
+    if (sun_mode_name(line) != nullptr) {
+        long long stamp = 0;
+        if (const char* fault = read_event_window(line, environment, zone, &stamp)) {
+            return reject(err, fault);
         }
         char message[kCommandLineErrorSize];
         const bool written =
             line.sun
                 ? write_sun_days(out, line, place, zone, stamp, kBanner, message, sizeof message)
+            : line.dark
+                ? write_dark_nights(out, line, place, zone, stamp, kBanner, message, sizeof message)
                 : write_solar_terms(out, line, zone, stamp, kBanner, message, sizeof message);
         if (!written) return reject(err, message);
         return finish_with(out, err, kExitSuccess);
     }
 
     if (line.rise_set) {
-        int current_month = 1, current_year = 1970;
-        if (line.operand_count == 0) {
-            month_of(environment.now, zone, &current_month, &current_year);
-        }
-        line.precise = true;  // the precise theories' years
-        read_operands(line, current_month, current_year);
-        if (line.action != Action::kList) return reject(err, line.error);
-        long long stamp = environment.now;
-        if (line.format == Format::kIcs && environment.source_date_epoch != nullptr &&
-            !read_epoch(environment.source_date_epoch, &stamp)) {
-            return reject(err, "SOURCE_DATE_EPOCH is not a count of seconds since 1970");
+        long long stamp = 0;
+        if (const char* fault = read_event_window(line, environment, zone, &stamp)) {
+            return reject(err, fault);
         }
         char message[kCommandLineErrorSize];
         if (!write_rise_set(out, line, place, zone, stamp, kBanner, message, sizeof message)) {

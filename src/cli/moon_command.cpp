@@ -22,7 +22,6 @@ namespace lunari {
 
 namespace {
 
-constexpr auto kDay = static_cast<long long>(kSecondsPerDay);
 constexpr double kFirstUtcJd = 2441317.5;  // 1972-01-01T00:00Z: UTC from here, UT before
 // Room for the quoted argument: a message stays within kCommandLineErrorSize.
 constexpr int kQuotedSize = 128;

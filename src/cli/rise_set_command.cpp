@@ -16,7 +16,6 @@ namespace lunari {
 
 namespace {
 
-constexpr auto kDay = static_cast<long long>(kSecondsPerDay);
 bool fail(CommandLine& line, const char* message) {
     line.action = Action::kError;
     (void)std::snprintf(line.error, sizeof line.error, "%s", message);
@@ -47,18 +46,21 @@ bool read_line_place(const CommandLine& line, const char* lunari_place, Place* p
                      bool* has_place, char* message, std::size_t size) {
     *has_place = false;
     const bool from_option = line.place_given && line.place != nullptr;
-    const bool from_environment = (line.place_given && line.place == nullptr) ||
-                                  ((line.rise_set || line.sun) && !line.place_given);
+    const bool from_environment =
+        (line.place_given && line.place == nullptr) ||
+        ((line.rise_set || line.sun || line.dark || line.crescent) && !line.place_given);
     if (!from_option && !from_environment) return false;
     const char* text = from_option ? line.place : lunari_place;
     if (text == nullptr || *text == '\0') {
-        (void)std::snprintf(message, size, "%s",
-                            line.place_given
-                                ? "--place without a value reads LUNARI_PLACE, which is not set"
-                            : line.sun ? "--sun needs a place: --place=LAT,LON[,HEIGHT] or "
-                                         "LUNARI_PLACE"
-                                       : "--rise-set needs a place: --place=LAT,LON[,HEIGHT] or "
-                                         "LUNARI_PLACE");
+        (void)std::snprintf(
+            message, size, "%s",
+            line.place_given ? "--place without a value reads LUNARI_PLACE, which is not set"
+            : line.sun       ? "--sun needs a place: --place=LAT,LON[,HEIGHT] or "
+                               "LUNARI_PLACE"
+            : line.dark      ? "--dark needs a place: --place=LAT,LON[,HEIGHT] or LUNARI_PLACE"
+            : line.crescent  ? "--crescent needs a place: --place=LAT,LON[,HEIGHT] or LUNARI_PLACE"
+                             : "--rise-set needs a place: --place=LAT,LON[,HEIGHT] or "
+                               "LUNARI_PLACE");
         return false;
     }
     const PlaceProblem problem = read_place_text(text, place);
@@ -83,11 +85,13 @@ void check_place_options(CommandLine& line) {
                    "LUNARI_PLACE");
         return;
     }
-    if (line.place_given && !line.rise_set && !line.sun && !instant &&
-        line.format != Format::kSvg && !marks_eclipses && !line.moon_names) {
-        (void)fail(line,
-                   "--place needs --rise-set, --sun, --now, --at, --format=svg, --eclipses, "
-                   "--eclipses-only or --moon-names: the phases are the same everywhere");
+    if (line.place_given && !line.rise_set && !line.sun && !line.dark && !line.crescent &&
+        !instant && line.format != Format::kSvg && !marks_eclipses && !line.moon_names) {
+        (void)fail(
+            line,
+            "--place needs --rise-set, --sun, --dark, --crescent, --now, --at, --format=svg, "
+            "--eclipses, --eclipses-only or --moon-names: the phases are the same "
+            "everywhere");
         return;
     }
     if (line.visible && !line.place_given) {

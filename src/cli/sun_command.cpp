@@ -7,6 +7,7 @@
 
 #include "cli/rise_set_command.hpp"
 #include "lunari/listing.hpp"
+#include "lunari/posix_time.hpp"
 #include "lunari/sun.hpp"
 #include "output/sun_format.hpp"
 
@@ -14,6 +15,7 @@ namespace lunari {
 
 const char* sun_mode_name(const CommandLine& line) {
     if (line.sun) return "--sun";
+    if (line.dark) return "--dark";
     if (line.seasons) return "--seasons";
     if (line.solar_terms) return "--solar-terms";
     return nullptr;
@@ -22,12 +24,25 @@ const char* sun_mode_name(const CommandLine& line) {
 void check_sun_options(CommandLine& line) {
     const char* mode = sun_mode_name(line);
     if (mode == nullptr) return;
-    const int modes = (line.sun ? 1 : 0) + (line.seasons ? 1 : 0) + (line.solar_terms ? 1 : 0);
+    // A second Sun mode is named after the first.
+    const char* second = nullptr;
+    const struct {
+        bool given;
+        const char* name;
+    } modes[] = {{line.sun, "--sun"},
+                 {line.dark, "--dark"},
+                 {line.seasons, "--seasons"},
+                 {line.solar_terms, "--solar-terms"}};
+    int given = 0;
+    for (const auto& m : modes) {
+        if (m.given && ++given == 2) second = m.name;
+    }
+    const bool at_place = line.sun || line.dark;
     const struct {
         bool given;
         const char* name;
     } unused[] = {
-        {modes > 1, line.sun ? (line.seasons ? "--seasons" : "--solar-terms") : "--solar-terms"},
+        {second != nullptr, second},
         {line.rise_set, "--rise-set"},
         {line.orbit != OrbitMode::kNone, orbit_option_name(line.orbit)},
         {line.calendar != nullptr, "--calendar"},
@@ -42,19 +57,22 @@ void check_sun_options(CommandLine& line) {
         {line.eclipses == EclipseMarks::kMark, "--eclipses"},
         {line.eclipses == EclipseMarks::kOnly, "--eclipses-only"},
         {line.shadow_rule_given, "--shadow-rule"},
-        {line.place_given && !line.sun, "--place"},
+        {line.place_given && !at_place, "--place"},
         {line.visible, "--visible"},
         {line.format == Format::kSvg, "--format=svg"},
     };
     for (const auto& option : unused) {
         if (!option.given) continue;
         line.action = Action::kError;
-        (void)std::snprintf(line.error, sizeof line.error,
-                            line.sun ? "%s has no effect with %s: its days are the precise "
-                                       "theories' sunrise, noon, sunset and twilights at the place"
-                                     : "%s has no effect with %s: its instants are the Sun's, the "
-                                       "same everywhere, from the precise theories",
-                            option.name, mode);
+        (void)std::snprintf(
+            line.error, sizeof line.error,
+            line.sun    ? "%s has no effect with %s: its days are the precise "
+                          "theories' sunrise, noon, sunset and twilights at the place"
+            : line.dark ? "%s has no effect with %s: its nights are the precise theories' dark "
+                          "hours at the place"
+                        : "%s has no effect with %s: its instants are the Sun's, the "
+                          "same everywhere, from the precise theories",
+            option.name, mode);
         return;
     }
 }
@@ -121,6 +139,102 @@ bool write_sun_days(Output& out, const CommandLine& line, const Place& place, co
         case Format::kJson: write_sun_days_json(out, report, context); break;
         case Format::kIso: write_sun_days_iso(out, report, context); break;
         case Format::kIcs: write_sun_days_ics(out, report, context); break;
+        case Format::kSvg: break;  // refused by check_sun_options
+    }
+    return true;
+}
+
+namespace {
+
+// The instant of 12:00 on the day's clock: the zone's, UTC's or TT's.
+Instant noon_instant(long long day, const ZoneRule* zone, bool terrestrial) {
+    if (terrestrial) return Instant::from_tt(static_cast<double>(day)).value;
+    if (zone == nullptr) return Instant::from_utc(static_cast<double>(day)).value;
+    const long long noon = posix_seconds_of(day) + static_cast<long long>(kSecondsPerDay) / 2;
+    return Instant::from_utc(julian_day_of_posix_seconds(utc_of_clock(noon, *zone))).value;
+}
+
+DarkInterval piece(const DarkInterval& whole, const Instant& start, DarkEdge start_edge,
+                   const Instant& end, DarkEdge end_edge) {
+    DarkInterval d = whole;
+    d.start = start;
+    d.start_edge = start_edge;
+    d.end = end;
+    d.end_edge = end_edge;
+    d.duration_s = (end.tt() - start.tt()) * kSecondsPerDay;
+    return d;
+}
+
+}  // namespace
+
+bool write_dark_nights(Output& out, const CommandLine& line, const Place& place,
+                       const ZoneRule* zone, long long dtstamp, const char* banner, char* message,
+                       std::size_t size) {
+    const Calendar calendar = line.format == Format::kClassic ? Calendar::kJulianGregorian
+                                                              : Calendar::kProlepticGregorian;
+    const WindowDays window = window_days(line, zone, calendar);
+    const std::size_t nights = window.starts.empty() ? 0 : window.starts.size() - 1;
+    DarkReport report{place, line.zone, {}};
+    if (nights > 0) {
+        std::vector<Instant> noons;
+        noons.reserve(nights + 1);
+        for (std::size_t d = 0; d <= nights; ++d) {
+            noons.push_back(
+                noon_instant(window.first_day + static_cast<long long>(d), zone, line.terrestrial));
+        }
+        const Result<DarkHours> found = dark_hours(noons.front(), noons.back(), place);
+        if (!found) {
+            (void)std::snprintf(message, size,
+                                "--dark covers the years -1000 to 3000 (the precise theories), "
+                                "less their first and last three days");
+            return false;
+        }
+        ListingOptions options;
+        options.model = Model::kPrecise;
+        options.scale = line.terrestrial ? Scale::kTerrestrial : Scale::kUtc;
+        options.zone = zone;
+        options.calendar = calendar;
+        report.nights.resize(nights);
+        for (std::size_t d = 0; d < nights; ++d) {
+            report.nights[d].date =
+                date_of_day_number(window.first_day + static_cast<long long>(d), calendar);
+            report.nights[d].total_s = 0;
+        }
+        const auto add = [&](std::size_t d, const DarkInterval& i) {
+            DarkNight& night = report.nights[d];
+            night.intervals.push_back(
+                DarkShown{i, shown_event(i.start, options), shown_event(i.end, options)});
+            night.total_s += i.duration_s;
+        };
+        std::size_t d = 0;
+        for (const DarkInterval& whole : found.value.intervals) {
+            // An interval across a night's end (a noon) is cut there.
+            DarkInterval rest = whole;
+            for (;;) {
+                while (d + 1 < nights && !(rest.start < noons[d + 1])) ++d;
+                if (d + 1 >= nights || !(noons[d + 1] < rest.end)) {
+                    add(d, rest);
+                    break;
+                }
+                add(d, piece(rest, rest.start, rest.start_edge, noons[d + 1], DarkEdge::kWindow));
+                rest = piece(rest, noons[d + 1], DarkEdge::kWindow, rest.end, rest.end_edge);
+            }
+        }
+    }
+    const FormatContext context{line.terrestrial ? Scale::kTerrestrial : Scale::kUtc,
+                                false,
+                                zone != nullptr,
+                                true,
+                                dtstamp,
+                                LUNARI_VERSION};
+    switch (line.format) {
+        case Format::kClassic:
+            put(out, banner);
+            write_dark_classic(out, report, context);
+            break;
+        case Format::kJson: write_dark_json(out, report, context); break;
+        case Format::kIso: write_dark_iso(out, report, context); break;
+        case Format::kIcs: write_dark_ics(out, report, context); break;
         case Format::kSvg: break;  // refused by check_sun_options
     }
     return true;

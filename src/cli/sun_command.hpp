@@ -16,7 +16,8 @@
 
 namespace lunari {
 
-// The line's Sun mode ("--sun", "--seasons", "--solar-terms"), or nullptr.
+// The line's Sun mode ("--sun", "--dark", "--seasons", "--solar-terms"),
+// or nullptr.
 // --sun: sunrise, noon, sunset and the twilights for each day of the
 // months at the place of --place or LUNARI_PLACE, in the zone's civil days
 // (UTC without it) or TT's, as --rise-set gives the Moon's.
@@ -31,6 +32,13 @@ void check_sun_options(CommandLine& line);
 // years.
 bool write_sun_days(Output& out, const CommandLine& line, const Place& place, const ZoneRule* zone,
                     long long dtstamp, const char* banner, char* message, std::size_t size);
+
+// --dark: each night's dark hours at the place (the Sun below -18
+// degrees, the Moon below the horizon), the night of a day from its noon to
+// the next day's. Writes them as write_sun_days writes its days.
+bool write_dark_nights(Output& out, const CommandLine& line, const Place& place,
+                       const ZoneRule* zone, long long dtstamp, const char* banner, char* message,
+                       std::size_t size);
 
 // Writes the judged line's seasons or terms (operands read). False with a
 // message, nothing written, when the window leaves the theories' years.

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "crescent/crescent_criteria.hpp"
 
+#include <algorithm>
+#include <iterator>
+
 #include "numerics_guard.hpp"
 
 namespace lunari {
@@ -35,17 +38,15 @@ double odeh_v(double arcv_topocentric_deg, double width_arcmin) {
 }
 
 char yallop_zone(double q) {
-    for (const ZoneEdge& e : kYallopEdges) {
-        if (q > e.above) return e.zone;
-    }
-    return 'F';
+    const ZoneEdge* const edge = std::find_if(std::begin(kYallopEdges), std::end(kYallopEdges),
+                                              [q](const ZoneEdge& e) { return q > e.above; });
+    return edge != std::end(kYallopEdges) ? edge->zone : 'F';
 }
 
 char odeh_zone(double v) {
-    for (const ZoneEdge& e : kOdehEdges) {
-        if (v >= e.above) return e.zone;
-    }
-    return 'D';
+    const ZoneEdge* const edge = std::find_if(std::begin(kOdehEdges), std::end(kOdehEdges),
+                                              [v](const ZoneEdge& e) { return v >= e.above; });
+    return edge != std::end(kOdehEdges) ? edge->zone : 'D';
 }
 
 bool yallop_naked_eye(char zone) { return zone == 'A' || zone == 'B'; }

@@ -45,6 +45,8 @@ MoonState moon_state_at(double tt, double delta_t_s) {
         2.0 * std::asin(kMoonMeanRadiusKm / moon.distance_km) * kDegreesPerRadian * 60.0;
     s.bright_limb_deg = disc.bright_limb * kDegreesPerRadian;
     s.waxing = difference < kTwoPi / 2;
+    s.libration = moon_libration(tt, moon.longitude, moon.latitude, moon.right_ascension,
+                                 places.nutation_longitude, places.obliquity);
 
     // The last new moon: the longitude difference is the share of the
     // lunation gone by, near enough to name it among whole lunations.

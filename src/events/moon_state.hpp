@@ -22,7 +22,9 @@
 //   age                 the time since the previous true new moon;
 //   previous, next      the principal phases either side, from
 //                       precise_phase_instant;
-//   name                one of eight, by the rule of moon_phase_name.
+//   name                one of eight, by the rule of moon_phase_name;
+//   libration           the librations and the axis' position angle of
+//                       orbit/libration.hpp, of the Moon's apparent place.
 // The instant is taken as TT = TDB. Within the accuracy of the theories
 // (see bench and tests/accuracy): the fraction to about 1e-5, the angles
 // to about a thousandth of a degree, the distance to metres near the
@@ -31,6 +33,7 @@
 #define LUNARI_EVENTS_MOON_STATE_HPP
 
 #include "lunari/vocabulary.hpp"  // MoonName
+#include "orbit/libration.hpp"
 
 namespace lunari {
 
@@ -64,6 +67,7 @@ struct MoonState {
     PrincipalPhase next;              // the first after tt
     PrincipalPhase new_moon;          // the last true new moon at or before tt
     MoonName name;
+    Libration libration;  // geocentric, of the apparent place (libration.hpp)
 };
 
 // The name of the lunar phase between two consecutive principal phases:

@@ -66,6 +66,11 @@ bool format_named(const char* name, Format* format);
 int format_iso_instant(const MonthPhase& phase, const FormatContext& context, char* text,
                        std::size_t size);
 
+// An ISO 8601 calendar date, YYYY-MM-DD, a year outside 0000-9999 expanded
+// to a sign and six digits as format_iso_instant writes it. Returns the
+// length written. Precondition: size >= 16.
+int format_iso_date(const CivilTime& date, char* text, std::size_t size);
+
 // Writes one content line of an iCalendar file: CRLF ended, folded so that
 // no line exceeds 75 octets (a fold never splits a UTF-8 sequence).
 void put_ics_line(Output& out, const char* line);

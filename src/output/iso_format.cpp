@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -6,6 +7,14 @@
 #include "output/text_line.hpp"
 
 namespace lunari {
+
+int format_iso_date(const CivilTime& date, char* text, std::size_t size) {
+    if (date.year >= 0 && date.year <= 9999) {
+        return std::snprintf(text, size, "%04d-%02d-%02d", date.year, date.month, date.day);
+    }
+    return std::snprintf(text, size, "%c%06d-%02d-%02d", date.year < 0 ? '-' : '+',
+                         date.year < 0 ? -date.year : date.year, date.month, date.day);
+}
 
 int format_iso_instant(const MonthPhase& phase, const FormatContext& context, char* text,
                        std::size_t size) {

@@ -93,6 +93,17 @@ void put_json_events(Output& out, const char* key, const std::vector<MonthPhase>
     put(out, "]");
 }
 
+// "   Libration:    -1.23 in longitude, +4.20 in latitude; axis +15.08 degrees".
+void put_libration_line(Output& out, double longitude_deg, double latitude_deg, double axis_deg,
+                        const char* whence) {
+    char line[160];
+    (void)std::snprintf(line, sizeof line,
+                        "   Libration:    %+.2f in longitude, %+.2f in latitude; axis %+.2f "
+                        "degrees%s\n",
+                        longitude_deg, latitude_deg, axis_deg, whence);
+    put(out, line);
+}
+
 void write_sky_classic(Output& out, const MoonSkyReport& r) {
     const MoonSky& s = r.sky;
     char place[96], rise[64], transit[64], set[64], line[768];
@@ -115,6 +126,8 @@ void write_sky_classic(Output& out, const MoonSkyReport& r) {
         : s.always == MoonSky::Always::kDown ? "   (down all day)"
                                              : "");
     put(out, line);
+    put_libration_line(out, s.libration_longitude_deg, s.libration_latitude_deg,
+                       s.axis_position_angle_deg, " (from the place)");
 }
 
 void write_sky_json(Output& out, const MoonSkyReport& r, const FormatContext& context) {
@@ -140,6 +153,9 @@ void write_sky_json(Output& out, const MoonSkyReport& r, const FormatContext& co
     put_number_field(out, "semidiameter_deg", s.semidiameter_deg);
     put_number_field(out, "parallactic_angle_deg", s.parallactic_angle_deg);
     put_number_field(out, "bright_limb_zenith_deg", s.bright_limb_zenith_deg);
+    put_number_field(out, "topocentric_libration_longitude_deg", s.libration_longitude_deg);
+    put_number_field(out, "topocentric_libration_latitude_deg", s.libration_latitude_deg);
+    put_number_field(out, "topocentric_axis_position_angle_deg", s.axis_position_angle_deg);
     put(out, s.above_horizon ? ",\"above_horizon\":true" : ",\"above_horizon\":false");
     put_json_events(out, "rise", r.rise, context);
     put_json_events(out, "transit", r.transit, context);
@@ -162,6 +178,8 @@ void write_moon_classic(Output& out, const MoonReport& report, const FormatConte
                         "   Distance:     %.0f km, diameter %.1f'\n",
                         100.0 * s.illuminated_fraction, age, s.distance_km, s.diameter_arcmin);
     put(out, line);
+    put_libration_line(out, s.libration_longitude_deg, s.libration_latitude_deg,
+                       s.axis_position_angle_deg, "");
     if (report.shadow) {
         const MoonInShadow& e = *report.shadow;
         const bool umbral = e.now != EclipseType::kPenumbral;
@@ -204,6 +222,9 @@ void write_moon_json(Output& out, const MoonReport& report, const FormatContext&
     put_number_field(out, "diameter_arcmin", s.diameter_arcmin);
     put_number_field(out, "bright_limb_deg", s.bright_limb_deg);
     put(out, s.waxing ? ",\"waxing\":true" : ",\"waxing\":false");
+    put_number_field(out, "libration_longitude_deg", s.libration_longitude_deg);
+    put_number_field(out, "libration_latitude_deg", s.libration_latitude_deg);
+    put_number_field(out, "axis_position_angle_deg", s.axis_position_angle_deg);
     if (report.shadow) {
         const MoonInShadow& e = *report.shadow;
         (void)std::snprintf(head, sizeof head,

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "output/sun_format.hpp"
 
+#include <cmath>
 #include <cstdio>
 
+#include "output/classic_time.hpp"
 #include "output/rise_set_format.hpp"
 #include "output/text_line.hpp"
 
@@ -48,18 +50,7 @@ void write_solar_terms_classic(Output& out, const SolarTermReport& report,
     for (const SolarTermRow& row : report.rows) {
         const CivilTime& w = row.shown.when;
         TextLine<256> line;
-        line.put(' ');
-        line.put(w.month, 2, ' ');
-        line.put('/');
-        line.put(w.day, 2, '0');
-        line.put('/');
-        line.put(w.year, 0, ' ');
-        line.put(' ');
-        line.put(w.hour, 2, ' ');
-        line.put(':');
-        line.put(w.minute, 2, '0');
-        line.put(':');
-        line.put(w.second, 2, '0');
+        put_classic_time(line, w);
         line.put(' ');
         line.put(scale_label(row.shown, context));
         line.put("  ");
@@ -386,6 +377,156 @@ void write_sun_days_ics(Output& out, const SunDayReport& report, const FormatCon
             put_ics_line(out, "DURATION:PT0S");
             (void)std::snprintf(line, sizeof line, "SUMMARY:%s\\, azimuth %.1f degrees",
                                 sun_event_title(e.event), e.event.azimuth_deg);
+            put_ics_line(out, line);
+            (void)std::snprintf(line, sizeof line, "GEO:%.6f;%.6f", report.place.latitude_deg,
+                                report.place.longitude_deg);
+            put_ics_line(out, line);
+            put_ics_line(out, "TRANSP:TRANSPARENT");
+            put_ics_line(out, "END:VEVENT");
+        }
+    }
+    put_ics_line(out, "END:VCALENDAR");
+}
+
+// The nights' dark hours.
+
+namespace {
+
+// The place and the nights' clock: " Dark hours at ...; nights of zone ...".
+void put_dark_head(Output& out, const DarkReport& report, const FormatContext& context) {
+    char place[96];
+    format_place(report.place, place, sizeof place);
+    char head[320];
+    if (context.scale == Scale::kTerrestrial) {
+        (void)std::snprintf(head, sizeof head, " Dark hours at %s; nights of TT\n", place);
+    } else if (report.zone_name != nullptr) {
+        (void)std::snprintf(head, sizeof head, " Dark hours at %s; nights of zone %s\n", place,
+                            report.zone_name);
+    } else {
+        (void)std::snprintf(head, sizeof head,
+                            " Dark hours at %s; nights of UTC (--zone=local gives local nights)\n",
+                            place);
+    }
+    put(out, head);
+    put(out, " (the Sun's centre below -18 degrees, the Moon's upper limb below -34')\n");
+    put(out, "      Night  Total  Dark\n");
+}
+
+// "HH:MM", the hour padded to two places or not.
+template <std::size_t N>
+void put_clock(TextLine<N>& line, const MonthPhase& shown, int width) {
+    int hour = 0, minute = 0;
+    rounded_minute(shown.when, &hour, &minute);
+    line.put(hour, width, ' ');
+    line.put(':');
+    line.put(minute, 2, '0');
+}
+
+}  // namespace
+
+void write_dark_classic(Output& out, const DarkReport& report, const FormatContext& context) {
+    put_dark_head(out, report, context);
+    for (const DarkNight& night : report.nights) {
+        TextLine<1024> line;
+        line.put(' ');
+        line.put(night.date.month, 2, ' ');
+        line.put('/');
+        line.put(night.date.day, 2, '0');
+        line.put('/');
+        line.put(night.date.year, 4, '0');
+        line.put("  ");
+        if (night.intervals.empty()) {
+            line.put("    ");
+            line.put(kNone);
+        } else {
+            const long long minutes = std::llround(night.total_s / 60.0);
+            line.put(minutes / 60, 2, ' ');
+            line.put(':');
+            line.put(minutes % 60, 2, '0');
+        }
+        for (const DarkShown& d : night.intervals) {
+            line.put("  ");
+            put_clock(line, d.start, 2);
+            line.put('-');
+            put_clock(line, d.end, 0);
+        }
+        while (line.length > 0 && line.text[line.length - 1] == ' ') --line.length;
+        line.put('\n');
+        put(out, line.c_str());
+    }
+}
+
+void write_dark_json(Output& out, const DarkReport& report, const FormatContext& context) {
+    for (const DarkNight& night : report.nights) {
+        for (const DarkShown& d : night.intervals) {
+            char start[96], end[96];
+            format_iso_instant(d.start, context, start, sizeof start);
+            format_iso_instant(d.end, context, end, sizeof end);
+            TextLine<512> line;
+            line.put("{\"event\":\"dark\",\"night\":\"");
+            put_date(line, night.date);
+            line.put("\",\"start\":\"");
+            line.put(start);
+            line.put("\",\"start_jd\":");
+            line.put_shortest(d.start.jd);
+            line.put(",\"end\":\"");
+            line.put(end);
+            line.put("\",\"end_jd\":");
+            line.put_shortest(d.end.jd);
+            line.put(",\"scale\":\"");
+            line.put(json_scale(d.start, context));
+            line.put("\",\"duration_s\":");
+            line.put_shortest(d.interval.duration_s);
+            line.put("}\n");
+            put(out, line.c_str());
+        }
+    }
+}
+
+void write_dark_iso(Output& out, const DarkReport& report, const FormatContext& context) {
+    for (const DarkNight& night : report.nights) {
+        for (const DarkShown& d : night.intervals) {
+            char start[96], end[96];
+            format_iso_instant(d.start, context, start, sizeof start);
+            format_iso_instant(d.end, context, end, sizeof end);
+            TextLine<256> line;
+            line.put(start);
+            line.put('/');
+            line.put(end);
+            line.put(" Dark\n");
+            put(out, line.c_str());
+        }
+    }
+}
+
+void write_dark_ics(Output& out, const DarkReport& report, const FormatContext& context) {
+    char line[256];
+    put_ics_head(out, context);
+    put_ics_place_name(out, "Dark hours", report.place);
+    char where[96];
+    format_uid_place(report.place, where, sizeof where);
+    char stamp[32];
+    format_ics_dtstamp(context, stamp, sizeof stamp);
+    for (const DarkNight& night : report.nights) {
+        int ordinal = 0;
+        for (const DarkShown& d : night.intervals) {
+            char start[32], end[32];
+            format_utc_stamp(d.interval.start.utc(), start, sizeof start);
+            format_utc_stamp(d.interval.end.utc(), end, sizeof end);
+            put_ics_line(out, "BEGIN:VEVENT");
+            (void)std::snprintf(line, sizeof line, "UID:dark-%04d%02d%02d-%d-%s@lunari",
+                                night.date.year, night.date.month, night.date.day, ++ordinal,
+                                where);
+            put_ics_line(out, line);
+            (void)std::snprintf(line, sizeof line, "DTSTAMP:%s", stamp);
+            put_ics_line(out, line);
+            (void)std::snprintf(line, sizeof line, "DTSTART:%s", start);
+            put_ics_line(out, line);
+            (void)std::snprintf(line, sizeof line, "DTEND:%s", end);
+            put_ics_line(out, line);
+            const long long minutes = std::llround(d.interval.duration_s / 60.0);
+            (void)std::snprintf(line, sizeof line, "SUMMARY:Dark\\, %lld h %02lld min",
+                                minutes / 60, minutes % 60);
             put_ics_line(out, line);
             (void)std::snprintf(line, sizeof line, "GEO:%.6f;%.6f", report.place.latitude_deg,
                                 report.place.longitude_deg);

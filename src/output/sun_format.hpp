@@ -94,6 +94,40 @@ void write_sun_days_json(Output& out, const SunDayReport& report, const FormatCo
 void write_sun_days_iso(Output& out, const SunDayReport& report, const FormatContext& context);
 void write_sun_days_ics(Output& out, const SunDayReport& report, const FormatContext& context);
 
+// --dark: each night's dark hours at a place. The night of a date runs
+// from its noon (12:00 on the days' clock) to the next day's.
+//
+// classic  a line naming the place and the nights' clock, a line of column
+//          names, then one row a night: its date, the total (H:MM, "—"
+//          without darkness), and each interval "HH:MM-HH:MM", its ends to
+//          the nearest minute as --rise-set rounds them;
+// json     JSON Lines, one object an interval: {"event":"dark", "night",
+//          "start", "start_jd", "end", "end_jd", "scale", "duration_s"};
+// iso      one line an interval: START/END (ISO 8601) and "Dark";
+// ics      an iCalendar file, one VEVENT an interval (DTSTART, DTEND), its
+//          UID from the night, its ordinal in the night and the place.
+struct DarkShown {
+    DarkInterval interval;
+    MonthPhase start, end;  // as shown: in the zone and the calendar
+};
+
+struct DarkNight {
+    CivilTime date;  // of the evening, in the form's calendar
+    std::vector<DarkShown> intervals;
+    double total_s;
+};
+
+struct DarkReport {
+    Place place;
+    const char* zone_name;  // --zone's value, or nullptr
+    std::vector<DarkNight> nights;
+};
+
+void write_dark_classic(Output& out, const DarkReport& report, const FormatContext& context);
+void write_dark_json(Output& out, const DarkReport& report, const FormatContext& context);
+void write_dark_iso(Output& out, const DarkReport& report, const FormatContext& context);
+void write_dark_ics(Output& out, const DarkReport& report, const FormatContext& context);
+
 }  // namespace lunari
 
 #endif

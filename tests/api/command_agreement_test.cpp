@@ -17,6 +17,7 @@
 #include "lunari/lunari.h"
 #include "lunari/lunari.hpp"
 #include "lunari/observer.h"
+#include "lunari/orbit.h"
 #include "lunari/svg.hpp"
 #include "support/run_command.hpp"
 
@@ -306,6 +307,9 @@ TEST(CommandAgreement, MoonAtAnInstantBitForBit) {
             {"distance_km", m.distance_km},
             {"diameter_arcmin", m.diameter_arcmin},
             {"bright_limb_deg", m.bright_limb_deg},
+            {"libration_longitude_deg", m.libration_longitude_deg},
+            {"libration_latitude_deg", m.libration_latitude_deg},
+            {"axis_position_angle_deg", m.axis_position_angle_deg},
         };
         for (const auto& n : numbers) {
             EXPECT_EQ(n.value, number(field(line, n.key))) << given.back() << " " << n.key;
@@ -334,6 +338,9 @@ TEST(CommandAgreement, MoonAtAnInstantBitForBit) {
             EXPECT_EQ(c.waxing, m.waxing ? 1 : 0);
             EXPECT_EQ(c.previous.jd_ut, m.previous.time.ut());
             EXPECT_EQ(c.next.kind, static_cast<int>(m.next.kind));
+            EXPECT_EQ(c.libration_longitude_deg, m.libration_longitude_deg);
+            EXPECT_EQ(c.libration_latitude_deg, m.libration_latitude_deg);
+            EXPECT_EQ(c.axis_position_angle_deg, m.axis_position_angle_deg);
         }
     }
 }
@@ -596,3 +603,93 @@ TEST(CommandAgreement, SvgPicturesAsTheCommandDrawsThem) {
     const lunari_svg_options at_pole{nullptr, nullptr, 0, LUNARI_SHADOW_DANJON, &c_pole};
     EXPECT_EQ(lunari_calendar_svg(5, 2025, 1, &at_pole, nullptr, 0, &length), LUNARI_EINVAL);
 }
+
+namespace {
+
+// lunari_marked_phases against `lunari -f json --supermoons[=KM]
+// --moon-names`: every line's jd, distance, closeness, marks, name and
+// blue or black moon, bit for bit. 2023 has a monthly blue moon (August)
+// and a supermoon run; 2019 a seasonal blue moon (May); 2024 a seasonal
+// black moon; 2025 south of the equator moves the Harvest Moon.
+TEST(CommandAgreement, MarkedPhasesAsTheCommand) {
+    struct Case {
+        std::vector<std::string> args;
+        int month, year, months, rule;
+        double km;
+        int names, southern;
+    };
+    const Case cases[] = {
+        {{"--supermoons", "--moon-names"}, 1, 2023, 12, LUNARI_SUPERMOONS_CLOSENESS, 0, 1, 0},
+        {{"--supermoons=360000"}, 1, 2019, 12, LUNARI_SUPERMOONS_DISTANCE, 360000, 0, 0},
+        {{"--moon-names"}, 1, 2019, 12, LUNARI_SUPERMOONS_NONE, 0, 1, 0},
+        {{"--moon-names", "--supermoons"}, 1, 2024, 12, LUNARI_SUPERMOONS_CLOSENESS, 0, 1, 0},
+        {{"--moon-names", "--place=33.87S,151.21E"}, 1, 2025, 12, LUNARI_SUPERMOONS_NONE, 0, 1, 1},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = c.args;
+        for (const std::string& operand :
+             {std::string("-f"), std::string("json"), std::to_string(c.month),
+              std::to_string(c.year), std::to_string(c.months)}) {
+            args.push_back(operand);
+        }
+        const support::Outcome outcome = support::run_command(LUNARI_BINARY, args);
+        ASSERT_EQ(outcome.status, 0) << outcome.err;
+        std::vector<std::string> lines;
+        std::istringstream text(outcome.out);
+        for (std::string line; std::getline(text, line);) lines.push_back(line);
+
+        size_t count = 0;
+        const int asked = lunari_marked_phases(c.month, c.year, c.months, c.rule, c.km, c.names,
+                                               c.southern, nullptr, 0, &count);
+        ASSERT_EQ(asked, count > 0 ? LUNARI_ESPACE : LUNARI_OK);
+        std::vector<lunari_marked_phase> marked(count);
+        ASSERT_EQ(lunari_marked_phases(c.month, c.year, c.months, c.rule, c.km, c.names, c.southern,
+                                       marked.data(), marked.size(), &count),
+                  LUNARI_OK);
+        ASSERT_EQ(count, lines.size()) << c.year;
+        int blue = 0;
+        for (size_t i = 0; i < count; ++i) {
+            const std::string& line = lines[i];
+            const lunari_marked_phase& m = marked[i];
+            const std::string where = std::to_string(c.year) + " line " + std::to_string(i);
+            EXPECT_EQ(std::strtod(field(line, "jd").c_str(), nullptr), m.jd) << where;
+            EXPECT_EQ(field(line, "phase"), lunari_name(LUNARI_NAMES_PHASE_KIND, m.kind)) << where;
+            EXPECT_EQ(!field(line, "distance_km").empty(), m.has_distance == 1) << where;
+            if (m.has_distance) {
+                EXPECT_EQ(std::strtod(field(line, "distance_km").c_str(), nullptr), m.distance_km)
+                    << where;
+                if (c.rule == LUNARI_SUPERMOONS_CLOSENESS) {
+                    EXPECT_EQ(std::strtod(field(line, "closeness").c_str(), nullptr), m.closeness)
+                        << where;
+                } else {
+                    EXPECT_TRUE(std::isnan(m.closeness)) << where;
+                }
+                EXPECT_EQ(field(line, "supermoon"), m.supermoon ? "true" : "false") << where;
+                EXPECT_EQ(field(line, "micromoon"), m.micromoon ? "true" : "false") << where;
+            }
+            EXPECT_EQ(field(line, "full_moon_name"),
+                      m.full_moon_name != nullptr ? m.full_moon_name : "")
+                << where;
+            const std::string sense = m.monthly && m.seasonal ? "monthly and seasonal"
+                                      : m.monthly             ? "monthly"
+                                      : m.seasonal            ? "seasonal"
+                                                              : "";
+            const std::string key = m.kind == LUNARI_FULL_MOON ? "blue_moon" : "black_moon";
+            EXPECT_EQ(field(line, key), sense) << where;
+            blue += sense.empty() ? 0 : 1;
+        }
+        if (c.names) {
+            EXPECT_GT(blue, 0) << c.year << ": a year with a blue or black moon";
+        }
+    }
+    size_t count = 0;
+    EXPECT_EQ(lunari_marked_phases(13, 2025, 1, 0, 0, 0, 0, nullptr, 0, &count), LUNARI_EINVAL);
+    EXPECT_EQ(lunari_marked_phases(1, 2025, 1, 3, 0, 0, 0, nullptr, 0, &count), LUNARI_EINVAL);
+    EXPECT_EQ(
+        lunari_marked_phases(1, 2025, 1, LUNARI_SUPERMOONS_DISTANCE, -5, 0, 0, nullptr, 0, &count),
+        LUNARI_EINVAL);
+    EXPECT_EQ(lunari_marked_phases(1, 3001, 1, 0, 0, 0, 0, nullptr, 0, &count), LUNARI_ERANGE);
+    EXPECT_EQ(lunari_marked_phases(1, 2025, 1, 0, 0, 0, 0, nullptr, 0, nullptr), LUNARI_EINVAL);
+}
+
+}  // namespace

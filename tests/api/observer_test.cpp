@@ -154,6 +154,16 @@ TEST(ObserverApi, CInterface) {
     EXPECT_EQ(sky.set_count, 1u);
     EXPECT_EQ(sky.above_horizon, 1);
     EXPECT_EQ(sky.always, LUNARI_ALWAYS_NEITHER);
+    {
+        const lunari::Instant at = lunari::Instant::from_ut(from.ut() + 0.5).value;
+        const lunari::Place p{berlin.latitude_deg, berlin.longitude_deg, berlin.height_m};
+        const auto same = lunari::moon_sky(at, p, lunari::Instant::from_ut(from.ut()).value,
+                                           lunari::Instant::from_ut(from.ut() + 1).value);
+        ASSERT_TRUE(same);
+        EXPECT_EQ(sky.libration_longitude_deg, same.value.libration_longitude_deg);
+        EXPECT_EQ(sky.libration_latitude_deg, same.value.libration_latitude_deg);
+        EXPECT_EQ(sky.axis_position_angle_deg, same.value.axis_position_angle_deg);
+    }
     EXPECT_EQ(lunari_moon_sky_at(from.ut(), &berlin, from.ut(), from.ut() + 1, nullptr),
               LUNARI_EINVAL);
     const lunari_place pole{90.0, 0, 0};

@@ -7,11 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "lunari/lunari.h"
+#include "lunari/observer.hpp"
 
 namespace {
 
@@ -190,6 +192,92 @@ TEST(SunApi, AYearIsItsMonths) {
 
 // The C interface gives the C++ one's instants and figures, bit for bit,
 // and its statuses.
+// Each end of a dark interval is an astronomical dusk or dawn of
+// sun_events or a moonset or moonrise of moon_events, the same bits; no
+// dawn or moonrise falls inside one, and none is left out: each dusk or
+// moonset with the other body down opens one.
+TEST(SunApi, DarkHoursEndAtTheSunsAndTheMoonsOwnInstants) {
+    const Place places[] = {kBerlin, kTromso, {-0.18, -78.47, 2850.0}, {78.22, 15.65, 0.0}};
+    const Instant from = utc(2025, 1, 1), to = utc(2026, 1, 1);
+    for (const Place& place : places) {
+        const auto dark = lunari::dark_hours(from, to, place);
+        const auto sun = lunari::sun_events(from, to, place);
+        const auto moon = lunari::moon_events(from, to, place);
+        ASSERT_EQ(dark.status, Status::kOk);
+        ASSERT_EQ(sun.status, Status::kOk);
+        ASSERT_EQ(moon.status, Status::kOk);
+        // The edges of darkness in time order, as (instant, opens, body).
+        struct Edge {
+            double tt;
+            bool opens;  // a dusk or a moonset
+            lunari::DarkEdge body;
+        };
+        std::vector<Edge> edges;
+        for (const SunEvent& e : sun.value.events) {
+            if (e.limit != HorizonLimit::kAstronomical) continue;
+            edges.push_back({e.time.tt(), e.kind == SunEvent::Kind::kSet, lunari::DarkEdge::kSun});
+        }
+        for (const lunari::MoonEvent& e : moon.value.events) {
+            if (e.kind == lunari::MoonEvent::Kind::kTransit) continue;
+            edges.push_back(
+                {e.time.tt(), e.kind == lunari::MoonEvent::Kind::kSet, lunari::DarkEdge::kMoon});
+        }
+        const auto find = [&edges](double tt, bool opens, lunari::DarkEdge body) {
+            for (const Edge& e : edges) {
+                if (e.tt == tt && e.opens == opens && e.body == body) return true;
+            }
+            return false;
+        };
+        const std::vector<lunari::DarkInterval>& list = dark.value.intervals;
+        double total = 0;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const lunari::DarkInterval& d = list[i];
+            SCOPED_TRACE(std::to_string(place.latitude_deg) + " interval " + std::to_string(i));
+            ASSERT_LT(d.start.tt(), d.end.tt());
+            if (i > 0) {
+                EXPECT_LE(list[i - 1].end.tt(), d.start.tt());
+            }
+            if (d.start_edge == lunari::DarkEdge::kWindow) {
+                EXPECT_EQ(d.start.tt(), from.tt());
+            } else {
+                EXPECT_TRUE(find(d.start.tt(), true, d.start_edge));
+            }
+            if (d.end_edge == lunari::DarkEdge::kWindow) {
+                EXPECT_EQ(d.end.tt(), to.tt());
+            } else {
+                EXPECT_TRUE(find(d.end.tt(), false, d.end_edge));
+            }
+            for (const Edge& e : edges) {
+                if (e.tt > d.start.tt() && e.tt < d.end.tt()) {
+                    EXPECT_TRUE(e.opens) << "a dawn or moonrise inside the dark at " << e.tt;
+                }
+            }
+            EXPECT_DOUBLE_EQ(d.duration_s, (d.end.tt() - d.start.tt()) * 86400.0);
+            total += d.duration_s;
+        }
+        EXPECT_EQ(dark.value.total_s, total);
+        // Replayed from the starting states, every moment that turns dark
+        // opens an interval.
+        std::sort(edges.begin(), edges.end(),
+                  [](const Edge& a, const Edge& b) { return a.tt < b.tt; });
+        bool sun_down = !sun.value.above_at_start[static_cast<int>(HorizonLimit::kAstronomical)];
+        bool moon_down = !moon.value.up_at_start;
+        std::size_t opened = sun_down && moon_down ? 1 : 0;
+        for (const Edge& e : edges) {
+            const bool was_dark = sun_down && moon_down;
+            (e.body == lunari::DarkEdge::kSun ? sun_down : moon_down) = e.opens;
+            if (!was_dark && sun_down && moon_down) ++opened;
+        }
+        EXPECT_EQ(list.size(), opened) << place.latitude_deg;
+    }
+    EXPECT_EQ(lunari::dark_hours(utc(2025, 1, 2), utc(2025, 1, 1), kBerlin).status,
+              Status::kInvalidArgument);
+    EXPECT_EQ(lunari::dark_hours(from, to, Place{91.0, 0, 0}).status, Status::kInvalidArgument);
+    EXPECT_EQ(
+        lunari::dark_hours(from, Instant::from_tt(lunari::kPreciseEndJd).value, kBerlin).status,
+        Status::kOutOfRange);
+}
+
 TEST(SunApi, TheCInterfaceGivesTheSameNumbers) {
     const Instant from = utc(2025, 1, 1), to = utc(2026, 1, 1);
     for (const bool seasons_only : {false, true}) {
@@ -246,6 +334,27 @@ TEST(SunApi, TheCInterfaceGivesTheSameNumbers) {
     EXPECT_STREQ(lunari_sun_event_name(LUNARI_SET, LUNARI_LIMIT_NAUTICAL), "nautical_dusk");
     EXPECT_STREQ(lunari_sun_event_name(LUNARI_TRANSIT, LUNARI_LIMIT_SUNRISE), "noon");
     EXPECT_STREQ(lunari_sun_event_name(7, 0), "");
+
+    double total = -1;
+    ASSERT_EQ(lunari_dark_hours(from.ut(), to.ut(), &tromso, nullptr, 0, &count, &total),
+              LUNARI_ESPACE);
+    std::vector<lunari_dark_interval> dark(count);
+    ASSERT_EQ(
+        lunari_dark_hours(from.ut(), to.ut(), &tromso, dark.data(), dark.size(), &count, &total),
+        LUNARI_OK);
+    const auto expected = lunari::dark_hours(from, to, kTromso);
+    ASSERT_EQ(dark.size(), expected.value.intervals.size());
+    EXPECT_EQ(total, expected.value.total_s);
+    for (std::size_t k = 0; k < dark.size(); ++k) {
+        const lunari::DarkInterval& d = expected.value.intervals[k];
+        EXPECT_EQ(dark[k].start_jd_tt, d.start.tt());
+        EXPECT_EQ(dark[k].end_jd_utc, d.end.utc());
+        EXPECT_EQ(dark[k].start_edge, static_cast<int>(d.start_edge));
+        EXPECT_EQ(dark[k].end_edge, static_cast<int>(d.end_edge));
+        EXPECT_EQ(dark[k].duration_s, d.duration_s);
+    }
+    EXPECT_EQ(lunari_dark_hours(from.ut(), to.ut(), &pole, nullptr, 0, &count, nullptr),
+              LUNARI_EINVAL);
 }
 
 }  // namespace

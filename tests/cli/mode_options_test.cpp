@@ -65,8 +65,11 @@ const std::vector<Option> kOptions = {
     {{"--now"}, "--now"},                               // n
     {{"--rise-set"}, "--rise-set"},                     // R
     {{"--sun"}, "--sun"},                               // U
+    {{"--dark"}, "--dark"},                             // D
     {{"--seasons"}, "--seasons"},                       // S
     {{"--solar-terms"}, "--solar-terms"},               // T
+    {{"--crescent"}, "--crescent"},                     // K
+    {{"--criterion=yallop"}, "--criterion"},            // Y (needs --crescent)
 };
 
 struct Mode {
@@ -75,16 +78,18 @@ struct Mode {
 };
 
 const std::vector<Mode> kModes = {
-    //                                                       ptzjicsCeErPvxnRUST
-    {{"--seasons", "3", "2025"}, "++++++-----------+-"},
-    {{"--solar-terms", "3", "2025"}, "++++++------------+"},
-    {{"--rise-set", "--place=52.52,13.40", "3", "2025"}, "++++++-----+---+---"},
-    {{"--sun", "--place=69.65,18.96", "6", "2025"}, "++++++-----+----+--"},
-    {{"--apsides", "3", "2025"}, "++++++-------------"},
-    {{"--nodes", "3", "2025"}, "++++++-------------"},
-    {{"--declination", "3", "2025"}, "++++++-------------"},
-    {{"--calendar=hebrew", "3", "2025"}, "+--+++-------------"},
-    {{"--feasts", "3", "2025"}, "+--+++-------------"},
+    //                                                       ptzjicsCeErPvxnRUDSTKY
+    {{"--seasons", "3", "2025"}, "++++++------------+---"},
+    {{"--solar-terms", "3", "2025"}, "++++++-------------+--"},
+    {{"--rise-set", "--place=52.52,13.40", "3", "2025"}, "++++++-----+---+------"},
+    {{"--sun", "--place=69.65,18.96", "6", "2025"}, "++++++-----+----+-----"},
+    {{"--dark", "--place=52.52,13.40", "3", "2025"}, "++++++-----+-----+----"},
+    {{"--apsides", "3", "2025"}, "++++++----------------"},
+    {{"--nodes", "3", "2025"}, "++++++----------------"},
+    {{"--declination", "3", "2025"}, "++++++----------------"},
+    {{"--calendar=hebrew", "3", "2025"}, "+--+++----------------"},
+    {{"--feasts", "3", "2025"}, "+--+++----------------"},
+    {{"--crescent", "--place=21.4225,39.8262", "3", "2025"}, "+++++------+--------++"},
 };
 
 TEST(ModeOptions, EachModeTakesItsOptionsAndRefusesTheOthers) {
@@ -122,6 +127,7 @@ TEST(ModeOptions, AmbiguousAbbreviationsListTheirCandidates) {
          "lunari: option '--s' is ambiguous; possibilities: '--shadow-rule' '--sun' "
          "'--seasons' '--solar-terms' '--supermoons'\n"},
         {"--su", "lunari: option '--su' is ambiguous; possibilities: '--sun' '--supermoons'\n"},
+        {"--d", "lunari: option '--d' is ambiguous; possibilities: '--dark' '--declination'\n"},
         {"--so", ""},
         {"--se", ""},
     };

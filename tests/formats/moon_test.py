@@ -36,7 +36,8 @@ EIGHT_NAMES = ["new moon", "waxing crescent", "first quarter", "waxing gibbous",
                "full moon", "waning gibbous", "third quarter", "waning crescent"]
 KEYS = {"time", "jd", "scale", "phase", "illuminated_fraction", "phase_angle_deg",
         "elongation_deg", "longitude_difference_deg", "age_days", "distance_km",
-        "diameter_arcmin", "bright_limb_deg", "waxing", "previous", "next"}
+        "diameter_arcmin", "bright_limb_deg", "waxing", "libration_longitude_deg",
+        "libration_latitude_deg", "axis_position_angle_deg", "previous", "next"}
 ZONE_KEYS = {"zone", "utc_offset"}
 ECLIPSE_KEYS = {"kind", "type", "now", "umbral_magnitude", "penumbral_magnitude",
                 "axis_position_angle_deg", "axis_distance_moon_radii",
@@ -98,7 +99,9 @@ def check_object(label, r, zoned, scale):
     ranges = {"illuminated_fraction": (0, 1), "phase_angle_deg": (0, 180),
               "elongation_deg": (0, 180), "longitude_difference_deg": (0, 360),
               "age_days": (0, 29.95), "distance_km": (355000, 407500),
-              "diameter_arcmin": (29.3, 33.7), "bright_limb_deg": (0, 360)}
+              "diameter_arcmin": (29.3, 33.7), "bright_limb_deg": (0, 360),
+              "libration_longitude_deg": (-9, 9), "libration_latitude_deg": (-7.5, 7.5),
+              "axis_position_angle_deg": (-26, 26)}
     for key, (low, high) in ranges.items():
         v = r[key]
         s.check(is_number(v) and low <= v <= high and (high != 360 or v < 360),
@@ -152,6 +155,8 @@ BLOCK = re.compile(
     r"   Illuminated:  (?P<fraction>\d+\.\d) %\n"
     r"   Age:          (?P<days>\d+) days? (?P<hours>\d+) hours?\n"
     r"   Distance:     (?P<km>\d+) km, diameter (?P<diameter>\d+\.\d)'\n"
+    r"   Libration:    (?P<lib_l>[-+]\d+\.\d\d) in longitude, (?P<lib_b>[-+]\d+\.\d\d) in latitude; "
+    r"axis (?P<axis>[-+]\d+\.\d\d) degrees\n"
     r"(?:   Eclipse:      (?P<etype>[a-z]+) lunar eclipse, now (?P<enow>[a-z]+): "
     r"(?P<which>umbral|penumbral) magnitude (?P<emag>-?\d+\.\d{4})\n)?"
     r"   Previous:     (?P<previous>[ \d]\d/\d\d/-?\d+ [ \d]\d:\d\d:\d\d) \S+  (?P<pname>[A-Z][a-z ]+)\n"
@@ -183,6 +188,9 @@ def check_block(label, args, r):
             and int(m["hours"]) == math.floor((r["age_days"] % 1) * 24),
             f"{label}: age {m['days']} d {m['hours']} h of {r['age_days']}")
     s.check(abs(int(m["km"]) - r["distance_km"]) <= 0.5, f"{label}: distance {m['km']}")
+    for group, key in (("lib_l", "libration_longitude_deg"), ("lib_b", "libration_latitude_deg"),
+                       ("axis", "axis_position_angle_deg")):
+        s.check(abs(float(m[group]) - r[key]) <= 0.005 + 1e-9, f"{label}: {key} {m[group]}")
     s.check(abs(float(m["diameter"]) - r["diameter_arcmin"]) <= 0.05 + 1e-9,
             f"{label}: diameter {m['diameter']}")
     if s.parse_iso(r["time"])[0] >= 1600:

@@ -154,7 +154,9 @@ def check_moon_block():
     keys = {"place", "altitude_deg", "apparent_altitude_deg", "azimuth_deg",
             "topocentric_distance_km", "right_ascension_deg", "declination_deg",
             "hour_angle_deg", "semidiameter_deg", "parallactic_angle_deg",
-            "bright_limb_zenith_deg", "above_horizon", "rise", "transit", "set", "always"}
+            "bright_limb_zenith_deg", "topocentric_libration_longitude_deg",
+            "topocentric_libration_latitude_deg", "topocentric_axis_position_angle_deg",
+            "above_horizon", "rise", "transit", "set", "always"}
     for place in PLACES:
         day = [e for e in events(place, ["1", "2025"]) if e.get("time", "").startswith(
             "2025-01-05")]

@@ -11,7 +11,10 @@ python3-icalendar (one VEVENT an event, UIDs unique and stable from run to
 run, DTSTART the JSON's instant). --sun: each event's keys, time order,
 the nine kinds in their order within a day, "always up"/"always down" with
 a date and a limit and no jd, the ISO lines and the iCalendar file (one
-VEVENT a sunrise or sunset) against the JSON.
+VEVENT a sunrise or sunset) against the JSON. --dark: each interval's keys,
+its ends the very jd that --sun prints for an astronomical dusk or dawn or
+--rise-set for a moonset or moonrise, time order, the ISO intervals and the
+iCalendar file (DTSTART and DTEND) against the JSON.
 
 Usage: sun_test.py PATH-TO-LUNARI  (exit 77 when python3-icalendar is
 missing and nothing else could run)
@@ -153,5 +156,67 @@ def check_sun_icalendar():
     return None
 
 
+DARK_KEYS = {"event", "night", "start", "start_jd", "end", "end_jd", "scale", "duration_s"}
+
+
+def dark_rows(place, fmt="json", env=None):
+    args = ["--dark", "-f", fmt, "--place=" + place, "1", "2025", "12"]
+    return s.json_lines(lunari, args) if fmt == "json" else s.run_ok(lunari, args, env)
+
+
+def check_dark():
+    for place in PLACES:
+        rows = dark_rows(place)
+        # The ends the command itself prints for the Sun and the Moon.
+        sun = s.json_lines(lunari, ["--sun", "-f", "json", "--place=" + place, "12", "2024",
+                                    "14"])
+        moon = s.json_lines(lunari, ["--rise-set", "-f", "json", "--place=" + place, "12",
+                                     "2024", "14"])
+        opens = {r["jd"] for r in sun if r["event"] == "astronomical_dusk"}
+        opens |= {r["jd"] for r in moon if r["event"] == "set"}
+        closes = {r["jd"] for r in sun if r["event"] == "astronomical_dawn"}
+        closes |= {r["jd"] for r in moon if r["event"] == "rise"}
+        previous = None
+        for r in rows:
+            s.check(set(r) == DARK_KEYS and r["event"] == "dark", f"{place}: {r}")
+            s.check(s.agrees_with_jd(r["start"], r["start_jd"]), f"{place}: {r}")
+            s.check(s.agrees_with_jd(r["end"], r["end_jd"]), f"{place}: {r}")
+            s.check(r["start_jd"] < r["end_jd"], f"{place}: {r}")
+            s.check(abs(r["duration_s"] - (r["end_jd"] - r["start_jd"]) * 86400) < 0.01,
+                    f"{place}: duration {r}")
+            # An end is an event, or a night's noon where the night is cut.
+            s.check(r["start_jd"] in opens or r["start"].endswith("T12:00:00Z"),
+                    f"{place}: start {r['start']} is no dusk or moonset")
+            s.check(r["end_jd"] in closes or r["end"].endswith("T12:00:00Z"),
+                    f"{place}: end {r['end']} is no dawn or moonrise")
+            if previous is not None:
+                s.check(previous["end_jd"] <= r["start_jd"], f"{place}: order at {r['start']}")
+            previous = r
+        lines = dark_rows(place, "iso").splitlines()
+        s.check(lines == [f"{r['start']}/{r['end']} Dark" for r in rows], f"{place}: iso")
+    return None
+
+
+def check_dark_icalendar():
+    try:
+        import icalendar
+    except ImportError:
+        return "python3-icalendar is not installed"
+    for place in PLACES:
+        text = dark_rows(place, "ics", EPOCH)
+        s.check(text == dark_rows(place, "ics", EPOCH), f"{place}: not the same from run to run")
+        rows = dark_rows(place)
+        events = [c for c in icalendar.Calendar.from_ical(text).walk() if c.name == "VEVENT"]
+        s.check(len(events) == len(rows), f"{place}: {len(events)} VEVENTs, {len(rows)}")
+        uids = [str(e["UID"]) for e in events]
+        s.check(len(set(uids)) == len(uids), f"{place}: UIDs repeat")
+        for e, r in zip(events, rows):
+            for key, field in (("DTSTART", "start"), ("DTEND", "end")):
+                printed = datetime.datetime.fromisoformat(r[field].replace("Z", "+00:00"))
+                s.check(e.decoded(key) == printed, f"{place}: {key} {e.decoded(key)} vs {r}")
+    return None
+
+
 s.run_checks("sun", [("json", check_json), ("iso", check_iso), ("icalendar", check_icalendar),
-                     ("sun days", check_sun_days), ("sun icalendar", check_sun_icalendar)])
+                     ("sun days", check_sun_days), ("sun icalendar", check_sun_icalendar),
+                     ("dark", check_dark), ("dark icalendar", check_dark_icalendar)])

@@ -68,6 +68,9 @@ lunari::MoonReport sample_report() {
     r.moon.diameter_arcmin = 32.91;
     r.moon.bright_limb_deg = 270.25;
     r.moon.waxing = false;
+    r.moon.libration_longitude_deg = -1.2349;
+    r.moon.libration_latitude_deg = 4.2051;
+    r.moon.axis_position_angle_deg = -15.08;
     r.moon.name = lunari::MoonName::kFullMoon;
     r.instant = listed(2025, 3, 14, 6, 58, 0, 0, 2460748.7902777777);
     r.previous = listed(2025, 3, 6, 16, 31, 51, 1, 2460741.188784722);
@@ -98,6 +101,7 @@ TEST(MoonReport, ClassicBlock) {
               "   Illuminated:  100.0 %\n"
               "   Age:          14 days 14 hours\n"
               "   Distance:     362998 km, diameter 32.9'\n"
+              "   Libration:    -1.23 in longitude, +4.21 in latitude; axis -15.08 degrees\n"
               "   Previous:      3/06/2025 16:31:51 UT  First quarter\n"
               "   Next:          3/22/2025 11:29:38 UT  Third quarter\n");
 }
@@ -127,7 +131,8 @@ TEST(MoonReport, JsonObject) {
               "\"phase\":\"full moon\",\"illuminated_fraction\":0.99962,\"phase_angle_deg\":2.25,"
               "\"elongation_deg\":177.75,\"longitude_difference_deg\":180.5,\"age_days\":14.6,"
               "\"distance_km\":362998.4,\"diameter_arcmin\":32.91,\"bright_limb_deg\":270.25,"
-              "\"waxing\":false,"
+              "\"waxing\":false,\"libration_longitude_deg\":-1.2349,"
+              "\"libration_latitude_deg\":4.2051,\"axis_position_angle_deg\":-15.08,"
               "\"previous\":{\"phase\":\"first quarter\",\"time\":\"2025-03-06T16:31:51Z\","
               "\"jd\":2460741.188784722},"
               "\"next\":{\"phase\":\"third quarter\",\"time\":\"2025-03-22T11:29:38Z\","

@@ -51,7 +51,7 @@ check() {
 
 months="1 2 3 4 5 6 7 8 9 10 11 12"
 counts="0 1 2 3 4 5 6 7 8 9"
-all_options="-p --precise --classic --tt -z --zone= -f --format= -e --eclipses -E --eclipses-only --shadow-rule= --now --at= --picture --picture=ascii --picture=svg --rise-set --sun --seasons --solar-terms --place --place= --visible --apsides --nodes --declination --supermoons --supermoons= --moon-names --calendar= --on= --feasts -h --help --version"
+all_options="-p --precise --classic --tt -z --zone= -f --format= -e --eclipses -E --eclipses-only --shadow-rule= --now --at= --picture --picture=ascii --picture=svg --rise-set --sun --dark --seasons --solar-terms --crescent --criterion= --place --place= --visible --apsides --nodes --declination --supermoons --supermoons= --moon-names --calendar= --on= --feasts -h --help --version"
 
 # Options, anywhere before "--": among and after the operands too.
 check "$all_options"            lunari -
