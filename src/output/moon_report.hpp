@@ -34,7 +34,8 @@
 //             Horizon:      above (upper limb over -34'), 368211 km away
 //             Turned:       parallactic angle 0.0, bright limb 245.3 from the zenith
 //             Rise:          8:58   Transit: 12:38   Set: 16:26
-//             Libration:    -4.56 in longitude, +6.66 in latitude; axis -12.18 degrees (from the place)
+//             Libration:    -4.56 in longitude, +6.66 in latitude; axis -12.18 degrees
+//                           (from the place), on one line
 // In the Earth's shadow, the classic block says so after the distance, and
 // JSON adds after "waxing" an "eclipse" object: kind ("lunar"), type (the
 // eclipse's), now ("penumbral", "partial" or "total": how deep the Moon is
