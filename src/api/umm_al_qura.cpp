@@ -73,8 +73,8 @@ class Chain {
         if (!to) return to.status;
         const Result<SunEvents> day_sun = sun_events(from.value, to.value, kMecca);
         if (!day_sun) return day_sun.status;
-        const auto found =
-            std::find_if(day_sun.value.events.begin(), day_sun.value.events.end(), [](const SunEvent& e) {
+        const auto found = std::find_if(
+            day_sun.value.events.begin(), day_sun.value.events.end(), [](const SunEvent& e) {
                 return e.kind == HorizonEventKind::kSet && e.limit == HorizonLimit::kRiseSet;
             });
         const SunEvent* sunset = found == day_sun.value.events.end() ? nullptr : &*found;
