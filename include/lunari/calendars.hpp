@@ -15,7 +15,11 @@
 //   hijri        1 Muharram AH 1 (15 July 622, Julian) to October 3000: the
 //                Umm al-Qura rule at Mecca on the precise new moons, sunsets
 //                and moonsets, numbered from 1 Muharram 1423 = 15 March 2002
-// The feasts serve the years 326 to 9999, each within its calendar's range.
+// The feasts serve the years 326 to 9999, each within its calendar's range;
+// the astronomical Easter (the reform proposed in 1997 for a common date:
+// the Sunday after the first full moon after the March equinox, from the
+// precise full moons and equinoxes, dated in Jerusalem's mean time,
+// 35°13′47″ E) within the precise theories' years, to 3000.
 // docs/calendars.md gives each calendar's rule and sources.
 #ifndef LUNARI_CALENDARS_HPP
 #define LUNARI_CALENDARS_HPP
@@ -93,8 +97,13 @@ struct LunarDate {
 // A feast on its day.
 struct FeastDay {
     Feast feast = Feast::kWesternEaster;
-    const char* calendar = "";  // "gregorian", "julian", "hebrew", "hijri-civil", "chinese"
+    const char* calendar = "";  // "gregorian", "julian", "hebrew", "hijri", "hijri-civil",
+                                // "chinese", "astronomical"
     long long day = 0;          // day number
+    // The astronomical Easter: whether it falls on another day than the
+    // Western (from 1583) or the Orthodox Easter of its year.
+    bool differs_from_western = false;
+    bool differs_from_orthodox = false;
 };
 
 // The first and last day number `calendar` serves.

@@ -423,7 +423,9 @@ def calendar_date(
 def feasts(
     first: datetime.date, last: datetime.date, hijri_rule: Literal["hijri", "hijri-civil"] = "hijri"
 ) -> list[dict[str, Any]]:
-    """The feasts on first .. last in date order: feast, calendar, date, jdn."""
+    """The feasts on first .. last in date order: feast, calendar, date, jdn
+    (and differs_from_western, differs_from_orthodox for the astronomical
+    Easter)."""
 
 def crescent_evenings(
     start: datetime.datetime,

@@ -2,6 +2,7 @@
 // The Moon's calendars for the API: the months, the date in one, the
 // feasts, from the arithmetic calendars of src/lunar_calendar/.
 #include <algorithm>
+#include <cmath>
 
 #include "api/chinese_calendar.hpp"
 #include "api/umm_al_qura.hpp"
@@ -10,7 +11,9 @@
 #include "lunar_calendar/hebrew_calendar.hpp"
 #include "lunar_calendar/tabular_hijri.hpp"
 #include "lunari/calendars.hpp"
+#include "lunari/phases.hpp"
 #include "lunari/posix_time.hpp"
+#include "lunari/sun.hpp"
 #include "numerics_guard.hpp"
 
 namespace lunari {
@@ -227,6 +230,40 @@ void easter_feasts(const DayRange& window, std::vector<FeastDay>* days) {
     }
 }
 
+// The astronomical Easter of `year`: the day number of the Sunday after the
+// day, in Jerusalem's mean time, of the first full moon after the March
+// equinox. False outside the precise theories' years.
+bool astronomical_easter_day(int year, long long* day) {
+    const Result<Instant> from = Instant::from_utc(year, 3, 1, 0, 0, 0);
+    const Result<Instant> to = Instant::from_utc(year, 4, 1, 0, 0, 0);
+    if (!from || !to) return false;
+    const Result<std::vector<Season>> found = seasons(from.value, to.value);
+    if (!found || found.value.empty()) return false;
+    const Result<Phase> full = next_phase(found.value.front().time, PhaseKind::kFullMoon);
+    if (!full) return false;
+    const double local = full.value.time.utc() + 0.5 + kJerusalemMeanTimeSeconds / kSecondsPerDay;
+    const auto full_day = static_cast<long long>(std::floor(local));
+    // Day number 0 was a Monday: a Sunday has (day + 1) % 7 == 0.
+    *day = full_day + 7 - ((full_day + 1) % 7 + 7) % 7;
+    return true;
+}
+
+void astronomical_easter_feasts(const DayRange& window, std::vector<FeastDay>* days) {
+    int first_year = 0, last_year = 0, month = 0, day = 0;
+    date_of_day(window.first, Calendar::kProlepticGregorian, &first_year, &month, &day);
+    date_of_day(window.last, Calendar::kProlepticGregorian, &last_year, &month, &day);
+    for (int year = first_year; year <= last_year; ++year) {
+        long long easter = 0;
+        if (!astronomical_easter_day(year, &easter)) continue;
+        if (easter < window.first || easter > window.last) continue;
+        FeastDay f{Feast::kAstronomicalEaster, "astronomical", easter};
+        f.differs_from_western =
+            year >= kGregorianEasterFirstYear && easter != gregorian_easter_day(year);
+        f.differs_from_orthodox = easter != julian_easter_day(year);
+        days->push_back(f);
+    }
+}
+
 }  // namespace
 
 const char* lunar_calendar_name(LunarCalendar calendar) {
@@ -254,6 +291,7 @@ const char* feast_name(Feast feast) {
         case Feast::kLanternFestival: return "lantern festival";
         case Feast::kDragonBoatFestival: return "dragon boat festival";
         case Feast::kMidAutumnFestival: return "mid-autumn festival";
+        case Feast::kAstronomicalEaster: return "astronomical easter";
     }
     return "";
 }
@@ -401,6 +439,7 @@ Result<std::vector<FeastDay>> feasts(long long first_day, long long last_day,
     }
     const DayRange window{first_day, last_day};
     easter_feasts(window, &result.value);
+    astronomical_easter_feasts(window, &result.value);
     hebrew_feasts(window, &result.value);
     if (hijri_rule == LunarCalendar::kHijriCivil) {
         hijri_civil_feasts(window, &result.value);

@@ -6,6 +6,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "cli/arguments.hpp"
@@ -44,6 +45,7 @@ const char* feast_title(Feast feast) {
         case Feast::kLanternFestival: return "Lantern Festival";
         case Feast::kDragonBoatFestival: return "Dragon Boat Festival";
         case Feast::kMidAutumnFestival: return "Mid-Autumn Festival";
+        case Feast::kAstronomicalEaster: return "Easter (astronomical)";
     }
     return "";
 }
@@ -418,6 +420,17 @@ void write_date(Output& out, const LunarDate& d, long long day, Format format) {
 
 // ---- The feasts.
 
+// Where the astronomical Easter falls on another day than the computus':
+// `lead` and "Western", "Orthodox" or both; "" where it does not.
+std::string differs_words(const FeastDay& f, const char* lead) {
+    if (!f.differs_from_western && !f.differs_from_orthodox) return "";
+    std::string words = lead;
+    if (f.differs_from_western) words += "Western";
+    if (f.differs_from_western && f.differs_from_orthodox) words += " and ";
+    if (f.differs_from_orthodox) words += "Orthodox";
+    return words;
+}
+
 void write_feasts(Output& out, const std::vector<FeastDay>& days, Format format,
                   long long stamp_seconds) {
     char text[160];
@@ -435,6 +448,7 @@ void write_feasts(Output& out, const std::vector<FeastDay>& days, Format format,
                 put(out, "  ");
                 put_padded(out, feast_title(f.feast), 22);
                 put(out, f.calendar);
+                put(out, differs_words(f, "  differs from ").c_str());
                 put(out, "\n");
                 break;
             case Format::kIso:
@@ -444,6 +458,7 @@ void write_feasts(Output& out, const std::vector<FeastDay>& days, Format format,
                 put(out, feast_title(f.feast));
                 put(out, " (");
                 put(out, f.calendar);
+                put(out, differs_words(f, ", differs from ").c_str());
                 put(out, ")\n");
                 break;
             case Format::kJson:
@@ -456,6 +471,12 @@ void write_feasts(Output& out, const std::vector<FeastDay>& days, Format format,
                 put(out, text);
                 put(out, "\",\"jdn\":");
                 put_number(out, f.day);
+                if (f.feast == Feast::kAstronomicalEaster) {
+                    put(out, f.differs_from_western ? ",\"differs_from_western\":true"
+                                                    : ",\"differs_from_western\":false");
+                    put(out, f.differs_from_orthodox ? ",\"differs_from_orthodox\":true"
+                                                     : ",\"differs_from_orthodox\":false");
+                }
                 put(out, "}\n");
                 break;
             default: {

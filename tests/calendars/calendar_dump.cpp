@@ -70,6 +70,9 @@ int main(int argc, char* argv[]) {
             const auto days = lunari::feasts(from, to, lunari::LunarCalendar::kHijriCivil);
             if (!days) return 1;
             for (const lunari::FeastDay& f : days.value) {
+                // The astronomical Easter is the reference's to check
+                // (astronomical_easter_swe_test.cpp), not the arithmetic's.
+                if (f.feast == lunari::Feast::kAstronomicalEaster) continue;
                 std::printf("%s|%s|%lld\n", lunari::feast_name(f.feast), f.calendar, f.day);
             }
         }
