@@ -104,11 +104,7 @@ bool write_crescent(Output& out, const CommandLine& line, const Place& place, co
                                 "theories), less their first and last five days");
             return false;
         }
-        ListingOptions options;
-        options.model = Model::kPrecise;
-        options.scale = line.terrestrial ? Scale::kTerrestrial : Scale::kUtc;
-        options.zone = zone;
-        options.calendar = calendar;
+        const ListingOptions options = event_listing_options(line, zone, calendar);
         report.rows.reserve(found.value.size());
         for (const CrescentEvening& e : found.value) {
             CrescentRow row{e, date_of_day_number(e.day, calendar), {}, {}, {}, {}};
@@ -119,12 +115,7 @@ bool write_crescent(Output& out, const CommandLine& line, const Place& place, co
             report.rows.push_back(row);
         }
     }
-    const FormatContext context{line.terrestrial ? Scale::kTerrestrial : Scale::kUtc,
-                                false,
-                                zone != nullptr,
-                                true,
-                                0,
-                                LUNARI_VERSION};
+    const FormatContext context = event_format_context(line, zone, 0);
     switch (line.format) {
         case Format::kClassic:
             put(out, banner);

@@ -310,12 +310,10 @@ bool write_the_moon(Output& out, const CommandLine& line, const ZoneRule* zone, 
     }
     const Moon& m = moon.value;
 
-    ListingOptions options;
-    options.model = Model::kPrecise;
-    options.scale = line.terrestrial ? Scale::kTerrestrial : Scale::kUtc;
-    options.zone = zone;
-    options.calendar = line.format == Format::kClassic ? Calendar::kJulianGregorian
-                                                       : Calendar::kProlepticGregorian;
+    const ListingOptions options =
+        event_listing_options(line, zone,
+                              line.format == Format::kClassic ? Calendar::kJulianGregorian
+                                                              : Calendar::kProlepticGregorian);
     MoonReport report{};
     report.moon = m;
     report.instant =

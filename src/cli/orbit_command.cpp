@@ -112,12 +112,10 @@ void check_orbit_options(CommandLine& line) {
 
 void write_orbit(Output& out, const CommandLine& line, const ZoneRule* zone, long long dtstamp,
                  const char* banner) {
-    ListingOptions options;
-    options.model = Model::kPrecise;
-    options.scale = line.terrestrial ? Scale::kTerrestrial : Scale::kUtc;
-    options.zone = zone;
-    options.calendar = line.format == Format::kClassic ? Calendar::kJulianGregorian
-                                                       : Calendar::kProlepticGregorian;
+    const ListingOptions options =
+        event_listing_options(line, zone,
+                              line.format == Format::kClassic ? Calendar::kJulianGregorian
+                                                              : Calendar::kProlepticGregorian);
     const long month_index = line.year * 12L + (line.month - 1);
     // The window's days, within the theories' years (the first hours of
     // January -1000 in UT lie before them).
@@ -130,8 +128,7 @@ void write_orbit(Output& out, const CommandLine& line, const ZoneRule* zone, lon
         end, day_start_instant(first_day_of_month(month_index + line.month_count, options.calendar),
                                zone, line.terrestrial));
     const OrbitReport report = report_of(line.orbit, from, std::max(from, to), options);
-    const FormatContext context{options.scale, false,   zone != nullptr,
-                                true,          dtstamp, LUNARI_VERSION};
+    const FormatContext context = event_format_context(line, zone, dtstamp);
     switch (line.format) {
         case Format::kClassic:
             put(out, banner);

@@ -131,6 +131,26 @@ void check_place_options(CommandLine& line) {
     }
 }
 
+ListingOptions event_listing_options(const CommandLine& line, const ZoneRule* zone,
+                                     Calendar calendar) {
+    ListingOptions options;
+    options.model = Model::kPrecise;
+    options.scale = line.terrestrial ? Scale::kTerrestrial : Scale::kUtc;
+    options.zone = zone;
+    options.calendar = calendar;
+    return options;
+}
+
+FormatContext event_format_context(const CommandLine& line, const ZoneRule* zone,
+                                   long long dtstamp) {
+    return FormatContext{line.terrestrial ? Scale::kTerrestrial : Scale::kUtc,
+                         false,
+                         zone != nullptr,
+                         true,
+                         dtstamp,
+                         LUNARI_VERSION};
+}
+
 WindowDays window_days(const CommandLine& line, const ZoneRule* zone, Calendar calendar) {
     const long month_index = line.year * 12L + (line.month - 1);
     WindowDays out{first_day_of_month(month_index, calendar), {}};
@@ -161,11 +181,7 @@ bool write_rise_set(Output& out, const CommandLine& line, const Place& place, co
                                 "theories), less their first and last three days");
             return false;
         }
-        ListingOptions options;
-        options.model = Model::kPrecise;
-        options.scale = line.terrestrial ? Scale::kTerrestrial : Scale::kUtc;
-        options.zone = zone;
-        options.calendar = calendar;
+        const ListingOptions options = event_listing_options(line, zone, calendar);
         bool up = found.value.up_at_start;
         std::size_t next = 0;
         const std::vector<MoonEvent>& events = found.value.events;
@@ -188,12 +204,7 @@ bool write_rise_set(Output& out, const CommandLine& line, const Place& place, co
             report.days.push_back(std::move(day));
         }
     }
-    const FormatContext context{line.terrestrial ? Scale::kTerrestrial : Scale::kUtc,
-                                false,
-                                zone != nullptr,
-                                true,
-                                dtstamp,
-                                LUNARI_VERSION};
+    const FormatContext context = event_format_context(line, zone, dtstamp);
     switch (line.format) {
         case Format::kClassic:
             put(out, banner);

@@ -19,6 +19,7 @@
 #include "cli/driver.hpp"
 #include "lunari/lunari.hpp"
 #include "lunari/observer.hpp"
+#include "output/formats.hpp"
 #include "output/output.hpp"
 
 namespace lunari {
@@ -57,6 +58,15 @@ struct WindowDays {
     std::vector<Instant> starts;
 };
 WindowDays window_days(const CommandLine& line, const ZoneRule* zone, Calendar calendar);
+
+// How an event mode dates its instants: from the precise theories, in TT
+// with --tt (else UTC), in the zone (nullptr: none), in `calendar`. Pure.
+ListingOptions event_listing_options(const CommandLine& line, const ZoneRule* zone,
+                                     Calendar calendar);
+
+// The context of an event mode's forms, DTSTAMP `dtstamp`. Pure.
+FormatContext event_format_context(const CommandLine& line, const ZoneRule* zone,
+                                   long long dtstamp);
 
 // An event's instant dated as the listing dates a phase under `options`
 // (its kind, k and lunation mean nothing). Pure but for the zone's rule.

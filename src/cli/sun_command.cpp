@@ -93,11 +93,7 @@ bool write_sun_days(Output& out, const CommandLine& line, const Place& place, co
                                 "less their first and last three days");
             return false;
         }
-        ListingOptions options;
-        options.model = Model::kPrecise;
-        options.scale = line.terrestrial ? Scale::kTerrestrial : Scale::kUtc;
-        options.zone = zone;
-        options.calendar = calendar;
+        const ListingOptions options = event_listing_options(line, zone, calendar);
         bool above[kHorizonLimitCount];
         for (int k = 0; k < kHorizonLimitCount; ++k) above[k] = found.value.above_at_start[k];
         std::size_t next = 0;
@@ -125,12 +121,7 @@ bool write_sun_days(Output& out, const CommandLine& line, const Place& place, co
             report.days.push_back(std::move(day));
         }
     }
-    const FormatContext context{line.terrestrial ? Scale::kTerrestrial : Scale::kUtc,
-                                false,
-                                zone != nullptr,
-                                true,
-                                dtstamp,
-                                LUNARI_VERSION};
+    const FormatContext context = event_format_context(line, zone, dtstamp);
     switch (line.format) {
         case Format::kClassic:
             put(out, banner);
@@ -189,11 +180,7 @@ bool write_dark_nights(Output& out, const CommandLine& line, const Place& place,
                                 "less their first and last three days");
             return false;
         }
-        ListingOptions options;
-        options.model = Model::kPrecise;
-        options.scale = line.terrestrial ? Scale::kTerrestrial : Scale::kUtc;
-        options.zone = zone;
-        options.calendar = calendar;
+        const ListingOptions options = event_listing_options(line, zone, calendar);
         report.nights.resize(nights);
         for (std::size_t d = 0; d < nights; ++d) {
             report.nights[d].date =
@@ -221,12 +208,7 @@ bool write_dark_nights(Output& out, const CommandLine& line, const Place& place,
             }
         }
     }
-    const FormatContext context{line.terrestrial ? Scale::kTerrestrial : Scale::kUtc,
-                                false,
-                                zone != nullptr,
-                                true,
-                                dtstamp,
-                                LUNARI_VERSION};
+    const FormatContext context = event_format_context(line, zone, dtstamp);
     switch (line.format) {
         case Format::kClassic:
             put(out, banner);
@@ -257,11 +239,7 @@ bool write_solar_terms(Output& out, const CommandLine& line, const ZoneRule* zon
                                 first_day_of_month(month_index + line.month_count, calendar), zone,
                                 line.terrestrial)));
     SolarTermReport report{line.seasons, {}};
-    ListingOptions options;
-    options.model = Model::kPrecise;
-    options.scale = line.terrestrial ? Scale::kTerrestrial : Scale::kUtc;
-    options.zone = zone;
-    options.calendar = calendar;
+    const ListingOptions options = event_listing_options(line, zone, calendar);
     if (line.seasons) {
         const Result<std::vector<Season>> found = seasons(from, to);
         if (!found) {
@@ -283,12 +261,7 @@ bool write_solar_terms(Output& out, const CommandLine& line, const ZoneRule* zon
             report.rows.push_back(SolarTermRow{t, shown_event(t.time, options)});
         }
     }
-    const FormatContext context{line.terrestrial ? Scale::kTerrestrial : Scale::kUtc,
-                                false,
-                                zone != nullptr,
-                                true,
-                                dtstamp,
-                                LUNARI_VERSION};
+    const FormatContext context = event_format_context(line, zone, dtstamp);
     switch (line.format) {
         case Format::kClassic:
             put(out, banner);
