@@ -195,6 +195,7 @@ int main(int argc, char* argv[]) {
         {{lunari, "--calendar=chinese", "1", "2025", "12"}, kWall, kMaxCalendarYearRatio},
         {{lunari, "--calendar=hebrew", "1", "2025", "12"}, kWall, kMaxCalendarYearRatio},
         {{lunari, "--calendar=hijri-civil", "1", "2025", "12"}, kWall, kMaxCalendarYearRatio},
+        {{lunari, "--calendar=hijri", "1", "2025", "12"}, kWall, kMaxCalendarYearRatio},
         {{lunari, "--on=2025-01-29"}, kWall, kMaxOnRatio},
         {{lunari, "--feasts", "1", "2025", "12"}, kWall, kMaxCalendarYearRatio},
         {{lunari, "--feasts", "1", "2025", "120"}, kWall, kMaxFeastDecadeRatio},

@@ -12,8 +12,14 @@
 //                new moons and solar terms; China's standard time UTC+8 from
 //                1929, Beijing's mean solar time, 116°25′ E, before); the
 //                year is the Gregorian year in which the Chinese year began
-//   hijri        not computed by this version: Status::kNotAvailable
-// The feasts serve the years 326 to 9999, each within its calendar's range.
+//   hijri        1 Muharram AH 1 (15 July 622, Julian) to October 3000: the
+//                Umm al-Qura rule at Mecca on the precise new moons, sunsets
+//                and moonsets, numbered from 1 Muharram 1423 = 15 March 2002
+// The feasts serve the years 326 to 9999, each within its calendar's range;
+// the astronomical Easter (the reform proposed in 1997 for a common date:
+// the Sunday after the first full moon after the March equinox, from the
+// precise full moons and equinoxes, dated in Jerusalem's mean time,
+// 35°13′47″ E) within the precise theories' years, to 3000.
 // docs/calendars.md gives each calendar's rule and sources.
 #ifndef LUNARI_CALENDARS_HPP
 #define LUNARI_CALENDARS_HPP
@@ -38,12 +44,15 @@ struct LunarMonth {
     bool has_molad = false;     // Hebrew: the month's molad below
     long long molad_parts = 0;  // parts (1/1080 hour) from 18:00 Jerusalem mean time of
                                 // the evening before 1 Tishrei AM 1
-    bool has_new_moon = false;  // Chinese: the new moon that began it
+    bool has_new_moon = false;  // Chinese, hijri: the new moon that began it
     Instant new_moon;
     int cycle_year = 0;      // Chinese: 1 .. 60 in the sexagenary cycle (1 is Jiazi)
     double margin_s = 0;     // Chinese: seconds between the instant that decides the
                              // month (its new moon, or a principal term that falls on
-                             // its first or last day) and the midnight it must not cross
+                             // its first or last day) and the midnight it must not cross;
+                             // hijri: how far the conjunction or the moonset must move
+                             // against the sunset at Mecca, on the evening that began the
+                             // month, to turn that evening's verdict
     bool uncertain = false;  // margin_s < max(60 s, 3 sigma(Delta T) + 2 s)
 };
 
@@ -88,12 +97,16 @@ struct LunarDate {
 // A feast on its day.
 struct FeastDay {
     Feast feast = Feast::kWesternEaster;
-    const char* calendar = "";  // "gregorian", "julian", "hebrew", "hijri-civil", "chinese"
+    const char* calendar = "";  // "gregorian", "julian", "hebrew", "hijri", "hijri-civil",
+                                // "chinese", "astronomical"
     long long day = 0;          // day number
+    // The astronomical Easter: whether it falls on another day than the
+    // Western (from 1583) or the Orthodox Easter of its year.
+    bool differs_from_western = false;
+    bool differs_from_orthodox = false;
 };
 
-// The first and last day number `calendar` serves; kNotAvailable for
-// hijri.
+// The first and last day number `calendar` serves.
 struct DayRange {
     long long first = 0;
     long long last = 0;
@@ -103,21 +116,22 @@ LUNARI_API Result<DayRange> calendar_days(LunarCalendar calendar);
 // The months of `calendar` whose first day lies in first_day ... last_day,
 // in order. kOutOfRange when a day of the window lies outside the
 // calendar's range, kInvalidArgument when last_day < first_day or the
-// window is longer than 120 years, kNotAvailable for hijri.
+// window is longer than 120 years.
 LUNARI_API Result<std::vector<LunarMonth>> calendar_months(LunarCalendar calendar,
                                                            long long first_day, long long last_day);
 
 // The date of day number `day` in `calendar`. kOutOfRange outside the
-// calendar's range, kNotAvailable for hijri.
+// calendar's range.
 LUNARI_API Result<LunarDate> calendar_date(LunarCalendar calendar, long long day);
 
 // The feasts on first_day ... last_day, in date order (feasts of one day
-// in the order of Feast). The Islamic feasts follow `hijri_rule` (only
-// kHijriCivil is computed by this version). The window lies in the years
+// in the order of Feast). The Islamic feasts follow `hijri_rule`, kHijri
+// (the Umm al-Qura rule, where it serves) or kHijriCivil; another is
+// kInvalidArgument. The window lies in the years
 // 326 to 9999; each feast is given where its calendar serves. Errors as
 // calendar_months.
-LUNARI_API Result<std::vector<FeastDay>> feasts(
-    long long first_day, long long last_day, LunarCalendar hijri_rule = LunarCalendar::kHijriCivil);
+LUNARI_API Result<std::vector<FeastDay>> feasts(long long first_day, long long last_day,
+                                                LunarCalendar hijri_rule = LunarCalendar::kHijri);
 
 }  // namespace lunari
 

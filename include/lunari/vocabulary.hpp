@@ -134,6 +134,8 @@ enum class Feast {
     kLanternFestival,     // 1/15
     kDragonBoatFestival,  // 5/5
     kMidAutumnFestival,   // 8/15
+    kAstronomicalEaster,  // the Sunday after the first full moon after the March
+                          // equinox, dated in Jerusalem's mean time
 };
 
 // The words of the vocabulary: one table for each enumeration above that

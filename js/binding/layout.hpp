@@ -90,6 +90,21 @@
     F(topocentricLibrationLatitudeDeg, r.libration_latitude_deg)   \
     F(topocentricAxisPositionAngleDeg, r.axis_position_angle_deg)
 
+// lunari::ListingPhase: a line of the month listing with its distance and
+// marks (--supermoons, --moon-names); its full moon name comes apart
+// (lunari_js_marked_name).
+#define LUNARI_JS_MARKED(F)                    \
+    F(kind, static_cast<double>(r.phase.kind)) \
+    F(jdUTC, r.phase.jd)                       \
+    F(k, r.phase.k)                            \
+    F(hasDistance, r.has_distance ? 1.0 : 0.0) \
+    F(distanceKm, r.distance_km)               \
+    F(closeness, r.closeness)                  \
+    F(supermoon, r.supermoon ? 1.0 : 0.0)      \
+    F(micromoon, r.micromoon ? 1.0 : 0.0)      \
+    F(monthly, r.monthly_second ? 1.0 : 0.0)   \
+    F(seasonal, r.seasonal_third ? 1.0 : 0.0)
+
 // lunari::LocalEclipse's own figures, after the eclipse's record and
 // before its contacts and risings.
 #define LUNARI_JS_LOCAL(F)                                       \

@@ -6,9 +6,18 @@
 // extreme), the instant's milliseconds, its Julian day of TT, and the
 // distance (km) or the declination (degrees), 0 for a node. Returns the
 // status.
+//
+// lunari_js_marked_phases: the month listing of `count` months from
+// month/year (the precise phases, UTC, the proleptic Gregorian calendar,
+// as the command's JSON) with --supermoons' rule (0 none, 1 closeness, 2
+// nearer than km) and --moon-names (southern: the March equinox's), one
+// LUNARI_JS_MARKED row a line; lunari_js_marked_name(i) the full moon
+// name of line i (a static string) or 0.
 #include "lunari/orbit.hpp"
 
 #include <emscripten/emscripten.h>
+
+#include <vector>
 
 #include "records.hpp"
 
@@ -19,6 +28,12 @@ void append(std::vector<double>& out, int kind, const lunari::Instant& t, double
     out.push_back(lunari_js::ms_of(t));
     out.push_back(t.tt());
     out.push_back(figure);
+}
+
+// The full moon names of the last listing, a line each.
+std::vector<const char*>& marked_names() {
+    static std::vector<const char*> names;
+    return names;
 }
 
 }  // namespace
@@ -51,4 +66,38 @@ extern "C" EMSCRIPTEN_KEEPALIVE int lunari_js_orbit(int which, double from_ms, d
         }
     }
     return 0;
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE int lunari_js_marked_phases(int month, int year, int count,
+                                                            int rule, double km, int names,
+                                                            int southern) {
+    std::vector<double>& out = lunari_js::result();
+    out.clear();
+    marked_names().clear();
+    if (count < 0 || count > lunari::kListingMaxMonths || rule < 0 || rule > 2) {
+        return static_cast<int>(lunari::Status::kInvalidArgument);
+    }
+    lunari::ListingRequest request;
+    request.supermoons = rule == 1   ? lunari::SupermoonRule::kCloseness
+                         : rule == 2 ? lunari::SupermoonRule::kDistance
+                                     : lunari::SupermoonRule::kNone;
+    request.supermoon_km = km;
+    request.moon_names = names != 0;
+    request.southern = southern != 0;
+    std::vector<lunari::ListingPhase> lines(
+        static_cast<std::size_t>(lunari::month_listing_capacity(count)));
+    const lunari::Result<int> n = lunari::month_listing(month, year, count, request, lines.data(),
+                                                        static_cast<int>(lines.size()));
+    if (!n) return static_cast<int>(n.status);
+    for (int i = 0; i < n.value; ++i) {
+        lunari_js::append_marked(out, lines[static_cast<std::size_t>(i)]);
+        marked_names().push_back(lines[static_cast<std::size_t>(i)].full_moon_name);
+    }
+    return 0;
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* lunari_js_marked_name(int i) {
+    const std::vector<const char*>& names = marked_names();
+    return i >= 0 && static_cast<std::size_t>(i) < names.size() ? names[static_cast<std::size_t>(i)]
+                                                                : nullptr;
 }

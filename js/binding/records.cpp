@@ -111,6 +111,10 @@ void append_sky(std::vector<double>& out, const lunari::MoonSky& r) {
     out.insert(out.end(), {LUNARI_JS_SKY(LUNARI_JS_VALUE)});
 }
 
+void append_marked(std::vector<double>& out, const lunari::ListingPhase& r) {
+    out.insert(out.end(), {LUNARI_JS_MARKED(LUNARI_JS_VALUE)});
+}
+
 void append_local(std::vector<double>& out, const lunari::LocalEclipse& r) {
     out.insert(out.end(), {LUNARI_JS_LOCAL(LUNARI_JS_VALUE)});
 }
@@ -165,7 +169,7 @@ const char* layout_names() {
         LUNARI_JS_CONTACT(LUNARI_JS_NAME) ";visible:" LUNARI_JS_VISIBLE_MAXIMUM(
             LUNARI_JS_NAME) ";crescent:" LUNARI_JS_CRESCENT(LUNARI_JS_NAME) ";syzygy:" LUNARI_JS_SYZYGY(LUNARI_JS_NAME) ";crescentInstants:"
             LUNARI_JS_CRESCENT_INSTANTS(LUNARI_JS_PAIR) ";contacts:" LUNARI_JS_CONTACTS(LUNARI_JS_MEMBER)
-        ";risings:" LUNARI_JS_RISINGS(LUNARI_JS_MEMBER);
+        ";risings:" LUNARI_JS_RISINGS(LUNARI_JS_MEMBER) ";marked:" LUNARI_JS_MARKED(LUNARI_JS_NAME);
 }
 
 #undef LUNARI_JS_PAIR

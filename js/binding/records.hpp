@@ -83,6 +83,7 @@ void append_eclipse(std::vector<double>& out, const lunari::Eclipse& r);
 void append_event(std::vector<double>& out, const lunari::MoonEvent& r);
 void append_moon(std::vector<double>& out, const lunari::Moon& r);
 void append_sky(std::vector<double>& out, const lunari::MoonSky& r);
+void append_marked(std::vector<double>& out, const lunari::ListingPhase& r);
 void append_local(std::vector<double>& out, const lunari::LocalEclipse& r);
 // The evening's own figures only (its instants: append_instant).
 void append_crescent(std::vector<double>& out, const lunari::CrescentEvening& r);

@@ -417,3 +417,37 @@ export declare function supermoons(
   count?: number,
   options?: SupermoonOptions,
 ): Syzygy[];
+
+/** A line of the month listing with its distance and marks. */
+export interface MarkedPhase {
+  kind: 'new moon' | 'first quarter' | 'full moon' | 'third quarter';
+  jdUTC: number;
+  k: number;
+  /** With supermoons, a new or full moon's geometric distance at the true syzygy, km. */
+  distanceKm?: number;
+  /** With supermoons: true, (D_apogee - D) / (D_apogee - D_perigee). */
+  closeness?: number;
+  supermoon?: boolean;
+  micromoon?: boolean;
+  /** With moonNames, a full moon's traditional name. */
+  fullMoonName?: string;
+  blueMoon?: 'monthly' | 'seasonal' | 'monthly and seasonal';
+  blackMoon?: 'monthly' | 'seasonal' | 'monthly and seasonal';
+}
+
+export interface MarkOptions {
+  /** true: the closeness rule (0.90 and 0.10); a number: nearer than that many km. */
+  supermoons?: boolean | number;
+  moonNames?: boolean;
+  /** The March equinox decides the Harvest and Hunter's Moons. */
+  southern?: boolean;
+}
+
+/** The month listing of `count` months from month/year, as the command's JSON with
+ * --supermoons[=KM] and --moon-names gives it (years -1000 to 3000). */
+export declare function markedPhases(
+  month: number,
+  year: number,
+  count?: number,
+  options?: MarkOptions,
+): MarkedPhase[];

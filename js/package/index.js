@@ -21,11 +21,15 @@ const wasm = await createLunari({ locateFile: (file) => new URL(file, import.met
 
 // The rows' layouts, as the binding describes them (js/binding/layout.hpp):
 // for each record, the offset of each field by name and its width ($size).
-const LAYOUT = (() => {
-  const at = wasm._lunari_js_layout();
+// The C string at `at` in the WebAssembly memory.
+function cString(at) {
   let end = at;
   while (wasm.HEAPU8[end] !== 0) ++end;
-  const text = new TextDecoder().decode(wasm.HEAPU8.subarray(at, end));
+  return new TextDecoder().decode(wasm.HEAPU8.subarray(at, end));
+}
+
+const LAYOUT = (() => {
+  const text = cString(wasm._lunari_js_layout());
   const layout = {};
   for (const part of text.split(';')) {
     const [record, list] = part.split(':');
@@ -40,6 +44,7 @@ const P = LAYOUT.phase;
 const E = LAYOUT.eclipse;
 const V = LAYOUT.event;
 const M = LAYOUT.moon;
+const MK = LAYOUT.marked;
 const S = LAYOUT.sky;
 const L = LAYOUT.local;
 const I = LAYOUT.instant;
@@ -625,6 +630,51 @@ export function supermoons(month, year, count = 1, options) {
       jdUTC: r[i + SY.jdUTC], lunation: r[i + SY.lunation], distanceKm: r[i + SY.distanceKm],
       closeness: Number.isNaN(closeness) ? null : closeness, supermoon: r[i + SY.supermoon] === 1,
       micromoon: r[i + SY.micromoon] === 1 };
+  }
+  return out;
+}
+
+// The month listing of `count` months from month/year (1 by default) as
+// the command's JSON gives it (the precise phases, UTC), with
+// options.supermoons (true: the closeness rule; a number: nearer than that
+// many km; --supermoons[=KM]) and options.moonNames (--moon-names;
+// options.southern: the March equinox decides the Harvest and Hunter's
+// Moons). Each line: kind, jdUTC, k; with supermoons, a new or full moon's
+// distanceKm, closeness (the closeness rule), supermoon, micromoon; with
+// moonNames, fullMoonName and blueMoon (full) or blackMoon (new):
+// 'monthly', 'seasonal' or 'monthly and seasonal'.
+export function markedPhases(month, year, count = 1, options) {
+  integerOf(month, 'month');
+  integerOf(year, 'year');
+  integerOf(count, 'count');
+  if (month < 1 || month > 12) throw new RangeError('month must be 1 to 12');
+  const o = options ?? {};
+  const rule = o.supermoons === true ? 1 : typeof o.supermoons === 'number' ? 2 : 0;
+  if (rule === 2 && !(o.supermoons > 0 && Number.isFinite(o.supermoons))) {
+    throw new RangeError('options.supermoons must be true or a positive distance in km');
+  }
+  check(wasm._lunari_js_marked_phases(month, year, count, rule, rule === 2 ? o.supermoons : 0,
+    o.moonNames ? 1 : 0, o.southern ? 1 : 0), 'month, year and count', '-1000 to 3000');
+  const r = rows();
+  const out = [];
+  for (let i = 0, line = 0; i < r.length; i += MK.$size, ++line) {
+    const p = { kind: PHASE_KINDS[r[i + MK.kind]], jdUTC: r[i + MK.jdUTC], k: r[i + MK.k] };
+    if (r[i + MK.hasDistance] === 1) {
+      p.distanceKm = r[i + MK.distanceKm];
+      if (rule === 1) p.closeness = r[i + MK.closeness];
+      p.supermoon = r[i + MK.supermoon] === 1;
+      p.micromoon = r[i + MK.micromoon] === 1;
+    }
+    if (o.moonNames) {
+      const name = wasm._lunari_js_marked_name(line);
+      if (name !== 0) p.fullMoonName = cString(name);
+      const monthly = r[i + MK.monthly] === 1, seasonal = r[i + MK.seasonal] === 1;
+      const sense = monthly && seasonal ? 'monthly and seasonal'
+        : monthly ? 'monthly' : seasonal ? 'seasonal' : null;
+      if (sense !== null && p.kind === 'full moon') p.blueMoon = sense;
+      if (sense !== null && p.kind === 'new moon') p.blackMoon = sense;
+    }
+    out.push(p);
   }
   return out;
 }

@@ -48,8 +48,8 @@ test('package.json: lunari, the command\'s version, MIT, an ES module with decla
   const types = new URL(`./node_modules/lunari/${pkg.types}`, import.meta.url);
   assert.match(readFileSync(types, 'utf8'), /export declare function phases/);
   assert.deepEqual(Object.keys(lunari).sort(),
-    ['apsides', 'calendarSvg', 'crescentEvenings', 'declinationExtremes', 'eclipses', 'moon',
-      'moonEvents', 'moonSvg', 'nodes', 'phases', 'supermoons']);
+    ['apsides', 'calendarSvg', 'crescentEvenings', 'declinationExtremes', 'eclipses',
+      'markedPhases', 'moon', 'moonEvents', 'moonSvg', 'nodes', 'phases', 'supermoons']);
 });
 
 // Four centuries from the first accepted year of the precise theory to its
@@ -708,4 +708,41 @@ test('supermoons: the command\'s --supermoons, moon for moon', () => {
     assert.throws(() => lunari.supermoons(...args), (error) => error instanceof type &&
       message.test(error.message), `${message}`);
   }
+});
+
+test('the listing\'s marks: the command\'s --supermoons and --moon-names, line for line', () => {
+  for (const [options, args] of [
+    [{ supermoons: true, moonNames: true }, ['--supermoons', '--moon-names']],
+    [{ supermoons: 360000 }, ['--supermoons=360000']],
+    [{ moonNames: true, southern: true }, ['--moon-names', '--place=33.87S,151.21E']],
+  ]) {
+    for (const year of [2019, 2023, 2024]) {
+      const found = lunari.markedPhases(1, year, 12, options);
+      const listed = jsonLines(...args, '--format=json', '1', String(year), '12');
+      const where = `${args.join(' ')} ${year}`;
+      assert.equal(found.length, listed.length, where);
+      let marked = 0;
+      for (let i = 0; i < listed.length; ++i) {
+        const [m, c] = [found[i], listed[i]];
+        assert.equal(m.kind, c.phase, where);
+        assert.ok(Math.abs(m.jdUTC - c.jd) < 1e-9, where);
+        assert.equal(m.distanceKm === undefined, c.distance_km === undefined, where);
+        if (c.distance_km !== undefined) {
+          assert.ok(Math.abs(m.distanceKm - c.distance_km) < 1e-6, where);
+          assert.equal(m.closeness === undefined, c.closeness === undefined, where);
+          if (c.closeness !== undefined) assert.ok(Math.abs(m.closeness - c.closeness) < 1e-9);
+          assert.equal(m.supermoon, c.supermoon, where);
+          assert.equal(m.micromoon, c.micromoon, where);
+        }
+        assert.equal(m.fullMoonName, c.full_moon_name, where);
+        assert.equal(m.blueMoon, c.blue_moon, where);
+        assert.equal(m.blackMoon, c.black_moon, where);
+        marked += m.blueMoon || m.blackMoon ? 1 : 0;
+      }
+      if (options.moonNames) assert.ok(marked > 0, `${where}: a blue or black moon`);
+    }
+  }
+  assert.throws(() => lunari.markedPhases(1, 3001), RangeError);
+  assert.throws(() => lunari.markedPhases(13, 2025), RangeError);
+  assert.throws(() => lunari.markedPhases(1, 2025, 1, { supermoons: -1 }), RangeError);
 });

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // What the declarations must accept and refuse, under tsc --strict: each
 // line marked as an expected error must be one, every other line none.
-import { moon, moonEvents, eclipses, crescentEvenings } from 'lunari';
-import type { Moon, MoonSky, MoonEvent, Place, CrescentEvening } from 'lunari';
+import { moon, moonEvents, eclipses, crescentEvenings, supermoons } from 'lunari';
+import type { Moon, MoonSky, MoonEvent, Place, CrescentEvening, Syzygy } from 'lunari';
 
 const at = new Date('2025-01-03T18:00:00Z');
 const berlin: Place = { latitude: 52.52, longitude: 13.405 };
@@ -56,3 +56,10 @@ for (const e of evenings) {
 crescentEvenings(at, at, berlin, { criterion: 'danjon' });
 // @ts-expect-error: a place is required
 crescentEvenings(at, at);
+
+// The supermoons: a closeness or null, the limit a number of km.
+const syzygies: Syzygy[] = supermoons(1, 2025, 12, { distanceKm: 360000 });
+const closeness: number | null = syzygies[0]?.closeness ?? null;
+console.log(closeness);
+// @ts-expect-error: the limit is distanceKm
+supermoons(1, 2025, 1, { km: 360000 });

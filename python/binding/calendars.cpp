@@ -115,11 +115,15 @@ void register_calendars(py::module_& m) {
                 d["calendar"] = f.calendar;
                 d["date"] = date_of(f.day);
                 d["jdn"] = f.day;
+                if (f.feast == lunari::Feast::kAstronomicalEaster) {
+                    d["differs_from_western"] = f.differs_from_western;
+                    d["differs_from_orthodox"] = f.differs_from_orthodox;
+                }
                 out.append(d);
             }
             return out;
         },
-        py::arg("first"), py::arg("last"), py::arg("hijri_rule") = "hijri-civil");
+        py::arg("first"), py::arg("last"), py::arg("hijri_rule") = "hijri");
 }
 
 }  // namespace lunari_python

@@ -412,7 +412,7 @@ def calendar_months(
     """The months of the calendar whose first day lies in first .. last, as
     dicts with the keys of the command's JSON (first_day a datetime.date,
     new_moon an aware UTC datetime or None). ValueError outside the
-    calendar's range and for 'hijri', which this version does not compute."""
+    calendar's range."""
 
 def calendar_date(
     calendar: Literal["chinese", "hijri", "hijri-civil", "hebrew"], date: datetime.date
@@ -421,9 +421,11 @@ def calendar_date(
     month, leap, name, day (and cycle_year for the Chinese)."""
 
 def feasts(
-    first: datetime.date, last: datetime.date, hijri_rule: Literal["hijri-civil"] = "hijri-civil"
+    first: datetime.date, last: datetime.date, hijri_rule: Literal["hijri", "hijri-civil"] = "hijri"
 ) -> list[dict[str, Any]]:
-    """The feasts on first .. last in date order: feast, calendar, date, jdn."""
+    """The feasts on first .. last in date order: feast, calendar, date, jdn
+    (and differs_from_western, differs_from_orthodox for the astronomical
+    Easter)."""
 
 def crescent_evenings(
     start: datetime.datetime,

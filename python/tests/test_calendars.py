@@ -53,8 +53,8 @@ def test_feasts_are_the_commands():
 @pytest.mark.parametrize("call,message", [
     (lambda: lunari.calendar_months("julian", datetime.date(2025, 1, 1), datetime.date(2025, 2, 1)),
      "calendar must be"),
-    (lambda: lunari.calendar_months("hijri", datetime.date(2025, 1, 1), datetime.date(2025, 2, 1)),
-     "not computed"),
+    (lambda: lunari.calendar_months("hijri", datetime.date(600, 1, 1), datetime.date(600, 2, 1)),
+     "calendar_months"),
     (lambda: lunari.calendar_months("chinese", datetime.date(1600, 1, 1), datetime.date(1600, 2, 1)),
      "calendar_months"),
     (lambda: lunari.calendar_date("hebrew", "2025-01-01"), "datetime.date"),

@@ -17,7 +17,8 @@ namespace {
 // Beijing's mean solar time, 116°25′ E, and China's standard time.
 constexpr double kBeijingMeanTimeSeconds = (116.0 + 25.0 / 60.0) * 240.0;
 constexpr double kChinaStandardSeconds = 8 * 3600.0;
-// The stated error of the engine's new moons and solar terms, seconds.
+// The stated error of the engine's new moons, solar terms, sunsets and
+// moonsets, seconds.
 constexpr double kEngineErrorSeconds = 2.0;
 constexpr double kLeastMarginSeconds = 60.0;
 // The December solstice: the term of 270 degrees.
@@ -54,11 +55,6 @@ struct DatedInstant {
     int index;  // the solar term's index, 0 for a new moon
 };
 
-double limit_of(const Instant& t) {
-    return std::fmax(kLeastMarginSeconds,
-                     3.0 * delta_t_sigma_seconds(t.tt()) + kEngineErrorSeconds);
-}
-
 Instant instant_of_day(long long day) {
     const double jd =
         std::clamp(static_cast<double>(day) - 0.5, kPreciseFirstJd + 1.0, kPreciseEndJd - 1.0);
@@ -66,6 +62,11 @@ Instant instant_of_day(long long day) {
 }
 
 }  // namespace
+
+double calendar_margin_limit_s(const Instant& t) {
+    return std::fmax(kLeastMarginSeconds,
+                     3.0 * delta_t_sigma_seconds(t.tt()) + kEngineErrorSeconds);
+}
 
 long long chinese_first_day() { return gregorian_day_number(1645, 1, 1); }
 long long chinese_last_day() { return gregorian_day_number(3000, 11, 21); }
@@ -179,7 +180,7 @@ Status chinese_months(long long first_day, long long last_day, std::vector<Lunar
             bool any = false;
             terms_in(k, &any, &margin, &closest);
             month.margin_s = margin;
-            month.uncertain = margin < limit_of(*closest);
+            month.uncertain = margin < calendar_margin_limit_s(*closest);
             if (month.first_day >= first_day && month.first_day <= last_day)
                 months->push_back(month);
         }

@@ -24,6 +24,11 @@
 
 namespace lunari {
 
+// The least margin a calendar's month is certain with, seconds, for an
+// instant that decides it: max(60 s, 3 sigma(Delta T) + the engine's
+// stated error of 2 s).
+double calendar_margin_limit_s(const Instant& t);
+
 // The first and last day number served.
 long long chinese_first_day();
 long long chinese_last_day();

@@ -2,14 +2,18 @@
 // The Moon's calendars for the API: the months, the date in one, the
 // feasts, from the arithmetic calendars of src/lunar_calendar/.
 #include <algorithm>
+#include <cmath>
 
 #include "api/chinese_calendar.hpp"
+#include "api/umm_al_qura.hpp"
 #include "calendar/civil_calendar.hpp"
 #include "lunar_calendar/computus.hpp"
 #include "lunar_calendar/hebrew_calendar.hpp"
 #include "lunar_calendar/tabular_hijri.hpp"
 #include "lunari/calendars.hpp"
+#include "lunari/phases.hpp"
 #include "lunari/posix_time.hpp"
+#include "lunari/sun.hpp"
 #include "numerics_guard.hpp"
 
 namespace lunari {
@@ -62,7 +66,9 @@ bool served_days(LunarCalendar calendar, DayRange* range) {
         case LunarCalendar::kChinese:
             *range = DayRange{chinese_first_day(), chinese_last_day()};
             return true;
-        case LunarCalendar::kHijri: return false;
+        case LunarCalendar::kHijri:
+            *range = DayRange{umm_al_qura_first_day(), umm_al_qura_last_day()};
+            return true;
     }
     return false;
 }
@@ -172,6 +178,23 @@ void hijri_civil_feasts(const DayRange& window, std::vector<FeastDay>* days) {
     }
 }
 
+Status umm_al_qura_feasts(const DayRange& window, std::vector<FeastDay>* days) {
+    // Eid al-Adha, the latest feast of a month, falls on its 10th day.
+    const long long first = std::max(window.first - 30, umm_al_qura_first_day());
+    const long long last = std::min(window.last, umm_al_qura_last_day());
+    if (first > last) return Status::kOk;
+    std::vector<LunarMonth> months;
+    const Status status = umm_al_qura_months(first, last, &months);
+    if (status != Status::kOk) return status;
+    for (const LunarMonth& m : months) {
+        if (m.month == 1) add_feast(Feast::kIslamicNewYear, "hijri", m.first_day, window, days);
+        if (m.month == 9) add_feast(Feast::kRamadan, "hijri", m.first_day, window, days);
+        if (m.month == 10) add_feast(Feast::kEidAlFitr, "hijri", m.first_day, window, days);
+        if (m.month == 12) add_feast(Feast::kEidAlAdha, "hijri", m.first_day + 9, window, days);
+    }
+    return Status::kOk;
+}
+
 Status chinese_feasts(const DayRange& window, std::vector<FeastDay>* days) {
     // A month 1 or 8 that began up to 14 days before the window holds a
     // feast in it.
@@ -207,6 +230,40 @@ void easter_feasts(const DayRange& window, std::vector<FeastDay>* days) {
     }
 }
 
+// The astronomical Easter of `year`: the day number of the Sunday after the
+// day, in Jerusalem's mean time, of the first full moon after the March
+// equinox. False outside the precise theories' years.
+bool astronomical_easter_day(int year, long long* day) {
+    const Result<Instant> from = Instant::from_utc(year, 3, 1, 0, 0, 0);
+    const Result<Instant> to = Instant::from_utc(year, 4, 1, 0, 0, 0);
+    if (!from || !to) return false;
+    const Result<std::vector<Season>> found = seasons(from.value, to.value);
+    if (!found || found.value.empty()) return false;
+    const Result<Phase> full = next_phase(found.value.front().time, PhaseKind::kFullMoon);
+    if (!full) return false;
+    const double local = full.value.time.utc() + 0.5 + kJerusalemMeanTimeSeconds / kSecondsPerDay;
+    const auto full_day = static_cast<long long>(std::floor(local));
+    // Day number 0 was a Monday: a Sunday has (day + 1) % 7 == 0.
+    *day = full_day + 7 - ((full_day + 1) % 7 + 7) % 7;
+    return true;
+}
+
+void astronomical_easter_feasts(const DayRange& window, std::vector<FeastDay>* days) {
+    int first_year = 0, last_year = 0, month = 0, day = 0;
+    date_of_day(window.first, Calendar::kProlepticGregorian, &first_year, &month, &day);
+    date_of_day(window.last, Calendar::kProlepticGregorian, &last_year, &month, &day);
+    for (int year = first_year; year <= last_year; ++year) {
+        long long easter = 0;
+        if (!astronomical_easter_day(year, &easter)) continue;
+        if (easter < window.first || easter > window.last) continue;
+        FeastDay f{Feast::kAstronomicalEaster, "astronomical", easter};
+        f.differs_from_western =
+            year >= kGregorianEasterFirstYear && easter != gregorian_easter_day(year);
+        f.differs_from_orthodox = easter != julian_easter_day(year);
+        days->push_back(f);
+    }
+}
+
 }  // namespace
 
 const char* lunar_calendar_name(LunarCalendar calendar) {
@@ -234,6 +291,7 @@ const char* feast_name(Feast feast) {
         case Feast::kLanternFestival: return "lantern festival";
         case Feast::kDragonBoatFestival: return "dragon boat festival";
         case Feast::kMidAutumnFestival: return "mid-autumn festival";
+        case Feast::kAstronomicalEaster: return "astronomical easter";
     }
     return "";
 }
@@ -295,6 +353,9 @@ Result<std::vector<LunarMonth>> calendar_months(LunarCalendar calendar, long lon
     }
     if (calendar == LunarCalendar::kChinese) {
         result.status = chinese_months(first_day, last_day, &result.value);
+    } else if (calendar == LunarCalendar::kHijri) {
+        result.status = umm_al_qura_months(first_day, last_day, &result.value);
+        for (LunarMonth& m : result.value) m.name = kHijriMonthNames[m.month - 1];
     } else if (calendar == LunarCalendar::kHebrew) {
         hebrew_months(first_day, last_day, &result.value);
     } else {
@@ -331,6 +392,19 @@ Result<LunarDate> calendar_date(LunarCalendar calendar, long long day) {
         date.name = m.name;
         date.day = static_cast<int>(day - m.first_day) + 1;
         date.cycle_year = m.cycle_year;
+    } else if (calendar == LunarCalendar::kHijri) {
+        // The month that holds the day began at most 30 days before it.
+        std::vector<LunarMonth> months;
+        result.status = umm_al_qura_months(std::max(day - 30, served.first), day, &months);
+        if (!result || months.empty()) {
+            if (result) result.status = Status::kOutOfRange;
+            return result;
+        }
+        const LunarMonth& m = months.back();
+        date.year = m.year;
+        date.month = m.month;
+        date.name = kHijriMonthNames[m.month - 1];
+        date.day = static_cast<int>(day - m.first_day) + 1;
     } else if (calendar == LunarCalendar::kHebrew) {
         const HebrewDate at = hebrew_date_of_day(day);
         const HebrewMonth m = hebrew_month_at(at.year, at.index);
@@ -352,9 +426,8 @@ Result<LunarDate> calendar_date(LunarCalendar calendar, long long day) {
 Result<std::vector<FeastDay>> feasts(long long first_day, long long last_day,
                                      LunarCalendar hijri_rule) {
     Result<std::vector<FeastDay>> result;
-    if (hijri_rule != LunarCalendar::kHijriCivil) {
-        result.status =
-            hijri_rule == LunarCalendar::kHijri ? Status::kNotAvailable : Status::kInvalidArgument;
+    if (hijri_rule != LunarCalendar::kHijriCivil && hijri_rule != LunarCalendar::kHijri) {
+        result.status = Status::kInvalidArgument;
         return result;
     }
     result.status = check_window(first_day, last_day);
@@ -366,8 +439,14 @@ Result<std::vector<FeastDay>> feasts(long long first_day, long long last_day,
     }
     const DayRange window{first_day, last_day};
     easter_feasts(window, &result.value);
+    astronomical_easter_feasts(window, &result.value);
     hebrew_feasts(window, &result.value);
-    hijri_civil_feasts(window, &result.value);
+    if (hijri_rule == LunarCalendar::kHijriCivil) {
+        hijri_civil_feasts(window, &result.value);
+    } else {
+        result.status = umm_al_qura_feasts(window, &result.value);
+        if (!result) return result;
+    }
     result.status = chinese_feasts(window, &result.value);
     if (!result) return result;
     std::stable_sort(result.value.begin(), result.value.end(),

@@ -6,6 +6,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "cli/arguments.hpp"
@@ -23,7 +24,10 @@ const char* const kCalendarNames[] = {"chinese", "hijri", "hijri-civil", "hebrew
 constexpr int kCalendarCount = static_cast<int>(sizeof kCalendarNames / sizeof kCalendarNames[0]);
 // The calendars this version computes, in the order --on lists them.
 constexpr LunarCalendar kComputed[] = {LunarCalendar::kChinese, LunarCalendar::kHebrew,
-                                       LunarCalendar::kHijriCivil};
+                                       LunarCalendar::kHijri, LunarCalendar::kHijriCivil};
+// The calendars --on gives without --calendar (the Umm al-Qura date only
+// with --calendar=hijri, for now).
+bool listed_by_on(LunarCalendar calendar) { return calendar != LunarCalendar::kHijri; }
 
 // The feasts' names in the classic table and iCalendar.
 const char* feast_title(Feast feast) {
@@ -41,6 +45,7 @@ const char* feast_title(Feast feast) {
         case Feast::kLanternFestival: return "Lantern Festival";
         case Feast::kDragonBoatFestival: return "Dragon Boat Festival";
         case Feast::kMidAutumnFestival: return "Mid-Autumn Festival";
+        case Feast::kAstronomicalEaster: return "Easter (astronomical)";
     }
     return "";
 }
@@ -190,14 +195,17 @@ void put_padded(Output& out, const char* text, int width) {
     for (int i = text_width(text); i < width; ++i) put(out, " ");
 }
 
-// A Chinese month's new moon in UTC, its year's name, and its doubt.
+// A Chinese month's year's name, a Chinese or Umm al-Qura month's new moon
+// in UTC, and its doubt.
 void put_new_moon(Output& out, const LunarMonth& m, bool iso) {
     if (!m.has_new_moon) return;
-    const CycleYearName y = cycle_year_name(m.cycle_year);
     char text[160];
-    (void)std::snprintf(text, sizeof text, "%s%s%s %s%s %s", iso ? ", " : "  ", y.stem, y.branch,
-                        y.stem_character, y.branch_character, y.animal);
-    put(out, text);
+    if (m.calendar == LunarCalendar::kChinese) {
+        const CycleYearName y = cycle_year_name(m.cycle_year);
+        (void)std::snprintf(text, sizeof text, "%s%s%s %s%s %s", iso ? ", " : "  ", y.stem,
+                            y.branch, y.stem_character, y.branch_character, y.animal);
+        put(out, text);
+    }
     put(out, iso ? ", new moon " : "  new moon ");
     put(out, m.new_moon.iso8601().c_str());
     if (m.uncertain) {
@@ -286,8 +294,11 @@ void write_months_json(Output& out, const std::vector<LunarMonth>& months) {
             put(out, "\",\"new_moon_jd\":");
             format_json_number(m.new_moon.utc(), text, sizeof text);
             put(out, text);
-            put(out, ",\"scale\":\"UTC\",\"cycle_year\":");
-            put_number(out, m.cycle_year);
+            put(out, ",\"scale\":\"UTC\"");
+            if (m.calendar == LunarCalendar::kChinese) {
+                put(out, ",\"cycle_year\":");
+                put_number(out, m.cycle_year);
+            }
             put(out, m.uncertain ? ",\"uncertain\":true,\"margin_s\":"
                                  : ",\"uncertain\":false,\"margin_s\":");
             (void)std::snprintf(text, sizeof text, "%.0f", std::floor(m.margin_s));
@@ -409,6 +420,17 @@ void write_date(Output& out, const LunarDate& d, long long day, Format format) {
 
 // ---- The feasts.
 
+// Where the astronomical Easter falls on another day than the computus':
+// `lead` and "Western", "Orthodox" or both; "" where it does not.
+std::string differs_words(const FeastDay& f, const char* lead) {
+    if (!f.differs_from_western && !f.differs_from_orthodox) return "";
+    std::string words = lead;
+    if (f.differs_from_western) words += "Western";
+    if (f.differs_from_western && f.differs_from_orthodox) words += " and ";
+    if (f.differs_from_orthodox) words += "Orthodox";
+    return words;
+}
+
 void write_feasts(Output& out, const std::vector<FeastDay>& days, Format format,
                   long long stamp_seconds) {
     char text[160];
@@ -426,6 +448,7 @@ void write_feasts(Output& out, const std::vector<FeastDay>& days, Format format,
                 put(out, "  ");
                 put_padded(out, feast_title(f.feast), 22);
                 put(out, f.calendar);
+                put(out, differs_words(f, "  differs from ").c_str());
                 put(out, "\n");
                 break;
             case Format::kIso:
@@ -435,6 +458,7 @@ void write_feasts(Output& out, const std::vector<FeastDay>& days, Format format,
                 put(out, feast_title(f.feast));
                 put(out, " (");
                 put(out, f.calendar);
+                put(out, differs_words(f, ", differs from ").c_str());
                 put(out, ")\n");
                 break;
             case Format::kJson:
@@ -447,6 +471,12 @@ void write_feasts(Output& out, const std::vector<FeastDay>& days, Format format,
                 put(out, text);
                 put(out, "\",\"jdn\":");
                 put_number(out, f.day);
+                if (f.feast == Feast::kAstronomicalEaster) {
+                    put(out, f.differs_from_western ? ",\"differs_from_western\":true"
+                                                    : ",\"differs_from_western\":false");
+                    put(out, f.differs_from_orthodox ? ",\"differs_from_orthodox\":true"
+                                                     : ",\"differs_from_orthodox\":false");
+                }
                 put(out, "}\n");
                 break;
             default: {
@@ -527,17 +557,11 @@ bool check_calendar_options(CommandLine& line) {
             return false;
         }
         const auto calendar = static_cast<LunarCalendar>(chosen);
-        if (calendar == LunarCalendar::kHijri) {
-            (void)std::snprintf(text, sizeof text,
-                                "--calendar=%s is not computed by this version: chinese, "
-                                "hebrew and hijri-civil are",
-                                kCalendarNames[chosen]);
-            return fail_line(line, text);
-        }
-        if (line.feasts && calendar != LunarCalendar::kHijriCivil) {
+        if (line.feasts && calendar != LunarCalendar::kHijriCivil &&
+            calendar != LunarCalendar::kHijri) {
             return fail_line(line,
-                             "--feasts takes --calendar=hijri-civil, the rule of the Islamic "
-                             "feasts, and no other calendar");
+                             "--feasts takes --calendar=hijri or hijri-civil, the rule of the "
+                             "Islamic feasts, and no other calendar");
         }
     }
     if (line.on != nullptr) {
@@ -575,7 +599,7 @@ bool write_calendars(Output& out, const CommandLine& line, long long stamp, cons
         (void)read_iso_date(line.on, &day);
         std::vector<LunarDate> dates;
         for (const LunarCalendar c : kComputed) {
-            if (one_calendar && c != calendar) continue;
+            if (one_calendar ? c != calendar : !listed_by_on(c)) continue;
             const Result<LunarDate> date = calendar_date(c, day);
             if (date) {
                 dates.push_back(date.value);
@@ -616,7 +640,8 @@ bool write_calendars(Output& out, const CommandLine& line, long long stamp, cons
     if (line.feasts) {
         std::vector<FeastDay> days;
         if (any) {
-            const Result<std::vector<FeastDay>> found = feasts(first, last);
+            const Result<std::vector<FeastDay>> found =
+                feasts(first, last, one_calendar ? calendar : LunarCalendar::kHijri);
             if (!found) return fail(message, size, "--feasts covers the years 326 to 9999");
             days = found.value;
         }

@@ -60,7 +60,7 @@ const char kHelp[] =
     "      --shadow-rule=RULE  Earth's shadow for lunar eclipses: danjon\n"
     "                       (the default) or chauvenet\n"
     "      --now            the Moon now: its phase, illuminated fraction, age,\n"
-    "                       distance and the principal phases either side\n"
+    "                       distance, libration and the principal phases either side\n"
     "      --at=INSTANT     the same at 2025-03-14T06:58Z, 2025-03-14T07:58+01:00,\n"
     "                       a date and time in --zone (else UTC), or @SECONDS\n"
     "      --picture[=ascii|svg]  with --now or --at: a picture of the disc\n"
@@ -86,8 +86,8 @@ const char kHelp[] =
     "      --criterion=NAME  with --crescent, which decides the naked-eye\n"
     "                       verdict: odeh (the default) or yallop\n"
     "      --calendar=NAME  the months of a lunar calendar that begin in the\n"
-    "                       months: chinese (1645 to 3000), hebrew or\n"
-    "                       hijri-civil (hijri is named, not yet computed)\n"
+    "                       months: chinese (1645 to 3000), hebrew,\n"
+    "                       hijri (Umm al-Qura, 622 to 3000) or hijri-civil\n"
     "      --on=DATE        the date YYYY-MM-DD in --calendar's calendar, or in\n"
     "                       each\n"
     "      --feasts         Easter, Passover, Rosh Hashanah, Yom Kippur, Ramadan,\n"
@@ -264,6 +264,25 @@ void month_of(long long now, const ZoneRule* zone, int* month, int* year) {
     *year = date.year;
 }
 
+// An event mode's window, read for the precise theories' years (without
+// operands the current month in the zone), and its iCalendar DTSTAMP (now,
+// or SOURCE_DATE_EPOCH with --format=ics). The fault's message, or
+// nullptr.
+const char* read_event_window(CommandLine& line, const Environment& environment,
+                              const ZoneRule* zone, long long* stamp) {
+    int current_month = 1, current_year = 1970;
+    if (line.operand_count == 0) month_of(environment.now, zone, &current_month, &current_year);
+    line.precise = true;  // the precise theories' years
+    read_operands(line, current_month, current_year);
+    if (line.action != Action::kList) return line.error;
+    *stamp = environment.now;
+    if (line.format == Format::kIcs && environment.source_date_epoch != nullptr &&
+        !read_epoch(environment.source_date_epoch, stamp)) {
+        return "SOURCE_DATE_EPOCH is not a count of seconds since 1970";
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 int run_lunari(int argc, const char* const argv[], std::FILE* out_stream, std::FILE* err,
@@ -318,17 +337,9 @@ int run_lunari(int argc, const char* const argv[], std::FILE* out_stream, std::F
     if (line.orbit != OrbitMode::kNone) {
         check_orbit_options(line);
         if (line.action != Action::kList) return reject(err, line.error);
-        int current_month = 1, current_year = 1970;
-        if (line.operand_count == 0) {
-            month_of(environment.now, zone, &current_month, &current_year);
-        }
-        line.precise = true;  // the precise theories' years
-        read_operands(line, current_month, current_year);
-        if (line.action != Action::kList) return reject(err, line.error);
-        long long stamp = environment.now;
-        if (line.format == Format::kIcs && environment.source_date_epoch != nullptr &&
-            !read_epoch(environment.source_date_epoch, &stamp)) {
-            return reject(err, "SOURCE_DATE_EPOCH is not a count of seconds since 1970");
+        long long stamp = 0;
+        if (const char* fault = read_event_window(line, environment, zone, &stamp)) {
+            return reject(err, fault);
         }
         write_orbit(out, line, zone, stamp, kBanner);
         return finish_with(out, err, kExitSuccess);
@@ -350,13 +361,10 @@ int run_lunari(int argc, const char* const argv[], std::FILE* out_stream, std::F
     if (line.action != Action::kList) return reject(err, line.error);
 
     if (line.crescent) {
-        int current_month = 1, current_year = 1970;
-        if (line.operand_count == 0) {
-            month_of(environment.now, zone, &current_month, &current_year);
+        long long stamp = 0;
+        if (const char* fault = read_event_window(line, environment, zone, &stamp)) {
+            return reject(err, fault);
         }
-        line.precise = true;  // the precise theories' years
-        read_operands(line, current_month, current_year);
-        if (line.action != Action::kList) return reject(err, line.error);
         char message[kCommandLineErrorSize];
         if (!write_crescent(out, line, place, zone, kBanner, message, sizeof message)) {
             return reject(err, message);
@@ -365,17 +373,9 @@ int run_lunari(int argc, const char* const argv[], std::FILE* out_stream, std::F
     }
 
     if (sun_mode_name(line) != nullptr) {
-        int current_month = 1, current_year = 1970;
-        if (line.operand_count == 0) {
-            month_of(environment.now, zone, &current_month, &current_year);
-        }
-        line.precise = true;  // the precise theories' years
-        read_operands(line, current_month, current_year);
-        if (line.action != Action::kList) return reject(err, line.error);
-        long long stamp = environment.now;
-        if (line.format == Format::kIcs && environment.source_date_epoch != nullptr &&
-            !read_epoch(environment.source_date_epoch, &stamp)) {
-            return reject(err, "SOURCE_DATE_EPOCH is not a count of seconds since 1970");
+        long long stamp = 0;
+        if (const char* fault = read_event_window(line, environment, zone, &stamp)) {
+            return reject(err, fault);
         }
         char message[kCommandLineErrorSize];
         const bool written =
@@ -389,17 +389,9 @@ int run_lunari(int argc, const char* const argv[], std::FILE* out_stream, std::F
     }
 
     if (line.rise_set) {
-        int current_month = 1, current_year = 1970;
-        if (line.operand_count == 0) {
-            month_of(environment.now, zone, &current_month, &current_year);
-        }
-        line.precise = true;  // the precise theories' years
-        read_operands(line, current_month, current_year);
-        if (line.action != Action::kList) return reject(err, line.error);
-        long long stamp = environment.now;
-        if (line.format == Format::kIcs && environment.source_date_epoch != nullptr &&
-            !read_epoch(environment.source_date_epoch, &stamp)) {
-            return reject(err, "SOURCE_DATE_EPOCH is not a count of seconds since 1970");
+        long long stamp = 0;
+        if (const char* fault = read_event_window(line, environment, zone, &stamp)) {
+            return reject(err, fault);
         }
         char message[kCommandLineErrorSize];
         if (!write_rise_set(out, line, place, zone, stamp, kBanner, message, sizeof message)) {

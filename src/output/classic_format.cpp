@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <cstring>
 
+#include "output/classic_time.hpp"
 #include "output/formats.hpp"
 #include "output/text_line.hpp"
 
@@ -70,18 +71,7 @@ void write_classic(Output& out, const ListingPhase* phases, int count,
         const char* label = context.zoned ? phase.zone_abbreviation : terrestrial ? "TT" : "UT";
         const char* eclipse = eclipse_phrase(phases[i]);
         TextLine<160> line;
-        line.put(' ');
-        line.put(w.month, 2, ' ');
-        line.put('/');
-        line.put(w.day, 2, '0');
-        line.put('/');
-        line.put(w.year, 0, ' ');
-        line.put(' ');
-        line.put(w.hour, 2, ' ');
-        line.put(':');
-        line.put(w.minute, 2, '0');
-        line.put(':');
-        line.put(w.second, 2, '0');
+        put_classic_time(line, w);
         line.put(' ');
         line.put(label);
         line.put("  ");

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "output/classic_time.hpp"
 #include "output/rise_set_format.hpp"
 #include "output/text_line.hpp"
 
@@ -183,35 +184,29 @@ void write_crescent_classic(Output& out, const CrescentReport& report,
     head.put(clock);
     head.put('\n');
     put(out, head.c_str());
-    Line names;
-    put_fixed_text(names, "Date", kDateWidth);
-    put_fixed_text(names, "Sunset", kSunsetWidth);
-    put_fixed_text(names, "Moonset", kMoonsetWidth);
-    put_fixed_text(names, "Lag", kLagWidth);
-    put_fixed_text(names, "Best", kBestWidth);
-    put_fixed_text(names, "Age", kAgeWidth);
+    Line heading;
+    put_fixed_text(heading, "Date", kDateWidth);
+    put_fixed_text(heading, "Sunset", kSunsetWidth);
+    put_fixed_text(heading, "Moonset", kMoonsetWidth);
+    put_fixed_text(heading, "Lag", kLagWidth);
+    put_fixed_text(heading, "Best", kBestWidth);
+    put_fixed_text(heading, "Age", kAgeWidth);
     for (const char* name :
          {"Moon", "Sun", "ARCL", "ARCL'", "ARCV", "ARCV'", "DAZ", "DAZ'", "W'"}) {
-        put_fixed_text(names, name, kAngleWidth);
+        put_fixed_text(heading, name, kAngleWidth);
     }
-    put_fixed_text(names, "q", kCriterionWidth);
-    names.put("  ");
-    put_fixed_text(names, "V", kCriterionWidth);
-    names.put('\n');
-    put(out, names.c_str());
+    put_fixed_text(heading, "q", kCriterionWidth);
+    heading.put("  ");
+    put_fixed_text(heading, "V", kCriterionWidth);
+    heading.put('\n');
+    put(out, heading.c_str());
     for (std::size_t i = 0; i < report.rows.size(); ++i) {
         const CrescentRow& row = report.rows[i];
         if (i == 0 || !(report.rows[i - 1].evening.conjunction == row.evening.conjunction)) {
             const CivilTime& w = row.new_moon.when;
             Line line;
-            line.put(" New moon ");
-            put_date(line, w);
-            line.put(' ');
-            line.put(w.hour, 2, ' ');
-            line.put(':');
-            line.put(w.minute, 2, '0');
-            line.put(':');
-            line.put(w.second, 2, '0');
+            line.put(" New moon");
+            put_classic_time(line, w);
             line.put(' ');
             line.put(scale_label(row.new_moon, context));
             line.put('\n');

@@ -2,6 +2,7 @@
 #include "output/orbit_format.hpp"
 
 #include "numerics_guard.hpp"
+#include "output/classic_time.hpp"
 #include "output/text_line.hpp"
 
 namespace lunari {
@@ -43,18 +44,7 @@ void write_orbit_classic(Output& out, const OrbitReport& report, const FormatCon
     for (const OrbitLine& e : report.lines) {
         const CivilTime& w = e.shown.when;
         TextLine<160> line;
-        line.put(' ');
-        line.put(w.month, 2, ' ');
-        line.put('/');
-        line.put(w.day, 2, '0');
-        line.put('/');
-        line.put(w.year, 0, ' ');
-        line.put(' ');
-        line.put(w.hour, 2, ' ');
-        line.put(':');
-        line.put(w.minute, 2, '0');
-        line.put(':');
-        line.put(w.second, 2, '0');
+        put_classic_time(line, w);
         line.put(' ');
         line.put(context.zoned ? e.shown.zone_abbreviation : terrestrial ? "TT" : "UT");
         line.put("  ");

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "output/classic_time.hpp"
 #include "output/rise_set_format.hpp"
 #include "output/text_line.hpp"
 
@@ -49,18 +50,7 @@ void write_solar_terms_classic(Output& out, const SolarTermReport& report,
     for (const SolarTermRow& row : report.rows) {
         const CivilTime& w = row.shown.when;
         TextLine<256> line;
-        line.put(' ');
-        line.put(w.month, 2, ' ');
-        line.put('/');
-        line.put(w.day, 2, '0');
-        line.put('/');
-        line.put(w.year, 0, ' ');
-        line.put(' ');
-        line.put(w.hour, 2, ' ');
-        line.put(':');
-        line.put(w.minute, 2, '0');
-        line.put(':');
-        line.put(w.second, 2, '0');
+        put_classic_time(line, w);
         line.put(' ');
         line.put(scale_label(row.shown, context));
         line.put("  ");

@@ -3,7 +3,8 @@
 // month or a year, for calendar_sweep_test.py to hold against independent
 // implementations:
 //   calendar_dump months CALENDAR   every month: year month leap first_day days
-//   calendar_dump feasts            every feast of 326-9999: name calendar day
+//   calendar_dump feasts            every feast of 326-9999 (the Islamic ones by
+//                                   the tabular calendar): name calendar day
 //   calendar_dump dates CALENDAR FIRST LAST   the date of each day number
 #include <cstdio>
 #include <cstdlib>
@@ -66,9 +67,12 @@ int main(int argc, char* argv[]) {
             lunari::day_number_of_date(9999, 12, 31, lunari::Calendar::kProlepticGregorian);
         for (long long from = first; from <= last; from += 36501) {
             const long long to = from + 36500 < last ? from + 36500 : last;
-            const auto days = lunari::feasts(from, to);
+            const auto days = lunari::feasts(from, to, lunari::LunarCalendar::kHijriCivil);
             if (!days) return 1;
             for (const lunari::FeastDay& f : days.value) {
+                // The astronomical Easter is the reference's to check
+                // (astronomical_easter_swe_test.cpp), not the arithmetic's.
+                if (f.feast == lunari::Feast::kAstronomicalEaster) continue;
                 std::printf("%s|%s|%lld\n", lunari::feast_name(f.feast), f.calendar, f.day);
             }
         }

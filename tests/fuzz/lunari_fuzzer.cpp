@@ -215,19 +215,20 @@ bool form_named(const std::string& name, Form* form, bool* pictures) {
 // Long options may be abbreviated to any unambiguous prefix: every long
 // option lunari takes counts, those the fuzzer follows and the others.
 const char* const kLongNames[] = {
-    "precise", "classic", "tt",      "zone",        "format",        "help",        "version",
-    "now",     "at",      "picture", "eclipses",    "eclipses-only", "shadow-rule", "rise-set",
-    "place",   "visible", "sun",     "seasons",     "solar-terms",   "calendar",    "on",
-    "feasts",  "apsides", "nodes",   "declination", "supermoons",    "moon-names"};
+    "precise",     "classic",    "tt",         "zone",     "format",    "help",
+    "version",     "now",        "at",         "picture",  "eclipses",  "eclipses-only",
+    "shadow-rule", "rise-set",   "place",      "visible",  "sun",       "seasons",
+    "solar-terms", "calendar",   "on",         "feasts",   "apsides",   "nodes",
+    "declination", "supermoons", "moon-names", "crescent", "criterion", "dark"};
 
 // The options the fuzzer does not follow, judged by their own tests: with
 // a value (joined by '=' or the next argument), with an optional one
 // (joined by '=' only), or with none.
-const char* const kOtherWithValue[] = {"calendar", "on"};
+const char* const kOtherWithValue[] = {"calendar", "on", "criterion"};
 const char* const kOtherOptionalValue[] = {"place", "supermoons"};
-const char* const kOtherWithoutValue[] = {"rise-set",    "visible",   "sun",     "seasons",
-                                          "solar-terms", "feasts",    "apsides", "nodes",
-                                          "declination", "moon-names"};
+const char* const kOtherWithoutValue[] = {"rise-set",    "visible",    "sun",      "seasons",
+                                          "solar-terms", "feasts",     "apsides",  "nodes",
+                                          "declination", "moon-names", "crescent", "dark"};
 
 bool one_of(const std::string& name, const char* const* first, const char* const* end) {
     return std::find(first, end, name) != end;
@@ -870,12 +871,39 @@ double number_after(const std::string& line, const std::string& prefix) {
     return end == line.c_str() + prefix.size() ? std::nan("") : value;
 }
 
+// "   Eclipse:      total lunar eclipse, now partial: umbral magnitude
+// 0.7004": the eclipse's type, its phase now (no deeper than the type),
+// and the magnitude of that phase: umbral in a partial (0 to 1) or total
+// (1 and more) phase, penumbral in the penumbral phase.
+bool eclipse_line_sound(const std::string& line) {
+    char type[16] = {}, now[16] = {}, shadow[16] = {};
+    double magnitude = -1;
+    if (std::sscanf(line.c_str(),
+                    "   Eclipse:      %15s lunar eclipse, now %15[a-z]: %15s magnitude %lf", type,
+                    now, shadow, &magnitude) != 4) {
+        return false;
+    }
+    const char* const depths[] = {"penumbral", "partial", "total"};
+    int type_depth = -1, now_depth = -1;
+    for (int d = 0; d < 3; ++d) {
+        if (std::strcmp(type, depths[d]) == 0) type_depth = d;
+        if (std::strcmp(now, depths[d]) == 0) now_depth = d;
+    }
+    if (type_depth < 0 || now_depth < 0 || now_depth > type_depth) return false;
+    if (std::strcmp(shadow, now_depth == 0 ? "penumbral" : "umbral") != 0) return false;
+    if (now_depth == 1 && !within(magnitude, 0, 1)) return false;
+    if (now_depth == 2 && !within(magnitude, 1, 2)) return false;
+    return now_depth != 0 || within(magnitude, 0, 2.5);
+}
+
 std::string moon_classic_fault(const std::string& text, const Reading& r, bool utf8) {
     if (text.compare(0, sizeof kBanner - 1, kBanner) != 0) return "no banner";
     bool ok = false;
     const std::vector<std::string> lines = lines_of(text.substr(sizeof kBanner - 1), "\n", &ok);
     if (!ok) return "unterminated line";
-    const size_t block = 6;
+    // Seven lines, eight when the Moon stands in the Earth's shadow.
+    const bool eclipse = lines.size() > 5 && lines[5].rfind("   Eclipse:", 0) == 0;
+    const size_t block = eclipse ? 8 : 7;
     if (lines.size() != (r.picture != 0 ? block + 1 + 20 : block)) return "not the block's lines";
     lunari::CivilTime c{};
     char label[32] = {}, name[40] = {};
@@ -908,6 +936,18 @@ std::string moon_classic_fault(const std::string& text, const Reading& r, bool u
         !within(km, 355000, 407500) || !within(arcmin, 29.3, 33.7) || lines[3].back() != '\'') {
         return "bad distance: " + lines[3];
     }
+    // The librations and the axis stay within their physical bounds
+    // (about 7.9, 6.9 and 25 degrees).
+    double longitude = 99, latitude = 99, axis = 99;
+    char tail = 0;
+    if (std::sscanf(lines[4].c_str(),
+                    "   Libration:    %lf in longitude, %lf in latitude; axis %lf degree%c",
+                    &longitude, &latitude, &axis, &tail) != 4 ||
+        tail != 's' || lines[4].back() != 's' || !within(longitude, -9, 9) ||
+        !within(latitude, -8, 8) || !within(axis, -26, 26)) {
+        return "bad libration: " + lines[4];
+    }
+    if (eclipse && !eclipse_line_sound(lines[5])) return "bad eclipse: " + lines[5];
     // Each phase under its own clock's label: UTC from 1972, UT before.
     const auto parse_phase = [&r](const std::string& text, checks::Line* line) {
         if (r.zoned || r.tt) return checks::parse_phase_line(text, line, r.zoned ? "" : "TT");
@@ -915,12 +955,14 @@ std::string moon_classic_fault(const std::string& text, const Reading& r, bool u
         return checks::parse_phase_line(text, line, "UT") && line->when.year < 1972;
     };
     checks::Line previous{}, next{};
-    if (lines[4].rfind("   Previous:    ", 0) != 0 ||
-        !parse_phase(lines[4].substr(16), &previous)) {
-        return "bad previous phase: " + lines[4];
+    const std::string& previous_line = lines[block - 2];
+    const std::string& next_line = lines[block - 1];
+    if (previous_line.rfind("   Previous:    ", 0) != 0 ||
+        !parse_phase(previous_line.substr(16), &previous)) {
+        return "bad previous phase: " + previous_line;
     }
-    if (lines[5].rfind("   Next:        ", 0) != 0 || !parse_phase(lines[5].substr(16), &next)) {
-        return "bad next phase: " + lines[5];
+    if (next_line.rfind("   Next:        ", 0) != 0 || !parse_phase(next_line.substr(16), &next)) {
+        return "bad next phase: " + next_line;
     }
     if (next.kind != (previous.kind + 1) % 4) return "phases out of order";
     if (r.picture == 0) return "";
