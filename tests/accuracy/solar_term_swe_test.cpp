@@ -7,11 +7,9 @@
 // TT, so Delta T plays no part.
 //
 // Spans and goals (printed with the measured figures):
-//   1900-2100, every term      99 % within 1 s, all within 2 s, after the
-//                              span's mean offset is taken out; the mean
-//                              itself within 2 s (0.08": the equinox of
-//                              VSOP87's frame against the reference's,
-//                              -1.81 s measured, left uncorrected)
+//   1900-2100, every term      99 % within 1 s, all within 2 s, as found
+//                              (the Sun's place turned from VSOP87's frame
+//                              to FK5's; the mean error is printed)
 //   -1000..3000, the terms of every 25th year   all within 60 s (the
 //                              precession models part far from J2000:
 //                              lunari's IAU 2006 and the reference's
@@ -65,14 +63,7 @@ struct Span {
     int first_year, last_year, year_step;
     double within_1s_share;  // of the terms, at least
     double worst_s;          // every term within
-    bool centred;            // judged after the span's mean offset is taken out
 };
-
-// The mean offset of 1900-2100 allowed: the longitude's offset between the
-// dynamical equinox of J2000 of VSOP87 and the reference's (its ICRS
-// ephemeris through the IAU 2006 frame bias), 0.074" measured, which the
-// theory's frame carries and lunari does not correct.
-constexpr double kEquinoxOffsetBoundS = 2.0;
 
 bool judge(const Span& span) {
     std::vector<double> errors;
@@ -104,7 +95,7 @@ bool judge(const Span& span) {
     const double mean = errors.empty() ? 0.0 : signed_sum / n;
     std::vector<double> sorted;
     sorted.reserve(errors.size());
-    for (double e : errors) sorted.push_back(std::fabs(span.centred ? e - mean : e));
+    for (double e : errors) sorted.push_back(std::fabs(e));
     std::sort(sorted.begin(), sorted.end());
     const double within = static_cast<double>(std::count_if(sorted.begin(), sorted.end(),
                                                             [](double e) { return e <= 1.0; })) /
@@ -114,15 +105,12 @@ bool judge(const Span& span) {
     double sum = 0;
     for (double e : sorted) sum += e * e;
     std::printf(
-        "%s: %zu terms; mean lunari - reference %+.3f s%s; %s: median %.3f s, RMS %.3f s,"
+        "%s: %zu terms; mean lunari - reference %+.3f s; as found: median %.3f s, RMS %.3f s,"
         " worst %.3f s; %.2f %% within 1 s (goals: %.0f %% within 1 s, all within %.0f s);"
         " %d missed or out of order\n",
-        span.name, sorted.size(), mean,
-        span.centred ? " (goal: within 2 s, the equinoxes' offset)" : "",
-        span.centred ? "less the mean" : "as found", median, std::sqrt(sum / n), worst,
-        100.0 * within, 100.0 * span.within_1s_share, span.worst_s, missed);
-    return missed == 0 && within >= span.within_1s_share && worst <= span.worst_s &&
-           (!span.centred || std::fabs(mean) <= kEquinoxOffsetBoundS);
+        span.name, sorted.size(), mean, median, std::sqrt(sum / n), worst, 100.0 * within,
+        100.0 * span.within_1s_share, span.worst_s, missed);
+    return missed == 0 && within >= span.within_1s_share && worst <= span.worst_s;
 }
 
 }  // namespace
@@ -130,8 +118,8 @@ bool judge(const Span& span) {
 int main(int argc, char** argv) {
     swe_set_ephe_path(argc > 1 ? argv[1] : const_cast<char*>("/usr/share/libswe/ephe"));
     const Span spans[] = {
-        {"1900-2100", 1900, 2100, 1, 0.99, 2.0, true},
-        {"-1000..3000, every 25th year", -1000, 2999, 25, 0.0, 60.0, false},
+        {"1900-2100", 1900, 2100, 1, 0.99, 2.0},
+        {"-1000..3000, every 25th year", -1000, 2999, 25, 0.0, 60.0},
     };
     swe_fallback::Verdict verdict;
     for (const Span& s : spans) verdict.span(s.name, [&] { return judge(s); });

@@ -69,10 +69,26 @@ constexpr double kVelocityStepDays = 0.05;
 // the perturbations are in it; the Sun's own motion about the barycentre
 // drops out, the light time and the aberration displacing the Sun by
 // equal and opposite amounts to first order.
+//
+// The whole series' place is then turned from VSOP87's dynamical ecliptic
+// and equinox of J2000 to FK5's (Meeus, Astronomical Algorithms, 2nd ed.,
+// eq. 32.3): with L' = L - 1.397 T - 0.00031 T^2 degrees (T Julian
+// centuries from J2000), dL = -0.09033" + 0.03916" (cos L' + sin L') tan B
+// and dB = 0.03916" (cos L' - sin L'). The equinox of the reference's
+// ICRS ephemeris lies within 0.02" of FK5's.
+Spherical to_fk5(Spherical e, double tau) {
+    const double t = tau * 10.0;
+    const double l1 = e.l - (1.397 * t + 0.00031 * t * t) * kDegree;
+    const double c = std::cos(l1), s = std::sin(l1);
+    e.l += (-0.09033 + 0.03916 * (c + s) * std::tan(e.b)) * kArcsecond;
+    e.b += 0.03916 * (c - s) * kArcsecond;
+    return e;
+}
+
 SunPosition full_position(double tt) {
     const double tau = (tt - kJ2000) / kDaysPerJulianMillennium;
     const double step = kVelocityStepDays / kDaysPerJulianMillennium;
-    const Spherical e = earth(tau, SunSeries::kFull);
+    const Spherical e = to_fk5(earth(tau, SunSeries::kFull), tau);
     const Direction p = rectangular(e);
     const Direction ahead = rectangular(earth(tau + step, SunSeries::kPhase));
     const Direction behind = rectangular(earth(tau - step, SunSeries::kPhase));

@@ -21,7 +21,10 @@
 // arcsecond of the full theory near J2000, 0.1 arcsecond at worst over
 // 1900-2100), which every Moon feature uses so that its printed figures
 // stay as they are; SunSeries::kFull, the whole series
-// (vsop87_earth_full_tables), for the Sun's own events.
+// (vsop87_earth_full_tables), for the Sun's own events, its place turned
+// from VSOP87's frame to FK5's (Meeus eq. 32.3: -0.09033" in longitude),
+// which brings the solar terms from 1.8 s to 0.4 s of the reference on
+// average; its j2000 direction is then FK5's ecliptic and equinox.
 //
 // Limits: the truncation keeps B within about 0.01 arcsecond and R within
 // about 10 km of the full theory near J2000; VSOP87 is meant for a few
