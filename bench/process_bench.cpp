@@ -43,6 +43,7 @@ constexpr double kMaxRiseSetMonthRatio = 1.5;
 constexpr double kMaxRiseSetYearRatio = 5.0;
 constexpr double kMaxSunMonthRatio = 1.5;  // --sun: nine events a day at a place
 constexpr double kMaxSunYearRatio = 8.0;
+constexpr double kMaxDarkYearRatio = 10.0;  // --dark: the Sun's -18 degrees and the Moon
 constexpr double kMaxSeasonsYearRatio = 1.3;
 constexpr double kMaxSolarTermsYearRatio = 1.5;
 constexpr double kMaxPlaceWallRatio = 1.5;          // nine months of eclipses seen from a place
@@ -179,6 +180,7 @@ int main(int argc, char* argv[]) {
         {{lunari, "--at=2025-01-01T12:00Z", "--place=52.52,13.40,34"}, kReportOnly},
         {{lunari, "--sun", "--place=52.52,13.40,34", "1", "2025"}, kWall, kMaxSunMonthRatio},
         {{lunari, "--sun", "--place=52.52,13.40,34", "1", "2025", "12"}, kWall, kMaxSunYearRatio},
+        {{lunari, "--dark", "--place=52.52,13.40,34", "1", "2025", "12"}, kWall, kMaxDarkYearRatio},
         {{lunari, "--seasons", "1", "2025", "12"}, kWall, kMaxSeasonsYearRatio},
         {{lunari, "--solar-terms", "1", "2025", "12"}, kWall, kMaxSolarTermsYearRatio},
         {{lunari, "--classic", "--format=ics", "1", "2000", "1200"}, kReportOnly},

@@ -76,6 +76,28 @@ LUNARI_API int lunari_sun_events(double from_jd_ut, double to_jd_ut, const lunar
  * event's kind and limit; "" otherwise. A static string. */
 LUNARI_API const char* lunari_sun_event_name(int kind, int limit);
 
+/* The sky's state by the Sun (lunari/sun.hpp's SkyState). */
+#define LUNARI_SKY_DAY 0
+#define LUNARI_SKY_CIVIL_TWILIGHT 1
+#define LUNARI_SKY_NAUTICAL_TWILIGHT 2
+#define LUNARI_SKY_ASTRONOMICAL_TWILIGHT 3
+#define LUNARI_SKY_NIGHT 4
+
+/* The Sun in a place's sky at an instant. */
+typedef struct lunari_sun_sky {
+    double altitude_deg;          /* of the centre, geometric, topocentric */
+    double apparent_altitude_deg; /* with lunari_moon_sky's refraction */
+    double azimuth_deg;           /* from north through east */
+    int sky;                      /* LUNARI_SKY_... */
+} lunari_sun_sky;
+
+/* The Sun at jd_ut seen from the place. Errors as lunari_sun_events. */
+LUNARI_API int lunari_sun(double jd_ut, const lunari_place* place, lunari_sun_sky* out);
+
+/* "day", "civil_twilight", "nautical_twilight", "astronomical_twilight",
+ * "night"; "" otherwise. A static string. */
+LUNARI_API const char* lunari_sky_name(int sky);
+
 /* What begins or ends a dark interval: the Sun's centre crossing -18
  * degrees, the Moon's upper limb crossing -34', or the window's end. */
 #define LUNARI_DARK_SUN 0

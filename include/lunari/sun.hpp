@@ -104,6 +104,31 @@ struct SunEvents {
 // precise theories' years.
 LUNARI_API Result<SunEvents> sun_events(const Instant& from, const Instant& to, const Place& place);
 
+// The state of the sky by the Sun at an instant: kDay from sunrise to
+// sunset (the upper limb above -34'), then the twilights by the centre
+// above -6 (civil), -12 (nautical) and -18 degrees (astronomical), and
+// kNight below -18 degrees: the rules of sun_events' limits.
+enum class SkyState { kDay, kCivilTwilight, kNauticalTwilight, kAstronomicalTwilight, kNight };
+
+// "day", "civil_twilight", "nautical_twilight", "astronomical_twilight",
+// "night". A static string.
+LUNARI_API const char* sky_state_name(SkyState state);
+
+// The Sun in the place's sky at an instant.
+struct SunSky {
+    Instant at;
+    Place place;
+    double altitude_deg = 0;           // of the centre, geometric, topocentric
+    double apparent_altitude_deg = 0;  // with moon_sky's refraction (Saemundsson's formula at
+                                       // 10 C and 1010 hPa; none below -5 degrees)
+    double azimuth_deg = 0;            // from north through east, [0, 360)
+    SkyState sky = SkyState::kNight;
+};
+
+// The Sun at `at` seen from the place, from the whole series as
+// sun_events. Errors as sun_events, for the instant.
+LUNARI_API Result<SunSky> sun(const Instant& at, const Place& place);
+
 // The dark hours: the sky with the Sun's centre below -18 degrees (after
 // astronomical dusk, before astronomical dawn) and the Moon's upper limb
 // below -34' (moon_events' rule), both geometric and topocentric.

@@ -115,6 +115,21 @@ std::vector<PyDarkInterval> dark_hours(const py::object& start, const py::object
     return out;
 }
 
+struct PySunSky {
+    py::object time;
+    double altitude_deg, apparent_altitude_deg, azimuth_deg;
+    std::string sky;
+};
+
+PySunSky sun_at(const py::object& at, const py::object& place) {
+    const lunari::Place p = place_of(place);
+    const auto found = lunari::sun(instant_of(at, "at"), p);
+    const lunari::SunSky s =
+        checked(found, "the instant must lie three days inside the years -1000 to 3000");
+    return PySunSky{datetime_of(s.at, utc_zone(), "the instant"), s.altitude_deg,
+                    s.apparent_altitude_deg, s.azimuth_deg, lunari::sky_state_name(s.sky)};
+}
+
 }  // namespace
 
 void register_sun(py::module_& m) {
@@ -156,6 +171,21 @@ void register_sun(py::module_& m) {
             return "DarkInterval(" + py::repr(d.start).cast<std::string>() + ", " +
                    py::repr(d.end).cast<std::string>() + ")";
         });
+    py::class_<PySunSky> sky(m, "SunSky", "The Sun in a place's sky at an instant.");
+    sky.def_readonly("time", &PySunSky::time, "an aware UTC datetime")
+        .def_readonly("altitude_deg", &PySunSky::altitude_deg,
+                      "of the centre, geometric, topocentric")
+        .def_readonly("apparent_altitude_deg", &PySunSky::apparent_altitude_deg,
+                      "with the refraction lunari.moon applies")
+        .def_readonly("azimuth_deg", &PySunSky::azimuth_deg, "from north through east")
+        .def_readonly("sky", &PySunSky::sky,
+                      "'day', 'civil_twilight', 'nautical_twilight', 'astronomical_twilight' or "
+                      "'night'")
+        .def("__repr__", [](const PySunSky& s) {
+            return "SunSky(" + s.sky + ", " + py::repr(s.time).cast<std::string>() + ")";
+        });
+    m.def("sun", &sun_at, py::arg("at"), py::arg("place"),
+          "The Sun at the instant (an aware datetime) seen from the place.");
     m.def("dark_hours", &dark_hours, py::arg("start"), py::arg("end"), py::arg("place"),
           "The dark intervals at the place in [start, end): the Sun below -18 degrees and the "
           "Moon below the horizon.");

@@ -40,6 +40,7 @@ from lunari._lunari import (  # noqa: E402
     Place,
     SolarTerm,
     SunEvent,
+    SunSky,
     VisibleMaximum,
     __version__,
     apsides,
@@ -62,6 +63,7 @@ from lunari._lunari import (  # noqa: E402
     previous_phase,
     seasons,
     solar_terms,
+    sun,
     sun_events,
 )
 
@@ -79,6 +81,7 @@ __all__ = [
     "Place",
     "SolarTerm",
     "SunEvent",
+    "SunSky",
     "VisibleMaximum",
     "__version__",
     "apsides",
@@ -101,5 +104,6 @@ __all__ = [
     "previous_phase",
     "seasons",
     "solar_terms",
+    "sun",
     "sun_events",
 ]

@@ -554,6 +554,27 @@ class SunEvent:
     def altitude_deg(self) -> float: ...
 
 
+class SunSky:
+    """The Sun in a place's sky at an instant; sky is 'day',
+    'civil_twilight', 'nautical_twilight', 'astronomical_twilight' or
+    'night'."""
+
+    @property
+    def time(self) -> datetime.datetime: ...
+    @property
+    def altitude_deg(self) -> float: ...
+    @property
+    def apparent_altitude_deg(self) -> float: ...
+    @property
+    def azimuth_deg(self) -> float: ...
+    @property
+    def sky(self) -> str: ...
+
+
+def sun(at: datetime.datetime, place: Place) -> SunSky:
+    """The Sun at `at` seen from `place`."""
+
+
 class DarkInterval:
     """An interval with the Sun's centre below -18 degrees and the Moon's
     upper limb below -34'; its edges 'sun', 'moon' or 'window'."""

@@ -70,6 +70,18 @@ def test_dark_hours_are_the_commands():
         assert d.start_edge in ("sun", "moon") and d.end_edge in ("sun", "moon")
 
 
+def test_the_sun_at_an_instant_is_the_commands():
+    place = lunari.Place(52.52, 13.40, 34)
+    for at in ("2025-03-14T12:00:00Z", "2025-03-14T17:30:00Z", "2025-03-14T18:00:00Z",
+               "2025-03-14T18:40:00Z", "2025-03-14T22:00:00Z"):
+        row = command_json("--at=" + at, "--place=52.52,13.40,34", "-f", "json")[0]
+        s = lunari.sun(datetime.datetime.fromisoformat(at.replace("Z", "+00:00")), place)
+        assert s.altitude_deg == row["sun_altitude_deg"]
+        assert s.apparent_altitude_deg == row["sun_apparent_altitude_deg"]
+        assert s.azimuth_deg == row["sun_azimuth_deg"]
+        assert s.sky == row["sky"]
+
+
 def test_bad_windows_and_places():
     with pytest.raises(ValueError):
         lunari.seasons(utc(2026, 1, 1), utc(2025, 1, 1))

@@ -116,6 +116,24 @@ const char* lunari_sun_event_name(int kind, int limit) {
     return lunari::sun_event_name(e);
 }
 
+int lunari_sun(double jd_ut, const lunari_place* place, lunari_sun_sky* out) {
+    if (place == nullptr || out == nullptr) return LUNARI_EINVAL;
+    Instant at;
+    const int status = instant_of(jd_ut, &at);
+    if (status != LUNARI_OK) return status;
+    const lunari::Place p{place->latitude_deg, place->longitude_deg, place->height_m};
+    const Result<lunari::SunSky> found = lunari::sun(at, p);
+    if (!found) return code(found.status);
+    *out = lunari_sun_sky{found.value.altitude_deg, found.value.apparent_altitude_deg,
+                          found.value.azimuth_deg, static_cast<int>(found.value.sky)};
+    return LUNARI_OK;
+}
+
+const char* lunari_sky_name(int sky) {
+    if (sky < LUNARI_SKY_DAY || sky > LUNARI_SKY_NIGHT) return "";
+    return lunari::sky_state_name(static_cast<lunari::SkyState>(sky));
+}
+
 int lunari_dark_hours(double from_jd_ut, double to_jd_ut, const lunari_place* place,
                       lunari_dark_interval* out, size_t capacity, size_t* count, double* total_s) {
     if (count == nullptr || (out == nullptr && capacity > 0) || place == nullptr) {

@@ -104,26 +104,26 @@ void judge(CrescentEvening& evening, const ObserverFrame& observer, CrescentCrit
     const double ut = evening.best_time.ut();
     const ApparentPlaces apparent = moon_and_sun_apparent_places(tt);
     const double lst = local_apparent_sidereal_time(ut, tt, observer);
-    const EquatorialPlace moon{apparent.moon.right_ascension, apparent.moon.declination,
-                               apparent.moon.distance_km};
-    const EquatorialPlace sun{apparent.sun.right_ascension, apparent.sun.declination,
-                              apparent.sun.distance_km};
+    const EquatorialPlace moon_place{apparent.moon.right_ascension, apparent.moon.declination,
+                                     apparent.moon.distance_km};
+    const EquatorialPlace sun_place{apparent.sun.right_ascension, apparent.sun.declination,
+                                    apparent.sun.distance_km};
     // The geocentric places on the place's horizon: the same frame with
     // the observer at the Earth's centre.
     ObserverFrame centre = observer;
     centre.axis_distance_km = 0;
     centre.equator_distance_km = 0;
-    const SkyPlace moon_topo = sky_place(moon, lst, observer);
-    const SkyPlace sun_topo = sky_place(sun, lst, observer);
-    const SkyPlace moon_geo = sky_place(moon, lst, centre);
-    const SkyPlace sun_geo = sky_place(sun, lst, centre);
+    const SkyPlace moon_topo = sky_place(moon_place, lst, observer);
+    const SkyPlace sun_topo = sky_place(sun_place, lst, observer);
+    const SkyPlace moon_geo = sky_place(moon_place, lst, centre);
+    const SkyPlace sun_geo = sky_place(sun_place, lst, centre);
 
     evening.age_h = (tt - evening.conjunction.tt()) * 24.0;
     evening.moon_altitude_deg = degrees(moon_topo.altitude);
     evening.sun_altitude_deg = degrees(sun_topo.altitude);
     evening.moon_azimuth_deg = degrees(moon_topo.azimuth);
     evening.sun_azimuth_deg = degrees(sun_topo.azimuth);
-    const double arcl_geo = angle_between(direction(moon), direction(sun));
+    const double arcl_geo = angle_between(direction(moon_place), direction(sun_place));
     const double arcl_topo =
         angle_between(direction(moon_topo.topocentric), direction(sun_topo.topocentric));
     evening.arcl_geocentric_deg = degrees(arcl_geo);

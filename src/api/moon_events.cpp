@@ -37,10 +37,11 @@ MoonEvents observer_moon_events(double tt_from, double tt_to, const ObserverFram
     out.up_at_start = found.up_at_start;
     out.events.reserve(found.events.size());
     if (found.events.empty()) return out;
-    const SkyTrack sun(SkyBody::kSun, found.events.front().tt, found.events.back().tt, observer);
+    const SkyTrack sun_track(SkyBody::kSun, found.events.front().tt, found.events.back().tt,
+                             observer);
     for (const HorizonEvent& e : found.events) {
         const GeocentricVector m = moon.geocentric(e.tt);
-        const GeocentricVector s = sun.geocentric(e.tt);
+        const GeocentricVector s = sun_track.geocentric(e.tt);
         const double mv[3] = {m.x, m.y, m.z};
         const double sv[3] = {s.x, s.y, s.z};
         MoonEvent event;

@@ -15,6 +15,7 @@
 #include "lunari/observer.hpp"
 #include "numerics_guard.hpp"
 #include "observer/horizon_events.hpp"
+#include "observer/sky_place.hpp"
 
 namespace lunari {
 namespace {
@@ -176,6 +177,42 @@ Result<SunEvents> sun_events(const Instant& from, const Instant& to, const Place
     return {Status::kOk, out};
 }
 
+const char* sky_state_name(SkyState state) {
+    switch (state) {
+        case SkyState::kDay: return "day";
+        case SkyState::kCivilTwilight: return "civil_twilight";
+        case SkyState::kNauticalTwilight: return "nautical_twilight";
+        case SkyState::kAstronomicalTwilight: return "astronomical_twilight";
+        case SkyState::kNight: return "night";
+    }
+    return "";
+}
+
+Result<SunSky> sun(const Instant& at, const Place& place) {
+    const Status status = observer_window_status(at, at, place);
+    if (status != Status::kOk) return {status, {}};
+    const SkyPlace p = sun_sky_place(at.tt(), at.ut(), observer_frame(place), SunSeries::kFull);
+    SunSky out;
+    out.at = at;
+    out.place = place;
+    out.altitude_deg = p.altitude * kDegreesPerRadian;
+    out.apparent_altitude_deg = apparent_altitude(p.altitude) * kDegreesPerRadian;
+    out.azimuth_deg = p.azimuth * kDegreesPerRadian;
+    // The limits in the order of HorizonLimit, each point of the disc
+    // against its altitude as the search sets them.
+    const std::vector<HorizonRule> rules = search_rules();
+    int above = 0;
+    while (above < kHorizonLimitCount) {
+        const HorizonRule& r = rules[static_cast<std::size_t>(above)];
+        const double lift =
+            r.radius_km > 0.0 ? semidiameter(r.radius_km, p.topocentric.distance_km) : 0.0;
+        if (p.altitude + lift > r.altitude) break;
+        ++above;
+    }
+    out.sky = static_cast<SkyState>(above);
+    return {Status::kOk, out};
+}
+
 Result<DarkHours> dark_hours(const Instant& from, const Instant& to, const Place& place) {
     const Status status = observer_window_status(from, to, place);
     if (status != Status::kOk) return {status, {}};
@@ -187,9 +224,9 @@ Result<DarkHours> dark_hours(const Instant& from, const Instant& to, const Place
     const SkyTrack track(SkyBody::kSun, tt_from - kHorizonSearchMarginDays,
                          tt_to + kHorizonSearchMarginDays, observer, SunSeries::kFull);
     const std::size_t astronomical = static_cast<std::size_t>(HorizonLimit::kAstronomical);
-    const HorizonCrossings sun =
+    const HorizonCrossings found =
         horizon_crossings(track, tt_from, tt_to, {search_rules()[astronomical]});
-    const LimitCrossings& night = sun.limits.front();
+    const LimitCrossings& night = found.limits.front();
     const MoonEvents moon = observer_moon_events(tt_from, tt_to, observer);
 
     DarkHours out;

@@ -71,13 +71,13 @@ class Chain {
         const Result<Instant> to = Instant::from_utc(static_cast<double>(day) + 0.5);
         if (!from) return from.status;
         if (!to) return to.status;
-        const Result<SunEvents> sun = sun_events(from.value, to.value, kMecca);
-        if (!sun) return sun.status;
-        const auto found =
-            std::find_if(sun.value.events.begin(), sun.value.events.end(), [](const SunEvent& e) {
+        const Result<SunEvents> day_sun = sun_events(from.value, to.value, kMecca);
+        if (!day_sun) return day_sun.status;
+        const auto found = std::find_if(
+            day_sun.value.events.begin(), day_sun.value.events.end(), [](const SunEvent& e) {
                 return e.kind == HorizonEventKind::kSet && e.limit == HorizonLimit::kRiseSet;
             });
-        const SunEvent* sunset = found == sun.value.events.end() ? nullptr : &*found;
+        const SunEvent* sunset = found == day_sun.value.events.end() ? nullptr : &*found;
         if (sunset == nullptr) return Status::kNotAvailable;
         const double set_tt = sunset->time.tt();
         const Result<Instant> moon_from = Instant::from_tt(set_tt - 0.5);

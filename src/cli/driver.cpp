@@ -60,7 +60,7 @@ const char kHelp[] =
     "      --shadow-rule=RULE  Earth's shadow for lunar eclipses: danjon\n"
     "                       (the default) or chauvenet\n"
     "      --now            the Moon now: its phase, illuminated fraction, age,\n"
-    "                       distance and the principal phases either side\n"
+    "                       distance, libration and the principal phases either side\n"
     "      --at=INSTANT     the same at 2025-03-14T06:58Z, 2025-03-14T07:58+01:00,\n"
     "                       a date and time in --zone (else UTC), or @SECONDS\n"
     "      --picture[=ascii|svg]  with --now or --at: a picture of the disc\n"

@@ -256,6 +256,13 @@ bool find_the_sky(const MoonReport& report, const Place& place, const ZoneRule* 
         return false;
     }
     sky_report->sky = sky.value;
+    const Result<SunSky> sun_sky = sun(report.moon.at, place);
+    if (!sun_sky) {
+        (void)std::snprintf(message, message_size, "the Sun at the instant: %s",
+                            status_message(sun_sky.status));
+        return false;
+    }
+    sky_report->sun = sun_sky.value;
     const auto show = [&](const std::vector<MoonEvent>& events, std::vector<MonthPhase>& into) {
         std::transform(events.begin(), events.end(), std::back_inserter(into),
                        [&](const MoonEvent& e) { return shown_event(e.time, options); });

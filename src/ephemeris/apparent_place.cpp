@@ -45,6 +45,10 @@ ApparentPlace moon_apparent_place(double tt) {
     return apparent(moon.j2000, moon.distance_km, frame_of(tt));
 }
 
+ApparentPlace moon_apparent_direction(double tt) {
+    return apparent(moon_position_direction(tt), 0.0, frame_of(tt));
+}
+
 ApparentPlace sun_apparent_place(double tt, SunSeries series) {
     const SunPosition sun = sun_position(tt, series);
     return apparent(sun.j2000, sun.distance_km, frame_of(tt));

@@ -51,6 +51,11 @@ inline constexpr double kSunLatitudeBound = 3.0 * kArcsecond;
 // 5000 years of J2000 (defined).
 ApparentPlace moon_apparent_place(double tt);
 
+// moon_apparent_place(tt)'s latitude and declination, the same bits,
+// without the distance series (its distance_km is 0). Pure.
+// Precondition: as moon_apparent_place.
+ApparentPlace moon_apparent_direction(double tt);
+
 // Pure. Precondition: as moon_apparent_place. `series`: the table of the
 // Earth's longitude (sun_position.hpp).
 ApparentPlace sun_apparent_place(double tt, SunSeries series = SunSeries::kPhase);

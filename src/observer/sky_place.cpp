@@ -65,8 +65,8 @@ SkyPlace moon_sky_place(double tt, double ut, const ObserverFrame& observer) {
                      local_apparent_sidereal_time(ut, tt, observer), observer);
 }
 
-SkyPlace sun_sky_place(double tt, double ut, const ObserverFrame& observer) {
-    return sky_place(equatorial(sun_apparent_place(tt)),
+SkyPlace sun_sky_place(double tt, double ut, const ObserverFrame& observer, SunSeries series) {
+    return sky_place(equatorial(sun_apparent_place(tt, series)),
                      local_apparent_sidereal_time(ut, tt, observer), observer);
 }
 

@@ -29,6 +29,7 @@
 #ifndef LUNARI_OBSERVER_SKY_PLACE_HPP
 #define LUNARI_OBSERVER_SKY_PLACE_HPP
 
+#include "ephemeris/sun/sun_position.hpp"
 #include "observer/observer_frame.hpp"
 
 namespace lunari {
@@ -65,7 +66,9 @@ SkyPlace sky_place(const EquatorialPlace& geocentric, double lst, const Observer
 // The Moon and the Sun at one instant, tt (TT) and ut (UT1 = TT - Delta T)
 // Julian days. Pure. Precondition: tt within the years -1000 to 3000.
 SkyPlace moon_sky_place(double tt, double ut, const ObserverFrame& observer);
-SkyPlace sun_sky_place(double tt, double ut, const ObserverFrame& observer);
+// The Sun's from the table `series` names (sun_position.hpp).
+SkyPlace sun_sky_place(double tt, double ut, const ObserverFrame& observer,
+                       SunSeries series = SunSeries::kPhase);
 
 struct SkyPlaces {
     SkyPlace moon;

@@ -24,7 +24,7 @@ std::vector<OrbitTurn> apsides_between(double first, double end) {
 
 std::vector<OrbitTurn> nodes_between(double first, double end) {
     std::vector<OrbitTurn> found;
-    const auto latitude = [](double t) { return moon_apparent_place(t).latitude; };
+    const auto latitude = [](double t) { return moon_apparent_direction(t).latitude; };
     each_zero(moon_latitude_leading, latitude, first, end, kOrbitScanStepDays,
               [&found](double t, bool rising) {
                   found.push_back(OrbitTurn{t, rising, 0.0});
@@ -34,7 +34,7 @@ std::vector<OrbitTurn> nodes_between(double first, double end) {
 
 std::vector<OrbitTurn> declination_extremes_between(double first, double end) {
     std::vector<OrbitTurn> found;
-    const auto declination = [](double t) { return moon_apparent_place(t).declination; };
+    const auto declination = [](double t) { return moon_apparent_direction(t).declination; };
     // For the scan: the declination of the leading terms' longitude (mean
     // equinox of date) and latitude, on the window's first mean obliquity
     // (which drifts by 47 arcseconds a century): within a few arcminutes

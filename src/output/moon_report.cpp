@@ -128,6 +128,17 @@ void write_sky_classic(Output& out, const MoonSkyReport& r) {
     put(out, line);
     put_libration_line(out, s.libration_longitude_deg, s.libration_latitude_deg,
                        s.axis_position_angle_deg, " (from the place)");
+    const SunSky& star = r.sun;
+    char state[32];
+    (void)std::snprintf(state, sizeof state, "%s", sky_state_name(star.sky));
+    for (char* c = state; *c != '\0'; ++c) {
+        if (*c == '_') *c = ' ';
+    }
+    (void)std::snprintf(
+        line, sizeof line,
+        "   Sun:          altitude %.1f degrees (apparent %.1f), azimuth %.1f, %s\n",
+        star.altitude_deg, star.apparent_altitude_deg, star.azimuth_deg, state);
+    put(out, line);
 }
 
 void write_sky_json(Output& out, const MoonSkyReport& r, const FormatContext& context) {
@@ -163,6 +174,12 @@ void write_sky_json(Output& out, const MoonSkyReport& r, const FormatContext& co
     put(out, s.always == MoonSky::Always::kUp     ? ",\"always\":\"up\""
              : s.always == MoonSky::Always::kDown ? ",\"always\":\"down\""
                                                   : ",\"always\":null");
+    put_number_field(out, "sun_altitude_deg", r.sun.altitude_deg);
+    put_number_field(out, "sun_apparent_altitude_deg", r.sun.apparent_altitude_deg);
+    put_number_field(out, "sun_azimuth_deg", r.sun.azimuth_deg);
+    put(out, ",\"sky\":\"");
+    put(out, sky_state_name(r.sun.sky));
+    put(out, "\"");
 }
 
 }  // namespace

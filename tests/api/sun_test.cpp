@@ -278,6 +278,51 @@ TEST(SunApi, DarkHoursEndAtTheSunsAndTheMoonsOwnInstants) {
         Status::kOutOfRange);
 }
 
+// The sky's state changes at the events of its limits: a second before
+// and after each sunset and dusk, and each dawn and sunrise, at places
+// with every kind of night; and the centre's altitude at an event is the
+// one the event gives.
+TEST(SunApi, TheSkyAtAnInstantTurnsAtTheEvents) {
+    using lunari::SkyState;
+    const Place places[] = {kBerlin, kTromso, {-0.18, -78.47, 2850.0}, {-33.87, 151.21, 0.0}};
+    const Instant from = utc(2025, 1, 1), to = utc(2025, 12, 31);
+    for (const Place& place : places) {
+        const auto events = lunari::sun_events(from, to, place);
+        ASSERT_EQ(events.status, Status::kOk);
+        for (const SunEvent& e : events.value.events) {
+            const auto at = lunari::sun(e.time, place);
+            ASSERT_EQ(at.status, Status::kOk);
+            EXPECT_NEAR(at.value.altitude_deg, e.altitude_deg, 1e-5) << lunari::sun_event_name(e);
+            if (e.kind == SunEvent::Kind::kTransit) continue;
+            // Day above the sunrise limit, the twilights above theirs.
+            const int k = static_cast<int>(e.limit);
+            const auto up = static_cast<SkyState>(k);
+            const auto down = static_cast<SkyState>(k + 1);
+            const double second = 1.0 / 86400.0;
+            const Instant before = Instant::from_tt(e.time.tt() - second).value;
+            const Instant after = Instant::from_tt(e.time.tt() + second).value;
+            const bool rise = e.kind == SunEvent::Kind::kRise;
+            EXPECT_EQ(lunari::sun(before, place).value.sky, rise ? down : up)
+                << lunari::sun_event_name(e) << " " << e.time.tt();
+            EXPECT_EQ(lunari::sun(after, place).value.sky, rise ? up : down)
+                << lunari::sun_event_name(e) << " " << e.time.tt();
+        }
+    }
+    EXPECT_STREQ(lunari::sky_state_name(SkyState::kAstronomicalTwilight), "astronomical_twilight");
+    EXPECT_EQ(lunari::sun(from, Place{95.0, 0, 0}).status, Status::kInvalidArgument);
+    EXPECT_EQ(lunari::sun(Instant::from_tt(lunari::kPreciseEndJd).value, kBerlin).status,
+              Status::kOutOfRange);
+    lunari_sun_sky c{};
+    const lunari_place berlin{kBerlin.latitude_deg, kBerlin.longitude_deg, kBerlin.height_m};
+    ASSERT_EQ(lunari_sun(from.ut(), &berlin, &c), LUNARI_OK);
+    const auto cpp = lunari::sun(from, kBerlin);
+    EXPECT_EQ(c.altitude_deg, cpp.value.altitude_deg);
+    EXPECT_EQ(c.azimuth_deg, cpp.value.azimuth_deg);
+    EXPECT_EQ(c.sky, static_cast<int>(cpp.value.sky));
+    EXPECT_STREQ(lunari_sky_name(c.sky), "night");
+    EXPECT_EQ(lunari_sun(from.ut(), nullptr, &c), LUNARI_EINVAL);
+}
+
 TEST(SunApi, TheCInterfaceGivesTheSameNumbers) {
     const Instant from = utc(2025, 1, 1), to = utc(2026, 1, 1);
     for (const bool seasons_only : {false, true}) {

@@ -215,20 +215,20 @@ bool form_named(const std::string& name, Form* form, bool* pictures) {
 // Long options may be abbreviated to any unambiguous prefix: every long
 // option lunari takes counts, those the fuzzer follows and the others.
 const char* const kLongNames[] = {
-    "precise",     "classic",    "tt",         "zone",     "format",   "help",
-    "version",     "now",        "at",         "picture",  "eclipses", "eclipses-only",
-    "shadow-rule", "rise-set",   "place",      "visible",  "sun",      "seasons",
-    "solar-terms", "calendar",   "on",         "feasts",   "apsides",  "nodes",
-    "declination", "supermoons", "moon-names", "crescent", "criterion"};
+    "precise",     "classic",    "tt",         "zone",     "format",    "help",
+    "version",     "now",        "at",         "picture",  "eclipses",  "eclipses-only",
+    "shadow-rule", "rise-set",   "place",      "visible",  "sun",       "seasons",
+    "solar-terms", "calendar",   "on",         "feasts",   "apsides",   "nodes",
+    "declination", "supermoons", "moon-names", "crescent", "criterion", "dark"};
 
 // The options the fuzzer does not follow, judged by their own tests: with
 // a value (joined by '=' or the next argument), with an optional one
 // (joined by '=' only), or with none.
 const char* const kOtherWithValue[] = {"calendar", "on", "criterion"};
 const char* const kOtherOptionalValue[] = {"place", "supermoons"};
-const char* const kOtherWithoutValue[] = {"rise-set",    "visible",    "sun",     "seasons",
-                                          "solar-terms", "feasts",     "apsides", "nodes",
-                                          "declination", "moon-names", "crescent"};
+const char* const kOtherWithoutValue[] = {"rise-set",    "visible",    "sun",      "seasons",
+                                          "solar-terms", "feasts",     "apsides",  "nodes",
+                                          "declination", "moon-names", "crescent", "dark"};
 
 bool one_of(const std::string& name, const char* const* first, const char* const* end) {
     return std::find(first, end, name) != end;

@@ -37,32 +37,49 @@ double series(const int* begin, int large, const double* a, const double* const 
 
 }  // namespace
 
-MoonPosition moon_position(double tt) {
+namespace {
+
+// The instant the light left the Moon, Julian centuries of TT from J2000:
+// tt less the light time of the 16 largest distance terms.
+double retarded_centuries(double tt) {
     using namespace elp;
     const double t_now = (tt - kJ2000) / kDaysPerJulianCentury;
     const double* const d[5] = {kDistanceC0, kDistanceC1, kDistanceC2, kDistanceC3, kDistanceC4};
     const double light_time =
         sum_sines_quartic(kDistanceAmplitude, d, kDistanceCount, t_now) / kLightKilometresPerDay;
+    return (tt - light_time - kJ2000) / kDaysPerJulianCentury;
+}
 
-    const double t = (tt - light_time - kJ2000) / kDaysPerJulianCentury;
+// The Moon's direction at t (centuries, the light's departure) on the
+// ecliptic and dynamical equinox of J2000.
+Direction direction_at(double t) {
+    using namespace elp;
     const double w1 = kW1[0] + t * (kW1[1] + t * (kW1[2] + t * (kW1[3] + t * kW1[4])));
     const double v = w1 + moon_longitude_series(t, SeriesExtent::kFull) * kArcsecond;
     const double* const cu[5] = {kLatitudeC0, kLatitudeC1, kLatitudeC2, kLatitudeC3, kLatitudeC4};
     const double u =
         series(kLatitudeBegin, kLatitudeLargeCount, kLatitudeAmplitude, cu, t) * kArcsecond;
-    const double* const cr[5] = {kRangeC0, kRangeC1, kRangeC2, kRangeC3, kRangeC4};
-    const double r = series(kRangeBegin, kRangeLargeCount, kRangeAmplitude, cr, t);
-
     const double cos_u = std::cos(u);
     const Direction elp =
         elp_to_j2000(Direction{cos_u * std::cos(v), cos_u * std::sin(v), std::sin(u)}, t);
     // Turned east by the offset of the ICRS origin (cos within 4e-14 of 1).
     constexpr double kOffset = kIcrsOriginLongitude * kArcsecond;
     constexpr double kCosOffset = 1.0 - 0.5 * kOffset * kOffset;
-    return MoonPosition{Direction{kCosOffset * elp.x - kOffset * elp.y,
-                                  kOffset * elp.x + kCosOffset * elp.y, elp.z},
-                        r};
+    return Direction{kCosOffset * elp.x - kOffset * elp.y, kOffset * elp.x + kCosOffset * elp.y,
+                     elp.z};
 }
+
+}  // namespace
+
+MoonPosition moon_position(double tt) {
+    using namespace elp;
+    const double t = retarded_centuries(tt);
+    const double* const cr[5] = {kRangeC0, kRangeC1, kRangeC2, kRangeC3, kRangeC4};
+    return MoonPosition{direction_at(t),
+                        series(kRangeBegin, kRangeLargeCount, kRangeAmplitude, cr, t)};
+}
+
+Direction moon_position_direction(double tt) { return direction_at(retarded_centuries(tt)); }
 
 double moon_geometric_distance(double tt) {
     using namespace elp;

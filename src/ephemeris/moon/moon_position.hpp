@@ -39,6 +39,11 @@ struct MoonPosition {
 // years of J2000.
 MoonPosition moon_position(double tt);
 
+// moon_position(tt).j2000, the same bits, without the distance series (a
+// third of the work): for what needs only the direction. Pure.
+// Precondition: as moon_position.
+Direction moon_position_direction(double tt);
+
 // The Moon's geometric distance at tt, centre to centre (km): the whole
 // distance series at tt itself, without light time; the quantity whose
 // extrema are the perigees and apogees. Pure. Precondition: as
