@@ -201,4 +201,7 @@ LUNARI_API int lunari_tt_of_utc(int year, int month, int day, int hour, int minu
 /* The first crescent after each new moon at a place. */
 #include "lunari/crescent.h"
 
+/* The months of the Moon's calendars, the date in one, and the feasts. */
+#include "lunari/calendars.h"
+
 #endif
