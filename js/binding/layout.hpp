@@ -190,4 +190,44 @@
     F(supermoon, r.supermoon ? 1.0 : 0.0)              \
     F(micromoon, r.micromoon ? 1.0 : 0.0)
 
+// lunari::LunarMonth (its name apart: lunari_js_calendar_text). The
+// margin is whole seconds, as the command prints it; the molad's parts
+// from 18:00 Jerusalem mean time of the epoch's eve, then its weekday,
+// hours and parts as molad_of gives them.
+#define LUNARI_JS_LUNAR_MONTH(F)                             \
+    F(calendar, static_cast<double>(r.calendar))             \
+    F(year, static_cast<double>(r.year))                     \
+    F(month, static_cast<double>(r.month))                   \
+    F(leap, r.leap ? 1.0 : 0.0)                              \
+    F(firstDay, static_cast<double>(r.first_day))            \
+    F(days, static_cast<double>(r.days))                     \
+    F(hasNewMoon, r.has_new_moon ? 1.0 : 0.0)                \
+    F(newMoon, r.has_new_moon ? ms_of(r.new_moon) : 0.0)     \
+    F(newMoonJdUTC, r.has_new_moon ? r.new_moon.utc() : 0.0) \
+    F(cycleYear, static_cast<double>(r.cycle_year))          \
+    F(uncertain, r.uncertain ? 1.0 : 0.0)                    \
+    F(marginS, std::floor(r.margin_s))                       \
+    F(hasMolad, r.has_molad ? 1.0 : 0.0)                     \
+    F(moladParts, static_cast<double>(r.molad_parts))        \
+    F(moladWeekday, static_cast<double>(molad.weekday))      \
+    F(moladHours, static_cast<double>(molad.hours))          \
+    F(moladPartsOfHour, static_cast<double>(molad.parts))    \
+    F(moladJdUT, r.has_molad ? lunari::molad_jd_ut(r.molad_parts) : 0.0)
+
+// lunari::LunarDate of a day number (its name apart).
+#define LUNARI_JS_LUNAR_DATE(F)                  \
+    F(calendar, static_cast<double>(r.calendar)) \
+    F(year, static_cast<double>(r.year))         \
+    F(month, static_cast<double>(r.month))       \
+    F(leap, r.leap ? 1.0 : 0.0)                  \
+    F(day, static_cast<double>(r.day))           \
+    F(cycleYear, static_cast<double>(r.cycle_year))
+
+// lunari::FeastDay (its calendar's name apart).
+#define LUNARI_JS_FEAST(F)                                    \
+    F(feast, static_cast<double>(r.feast))                    \
+    F(day, static_cast<double>(r.day))                        \
+    F(differsFromWestern, r.differs_from_western ? 1.0 : 0.0) \
+    F(differsFromOrthodox, r.differs_from_orthodox ? 1.0 : 0.0)
+
 #endif

@@ -451,3 +451,79 @@ export declare function markedPhases(
   count?: number,
   options?: MarkOptions,
 ): MarkedPhase[];
+
+/** The lunar calendars, named as the command's --calendar names them. */
+export type LunarCalendarName = 'chinese' | 'hijri' | 'hijri-civil' | 'hebrew';
+
+/** A Hebrew month's molad, from its parts (1/1080 hour) since 18:00 Jerusalem mean time of
+ * the epoch's eve. */
+export interface Molad {
+  parts: number;
+  /** 1 (Sunday) to 7, with hours 0-23 and partsOfHour 0-1079: "2d 23h 610p". */
+  weekday: number;
+  hours: number;
+  partsOfHour: number;
+  jdUT: number;
+}
+
+/** A month of a lunar calendar, as --calendar=NAME -f json gives it. Dates are
+ * 'YYYY-MM-DD' (Gregorian throughout), day numbers floor(JD + 0.5). */
+export interface LunarMonth {
+  calendar: LunarCalendarName;
+  year: number;
+  month: number;
+  /** Hebrew: Adar I; Chinese: a leap month. */
+  leap: boolean;
+  name: string;
+  firstDay: string;
+  firstDayJdn: number;
+  days: number;
+  /** Chinese and hijri: the new moon that began it (null for the arithmetic calendars). */
+  newMoon: Date | null;
+  newMoonJdUTC?: number;
+  /** Chinese: 1 to 60 in the sexagenary cycle. */
+  cycleYear?: number;
+  uncertain?: boolean;
+  /** Whole seconds between the deciding instant and the midnight it must not cross. */
+  marginS?: number;
+  /** Hebrew: the month's molad. */
+  molad?: Molad;
+}
+
+/** A day in a lunar calendar, as --on=DATE --calendar=NAME -f json gives it. */
+export interface LunarDate {
+  calendar: LunarCalendarName;
+  year: number;
+  month: number;
+  leap: boolean;
+  name: string;
+  day: number;
+  cycleYear?: number;
+  date: string;
+  jdn: number;
+}
+
+/** A feast, as --feasts -f json gives it. */
+export interface FeastDay {
+  feast: string;
+  /** 'gregorian', 'julian', 'hebrew', 'hijri', 'hijri-civil', 'chinese', 'astronomical'. */
+  calendar: string;
+  date: string;
+  jdn: number;
+  /** The astronomical Easter: whether it falls on another day than the computus's. */
+  differsFromWestern?: boolean;
+  differsFromOrthodox?: boolean;
+}
+
+/** The months of `calendar` met on the days start ... end ('YYYY-MM-DD', at most 120 years). */
+export declare function calendarMonths(
+  calendar: LunarCalendarName,
+  start: string,
+  end: string,
+): LunarMonth[];
+
+/** The date of `date` ('YYYY-MM-DD') in `calendar`. */
+export declare function calendarDate(calendar: LunarCalendarName, date: string): LunarDate;
+
+/** The feasts on the days start ... end ('YYYY-MM-DD', the years 326 to 9999), in date order. */
+export declare function feasts(start: string, end: string): FeastDay[];

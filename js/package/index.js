@@ -678,3 +678,131 @@ export function markedPhases(month, year, count = 1, options) {
   }
   return out;
 }
+
+// The lunar calendars and their feasts. Dates are ISO 8601 calendar dates
+// ('YYYY-MM-DD', the Gregorian calendar throughout) and, beside each, its
+// day number (floor(JD + 0.5); 2440588 is 1970-01-01), as the command's
+// --calendar, --on and --feasts JSON give them.
+const CALENDAR_LAYOUT = (() => {
+  const layout = {};
+  for (const part of cString(wasm._lunari_js_calendar_layout()).split(';')) {
+    const [record, list] = part.split(':');
+    const names = list.split(',').filter(Boolean);
+    layout[record] = Object.fromEntries(names.map((name, n) => [name, n]));
+    layout[record].$size = names.length;
+  }
+  return layout;
+})();
+const LM = CALENDAR_LAYOUT.lunarMonth;
+const LD = CALENDAR_LAYOUT.lunarDate;
+const FD = CALENDAR_LAYOUT.feast;
+const LUNAR_CALENDARS = (() => {
+  const names = [];
+  for (let c = 0, at; (at = wasm._lunari_js_lunar_calendar_name(c)) !== 0; ++c) names.push(cString(at));
+  return names;
+})();
+const DAY_MS = 86400000;
+const UNIX_DAY = 2440588;
+
+function calendarText(i) {
+  return cString(wasm._lunari_js_calendar_text(i));
+}
+
+function lunarCalendarOf(value, name) {
+  if (typeof value !== 'string') throw new TypeError(`${name} must be a string`);
+  const c = LUNAR_CALENDARS.indexOf(value);
+  if (c < 0) throw new RangeError(`${name}: unknown calendar '${value}' (${LUNAR_CALENDARS.join(', ')})`);
+  return c;
+}
+
+function dayNumberOf(value, name) {
+  if (typeof value !== 'string') throw new TypeError(`${name} must be a string 'YYYY-MM-DD'`);
+  const m = /^(\d{4})-(\d{2})-(\d{2})$/.exec(value);
+  if (!m) throw new RangeError(`${name} must be a date 'YYYY-MM-DD'`);
+  const [year, month, day] = [Number(m[1]), Number(m[2]), Number(m[3])];
+  const t = new Date(0);
+  t.setUTCFullYear(year, month - 1, day);
+  if (t.getUTCFullYear() !== year || t.getUTCMonth() !== month - 1 || t.getUTCDate() !== day) {
+    throw new RangeError(`${name}: no such date '${value}'`);
+  }
+  return Math.round(t.getTime() / DAY_MS) + UNIX_DAY;
+}
+
+function isoDateOf(dayNumber) {
+  const t = new Date((dayNumber - UNIX_DAY) * DAY_MS);
+  const y = t.getUTCFullYear();
+  return `${String(y).padStart(4, '0')}-${t.toISOString().slice(5, 10)}`;
+}
+
+function daysOf(start, end) {
+  const first = dayNumberOf(start, 'start');
+  const last = dayNumberOf(end, 'end');
+  if (last < first) throw new RangeError(`end (${end}) is before start (${start})`);
+  return [first, last];
+}
+
+const CALENDAR_YEARS = 'of the calendar (the window at most 120 years)';
+
+// The months of `calendar` ('chinese', 'hijri', 'hijri-civil', 'hebrew')
+// met on the days start ... end, as --calendar=NAME -f json lists them.
+export function calendarMonths(calendar, start, end) {
+  const c = lunarCalendarOf(calendar, 'calendar');
+  const [first, last] = daysOf(start, end);
+  check(wasm._lunari_js_calendar_months(c, first, last), 'start or end', CALENDAR_YEARS);
+  const r = rows();
+  const out = [];
+  for (let n = 0, i = 0; i < r.length; ++n, i += LM.$size) {
+    const m = { calendar: LUNAR_CALENDARS[r[i + LM.calendar]], year: r[i + LM.year],
+      month: r[i + LM.month], leap: r[i + LM.leap] === 1, name: calendarText(n),
+      firstDay: isoDateOf(r[i + LM.firstDay]), firstDayJdn: r[i + LM.firstDay], days: r[i + LM.days],
+      newMoon: null };
+    if (r[i + LM.hasNewMoon] === 1) {
+      m.newMoon = new Date(r[i + LM.newMoon]);
+      m.newMoonJdUTC = r[i + LM.newMoonJdUTC];
+      if (m.calendar === 'chinese') m.cycleYear = r[i + LM.cycleYear];
+      m.uncertain = r[i + LM.uncertain] === 1;
+      m.marginS = r[i + LM.marginS];
+    }
+    if (r[i + LM.hasMolad] === 1) {
+      m.molad = { parts: r[i + LM.moladParts], weekday: r[i + LM.moladWeekday],
+        hours: r[i + LM.moladHours], partsOfHour: r[i + LM.moladPartsOfHour],
+        jdUT: r[i + LM.moladJdUT] };
+    }
+    out.push(m);
+  }
+  return out;
+}
+
+// The date of `date` ('YYYY-MM-DD') in `calendar`, as --on=DATE
+// --calendar=NAME -f json gives it.
+export function calendarDate(calendar, date) {
+  const c = lunarCalendarOf(calendar, 'calendar');
+  const day = dayNumberOf(date, 'date');
+  check(wasm._lunari_js_calendar_date(c, day), 'date', 'of the calendar');
+  const r = rows();
+  const d = { calendar: LUNAR_CALENDARS[r[LD.calendar]], year: r[LD.year], month: r[LD.month],
+    leap: r[LD.leap] === 1, name: calendarText(0), day: r[LD.day] };
+  if (d.calendar === 'chinese') d.cycleYear = r[LD.cycleYear];
+  d.date = isoDateOf(day);
+  d.jdn = day;
+  return d;
+}
+
+// The feasts on the days start ... end, in date order, as --feasts -f
+// json lists them: each feast's name, its calendar, date and day number.
+export function feasts(start, end) {
+  const [first, last] = daysOf(start, end);
+  check(wasm._lunari_js_feasts(first, last), 'start or end', '326 to 9999');
+  const r = rows();
+  const out = [];
+  for (let n = 0, i = 0; i < r.length; ++n, i += FD.$size) {
+    const f = { feast: calendarText(2 * n), calendar: calendarText(2 * n + 1),
+      date: isoDateOf(r[i + FD.day]), jdn: r[i + FD.day] };
+    if (f.calendar === 'astronomical') {
+      f.differsFromWestern = r[i + FD.differsFromWestern] === 1;
+      f.differsFromOrthodox = r[i + FD.differsFromOrthodox] === 1;
+    }
+    out.push(f);
+  }
+  return out;
+}

@@ -48,7 +48,8 @@ test('package.json: lunari, the command\'s version, MIT, an ES module with decla
   const types = new URL(`./node_modules/lunari/${pkg.types}`, import.meta.url);
   assert.match(readFileSync(types, 'utf8'), /export declare function phases/);
   assert.deepEqual(Object.keys(lunari).sort(),
-    ['apsides', 'calendarSvg', 'crescentEvenings', 'declinationExtremes', 'eclipses',
+    ['apsides', 'calendarDate', 'calendarMonths', 'calendarSvg', 'crescentEvenings',
+      'declinationExtremes', 'eclipses', 'feasts',
       'markedPhases', 'moon', 'moonEvents', 'moonSvg', 'nodes', 'phases', 'supermoons']);
 });
 
@@ -745,4 +746,113 @@ test('the listing\'s marks: the command\'s --supermoons and --moon-names, line f
   assert.throws(() => lunari.markedPhases(1, 3001), RangeError);
   assert.throws(() => lunari.markedPhases(13, 2025), RangeError);
   assert.throws(() => lunari.markedPhases(1, 2025, 1, { supermoons: -1 }), RangeError);
+});
+
+// The lunar calendars: each month of a year the command's --calendar=NAME
+// JSON line, field for field (the molad's Jerusalem clock reading aside:
+// its parts, words and Julian day; the new moon's Date to the second the
+// command prints, its Julian day to the bit), in years where each rule
+// serves.
+function expectedMonth(m) {
+  const e = { calendar: m.calendar, year: m.year, month: m.month, leap: m.leap, name: m.name,
+    firstDay: m.first_day, firstDayJdn: m.first_day_jdn, days: m.days, newMoon: null };
+  if (m.new_moon !== null) {
+    e.newMoon = new Date(m.new_moon);
+    e.newMoonJdUTC = m.new_moon_jd;
+    if (m.cycle_year !== undefined) e.cycleYear = m.cycle_year;
+    e.uncertain = m.uncertain;
+    e.marginS = m.margin_s;
+  }
+  return e;
+}
+
+function moladWords(molad) {
+  return `${molad.weekday}d ${molad.hours}h ${molad.partsOfHour}p`;
+}
+
+const CALENDAR_YEARS = [
+  ['chinese', [1645, 1912, 2025, 2057, 2099]],
+  ['hijri', [1937, 2025, 2076]],
+  ['hijri-civil', [623, 1500, 2025, 9000]],
+  ['hebrew', [400, 1583, 2024, 2025, 5000]],
+];
+
+test('calendarMonths: the command\'s --calendar=NAME -f json, month for month', () => {
+  for (const [calendar, years] of CALENDAR_YEARS) {
+    for (const year of years) {
+      const y = String(year).padStart(4, '0');
+      const lines = jsonLines(`--calendar=${calendar}`, '-f', 'json', '1', String(year), '12');
+      const found = lunari.calendarMonths(calendar, `${y}-01-01`, `${y}-12-31`);
+      assert.equal(found.length, lines.length, `${calendar} ${year}`);
+      found.forEach((m, n) => {
+        const { molad, ...rest } = m;
+        if (rest.newMoon !== null) rest.newMoon = new Date(Math.floor(rest.newMoon / 1000) * 1000);
+        assert.deepEqual(rest, expectedMonth(lines[n]), `${calendar} ${year} month ${n}`);
+        if (lines[n].molad === undefined) {
+          assert.equal(molad, undefined);
+        } else {
+          assert.equal(moladWords(molad), lines[n].molad, `${calendar} ${year} molad ${n}`);
+          assert.equal(molad.jdUT, lines[n].molad_jd);
+        }
+      });
+    }
+  }
+});
+
+test('calendarDate: the command\'s --on=DATE --calendar=NAME -f json', () => {
+  const dates = ['0622-07-19', '1645-02-08', '1912-02-18', '2023-03-22', '2025-01-05',
+    '2025-03-30', '2033-12-22', '2024-03-11', '2024-04-09'];
+  for (const [calendar, ] of CALENDAR_YEARS) {
+    for (const date of dates) {
+      let line;
+      try {
+        [line] = jsonLines(`--on=${date}`, `--calendar=${calendar}`, '-f', 'json');
+      } catch {
+        assert.throws(() => lunari.calendarDate(calendar, date), RangeError, `${calendar} ${date}`);
+        continue;
+      }
+      const e = { calendar: line.calendar, year: line.year, month: line.month, leap: line.leap,
+        name: line.name, day: line.day };
+      if (line.cycle_year !== undefined) e.cycleYear = line.cycle_year;
+      e.date = line.date;
+      e.jdn = line.jdn;
+      assert.deepEqual(lunari.calendarDate(calendar, date), e, `${calendar} ${date}`);
+    }
+  }
+});
+
+test('feasts: the command\'s --feasts -f json, feast for feast', () => {
+  for (const year of [327, 1583, 1900, 2025, 2100, 9998]) {
+    const y = String(year).padStart(4, '0');
+    const lines = jsonLines('--feasts', '-f', 'json', '1', String(year), '12');
+    const expected = lines.map((f) => {
+      const e = { feast: f.feast, calendar: f.calendar, date: f.date, jdn: f.jdn };
+      if (f.differs_from_western !== undefined) {
+        e.differsFromWestern = f.differs_from_western;
+        e.differsFromOrthodox = f.differs_from_orthodox;
+      }
+      return e;
+    });
+    assert.deepEqual(lunari.feasts(`${y}-01-01`, `${y}-12-31`), expected, String(year));
+  }
+});
+
+test('the calendars: bad arguments name themselves', () => {
+  for (const [call, type, pattern] of [
+    [() => lunari.calendarMonths('julian', '2025-01-01', '2025-12-31'), RangeError,
+      /calendar: unknown calendar 'julian' \(chinese, hijri, hijri-civil, hebrew\)/],
+    [() => lunari.calendarMonths(3, '2025-01-01', '2025-12-31'), TypeError, /^calendar/],
+    [() => lunari.calendarMonths('hebrew', new Date(), '2025-12-31'), TypeError, /^start/],
+    [() => lunari.calendarMonths('hebrew', '2025-01-01', '2025-13-01'), RangeError, /^end/],
+    [() => lunari.calendarMonths('hebrew', '2025-02-30', '2025-12-31'), RangeError, /^start/],
+    [() => lunari.calendarMonths('hebrew', '2025-12-31', '2025-01-01'), RangeError, /before start/],
+    [() => lunari.calendarMonths('hebrew', '1800-01-01', '2025-01-01'), RangeError, /start or end/],
+    [() => lunari.calendarDate('hebrew', '2025-1-5'), RangeError, /^date/],
+    [() => lunari.calendarDate('mayan', '2025-01-05'), RangeError, /^calendar/],
+    [() => lunari.feasts('2025-01-01', 20251231), TypeError, /^end/],
+    [() => lunari.feasts('0100-01-01', '0100-12-31'), RangeError, /start or end/],
+  ]) {
+    assert.throws(call, (error) => error instanceof type && pattern.test(error.message),
+      String(call));
+  }
 });

@@ -3,6 +3,8 @@
 // line marked as an expected error must be one, every other line none.
 import { moon, moonEvents, eclipses, crescentEvenings, supermoons } from 'lunari';
 import type { Moon, MoonSky, MoonEvent, Place, CrescentEvening, Syzygy } from 'lunari';
+import { calendarMonths, calendarDate, feasts } from 'lunari';
+import type { LunarMonth, LunarDate, FeastDay } from 'lunari';
 
 const at = new Date('2025-01-03T18:00:00Z');
 const berlin: Place = { latitude: 52.52, longitude: 13.405 };
@@ -63,3 +65,15 @@ const closeness: number | null = syzygies[0]?.closeness ?? null;
 console.log(closeness);
 // @ts-expect-error: the limit is distanceKm
 supermoons(1, 2025, 1, { km: 360000 });
+
+// The calendars: names as the command's, dates as strings, the molad apart.
+const months: LunarMonth[] = calendarMonths('hebrew', '2025-01-01', '2025-12-31');
+const moladWeekday: number | undefined = months[0].molad?.weekday;
+const today: LunarDate = calendarDate('chinese', '2025-01-05');
+const cycle: number | undefined = today.cycleYear;
+const feastDays: FeastDay[] = feasts('2025-01-01', '2025-12-31');
+// @ts-expect-error not a calendar
+calendarDate('julian', '2025-01-05');
+// @ts-expect-error a date is a string
+feasts(new Date(), '2025-12-31');
+void [moladWeekday, cycle, feastDays];
