@@ -552,6 +552,44 @@ function showCrescent(f) {
     .map((e) => crescentItem(e, f)));
 }
 
+// The view's day (its zone's date) in the Chinese, Hijri and Hebrew
+// calendars, then the next feasts from that day on.
+const CALENDAR_TITLES = { chinese: 'Chinese', hijri: 'Hijri', hebrew: 'Hebrew' };
+const FEASTS_SHOWN = 5;
+
+function isoDay(y, mo, d) {
+  return `${String(y).padStart(4, '0')}-${String(mo).padStart(2, '0')}-${String(d).padStart(2, '0')}`;
+}
+
+function showCalendars(zone) {
+  const [y, mo, d] = zone.partsAt(view.at.getTime());
+  const today = isoDay(y, mo, d);
+  $('calendar-dates').replaceChildren(...Object.entries(CALENDAR_TITLES).map(([name, title]) => {
+    const li = element('li', 'event');
+    li.dataset.calendar = name;
+    li.append(element('span', 'what', title));
+    try {
+      const c = lunari.calendarDate(name, today);
+      li.append(element('span', 'detail', `${c.day} ${c.name} ${c.year}`));
+    } catch (e) {
+      li.append(element('span', 'detail', e.message));
+    }
+    return li;
+  }));
+  const list = $('next-feasts');
+  list.replaceChildren();
+  const coming = lunari.feasts(today, isoDay(Math.min(y + 1, 9999), mo, Math.min(d, 28)))
+    .slice(0, FEASTS_SHOWN);
+  list.replaceChildren(...coming.map((e) => {
+    const li = element('li', 'event');
+    li.dataset.feast = e.feast;
+    const when = element('time', 'at', e.date);
+    when.dateTime = e.date;
+    li.append(when, element('span', 'what', e.feast));
+    return li;
+  }));
+}
+
 // ---- Rendering and the controls -----------------------------------------
 
 function render() {
@@ -574,7 +612,7 @@ function render() {
   for (const [id, draw] of [['moon-panel', () => showMoon(m, f)], ['day-panel', () => showDay(f)],
     ['calendar-panel', () => showCalendar(f, zone)], ['phases-panel', () => showPhases(f)],
     ['eclipses-panel', () => showEclipses(f)], ['crescent-panel', () => showCrescent(f)],
-    ['orbit-panel', () => showOrbit(f)]]) {
+    ['orbit-panel', () => showOrbit(f)], ['calendars-panel', () => showCalendars(zone)]]) {
     const panel = $(id);
     panel.querySelector('.panel-error')?.remove();
     try {

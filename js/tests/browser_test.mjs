@@ -424,3 +424,23 @@ test('phone and desktop, light and dark: sizes and accessibility', async () => {
     }
   }
 });
+
+// The calendars' panel, found by its heading: the view's day (Berlin's
+// 2025-01-15) in each calendar and the feasts from it on, as the
+// command's --on=2025-01-15 --calendar=NAME and --feasts give them.
+test('the calendars: the day in the Chinese, Hijri and Hebrew calendars, then the next feasts', async () => {
+  const { context, page, seen, open } = await session();
+  await open(BERLIN);
+  const panel = page.getByRole('region', { name: 'The calendars' });
+  assert.ok(await panel.isVisible());
+  const dates = await panel.locator('#calendar-dates li').evaluateAll((list) => list.map((li) =>
+    [li.dataset.calendar, li.textContent]));
+  assert.deepEqual(dates, [['chinese', 'Chinese16 Layue 2024'], ['hijri', 'Hijri15 Rajab 1446'],
+    ['hebrew', 'Hebrew15 Tevet 5785']]);
+  const feasts = await panel.locator('#next-feasts li').evaluateAll((list) => list.map((li) =>
+    [li.dataset.feast, li.querySelector('time').dateTime]));
+  assert.deepEqual(feasts.slice(0, 4), [['chinese new year', '2025-01-29'],
+    ['lantern festival', '2025-02-12'], ['ramadan', '2025-03-01'], ['eid al-fitr', '2025-03-30']]);
+  clean(seen, BERLIN);
+  await context.close();
+});
