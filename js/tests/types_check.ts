@@ -3,6 +3,8 @@
 // line marked as an expected error must be one, every other line none.
 import { moon, moonEvents, eclipses, crescentEvenings, supermoons } from 'lunari';
 import type { Moon, MoonSky, MoonEvent, Place, CrescentEvening, Syzygy } from 'lunari';
+import { sunEvents, darkHours, seasons, solarTerms, sun } from 'lunari';
+import type { SunEvent, DarkInterval, Season, SolarTerm, SunSky } from 'lunari';
 
 const at = new Date('2025-01-03T18:00:00Z');
 const berlin: Place = { latitude: 52.52, longitude: 13.405 };
@@ -63,3 +65,27 @@ const closeness: number | null = syzygies[0]?.closeness ?? null;
 console.log(closeness);
 // @ts-expect-error: the limit is distanceKm
 supermoons(1, 2025, 1, { km: 360000 });
+
+// The Sun: an event narrowed by its name, noon with an altitude and the
+// others with an azimuth.
+const sunDay: SunEvent[] = sunEvents(at, new Date('2025-01-04T18:00:00Z'), berlin);
+for (const e of sunDay) {
+  if (e.event === 'noon') {
+    const height: number = e.altitudeDeg;
+    console.log(height);
+  } else {
+    const bearing: number = e.azimuthDeg;
+    // @ts-expect-error: only noon has an altitude
+    console.log(bearing, e.altitudeDeg.toFixed(1));
+  }
+}
+const nights: DarkInterval[] = darkHours(at, new Date('2025-01-10T00:00:00Z'), berlin);
+const edge: 'sun' | 'moon' | 'window' = nights[0]?.startEdge ?? 'window';
+const equinox: Season | undefined = seasons(at, new Date('2026-01-01T00:00:00Z'))[0];
+const term: SolarTerm | undefined = solarTerms(at, new Date('2026-01-01T00:00:00Z'))[0];
+const state: SunSky['sky'] = sun(at, berlin).sky;
+console.log(edge, equinox?.longitudeDeg, term?.pinyin, state);
+// @ts-expect-error: the Sun's events need a place
+sunEvents(at, at);
+// @ts-expect-error: the seasons take no place
+seasons(at, at, berlin);
