@@ -525,8 +525,12 @@ export interface SunSky extends SunInstant {
 
 /** Every sunrise, noon, sunset and twilight at the place in [start, end), in time order. */
 export declare function sunEvents(start: Date, end: Date, place: Place): SunEvent[];
+/** Those of the local day that holds `day`: the day of options.timeZone, else of the runtime's zone. */
+export declare function sunEvents(day: Date, place: Place, options?: DayOptions): SunEvent[];
 /** The dark intervals of [start, end) at the place, in time order. */
 export declare function darkHours(start: Date, end: Date, place: Place): DarkInterval[];
+/** Those of the local day that holds `day`, as sunEvents. */
+export declare function darkHours(day: Date, place: Place, options?: DayOptions): DarkInterval[];
 /** The equinoxes and solstices in [start, end), in time order. */
 export declare function seasons(start: Date, end: Date): Season[];
 /** The solar terms in [start, end), in time order. */

@@ -715,9 +715,25 @@ function rowsOf(width, make) {
 // Every sunrise, noon, sunset and civil, nautical and astronomical dawn
 // and dusk at the place in [start, end), in time order: noon with the
 // altitude of the centre, the others with the azimuth.
-export function sunEvents(start, end, place) {
+// sunEvents(day, place, {timeZone}) and darkHours(day, place, {timeZone}):
+// those of the local day that holds the instant `day`, as moonEvents.
+function sunWindow(start, end, place, options, name) {
+  if (end !== null && typeof end === 'object' && !(end instanceof Date)) {
+    const where = placeOf(end, 'place');
+    return [...dayOf(millisecondsOf(start, 'day'), optionsOf(place, 'options', ['timeZone'])),
+      where];
+  }
   const [from, to] = windowOf(start, end);
   const where = placeOf(place, 'place');
+  if (options !== undefined) {
+    throw new TypeError(`options: ${name}(start, end, place) takes none; ` +
+      `${name}(day, place, {timeZone}) gives a local day`);
+  }
+  return [from, to, where];
+}
+
+export function sunEvents(start, end, place, options) {
+  const [from, to, where] = sunWindow(start, end, place, options, 'sunEvents');
   check(wasm._lunari_js_sun_events(from, to, ...where), 'start or end', SUN_RANGE);
   return rowsOf(SE.$size, (r, i) => {
     const event = SUN_EVENT_NAMES[r[i + SE.limit]][r[i + SE.kind]];
@@ -732,9 +748,8 @@ export function sunEvents(start, end, place) {
 // degrees and the Moon below the horizon. Each edge says what makes it:
 // 'sun' (astronomical dusk or dawn), 'moon' (moonset or moonrise) or
 // 'window' (an end of [start, end)).
-export function darkHours(start, end, place) {
-  const [from, to] = windowOf(start, end);
-  const where = placeOf(place, 'place');
+export function darkHours(start, end, place, options) {
+  const [from, to, where] = sunWindow(start, end, place, options, 'darkHours');
   check(wasm._lunari_js_dark_hours(from, to, ...where), 'start or end', SUN_RANGE);
   return rowsOf(DK.$size, (r, i) => ({
     event: 'dark',

@@ -777,6 +777,19 @@ test('sunEvents: the command\'s --sun --format=json, event for event, polar nigh
   }
 });
 
+test('sunEvents and darkHours of a local day: those of the day\'s window in its zone', () => {
+  const noon = new Date('2025-01-29T12:00:00Z');
+  for (const [timeZone, from, to] of [
+    ['UTC', '2025-01-29T00:00:00Z', '2025-01-30T00:00:00Z'],
+    ['Asia/Tokyo', '2025-01-28T15:00:00Z', '2025-01-29T15:00:00Z'],
+  ]) {
+    for (const name of ['sunEvents', 'darkHours']) {
+      assert.deepEqual(lunari[name](noon, PLACES[0], { timeZone }),
+        lunari[name](new Date(from), new Date(to), PLACES[0]), `${name} ${timeZone}`);
+    }
+  }
+});
+
 test('darkHours: the command\'s --dark --format=json, night for night', () => {
   for (const place of PLACES.slice(0, 3)) {
     const placeOption = `--place=${place.latitude},${place.longitude},${place.height ?? 0}`;
@@ -864,6 +877,8 @@ test('the Sun\'s functions: bad arguments name themselves', () => {
     [() => lunari.sunEvents(yearStart(3001), yearStart(3002), place), RangeError,
       /start or end: outside the years/],
     [() => lunari.darkHours(a, new Date(NaN), place), RangeError, /end is an Invalid Date/],
+    [() => lunari.darkHours(a, b, place, { timeZone: 'UTC' }), TypeError, /options: darkHours\(start, end, place\) takes none/],
+    [() => lunari.sunEvents(a, place, { zone: 'UTC' }), TypeError, /options: unknown option "zone"/],
     [() => lunari.darkHours(a, b, { latitude: 0, longitude: '0' }), TypeError, /place\.longitude/],
     [() => lunari.seasons(a, 5), TypeError, /end must be a Date/],
     [() => lunari.seasons(yearStart(-2000), a), RangeError, /start or end: outside the years/],

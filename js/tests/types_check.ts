@@ -89,3 +89,9 @@ console.log(edge, equinox?.longitudeDeg, term?.pinyin, state);
 sunEvents(at, at);
 // @ts-expect-error: the seasons take no place
 seasons(at, at, berlin);
+// A local day, as moonEvents.
+const sunToday: SunEvent[] = sunEvents(at, berlin, { timeZone: 'Europe/Berlin' });
+const darkToday: DarkInterval[] = darkHours(at, berlin);
+console.log(sunToday.length, darkToday.length);
+// @ts-expect-error: the zone is timeZone
+sunEvents(at, berlin, { zone: 'UTC' });
