@@ -267,6 +267,45 @@ function showDay(f) {
   }
 }
 
+// The Sun's day at the place: its twilights, sunrise, noon and sunset,
+// then the dark hours (the Sun below -18 degrees, the Moon down), one a
+// line, on the view's clock.
+const SUN_NAMES = { astronomical_dawn: 'Astronomical dawn', nautical_dawn: 'Nautical dawn',
+  civil_dawn: 'Civil dawn', sunrise: 'Sunrise', noon: 'Noon', sunset: 'Sunset',
+  civil_dusk: 'Civil dusk', nautical_dusk: 'Nautical dusk',
+  astronomical_dusk: 'Astronomical dusk' };
+
+function showSun(f) {
+  const list = $('sun-events');
+  if (view.place === null) {
+    list.replaceChildren(element('li', 'hint', 'Give a place for the Sun\'s day.'));
+    return;
+  }
+  const day = { timeZone: view.zone };
+  const items = lunari.sunEvents(view.at, view.place, day).map((e) => {
+    const li = element('li', 'event');
+    li.dataset.kind = e.event;
+    const angle = e.event === 'noon' ? `altitude ${e.altitudeDeg.toFixed(1)}°`
+      : `azimuth ${e.azimuthDeg.toFixed(1)}°`;
+    li.append(element('time', 'at', f.time.format(e.time)), element('span', 'what', SUN_NAMES[e.event]),
+      element('span', 'detail', angle));
+    li.querySelector('time').dateTime = isoText(e.time);
+    return li;
+  });
+  for (const d of lunari.darkHours(view.at, view.place, day)) {
+    const li = element('li', 'event');
+    li.dataset.kind = 'dark';
+    const minutes = Math.round(d.durationS / 60);
+    li.append(element('time', 'at', `${f.time.format(d.start)}–${f.time.format(d.end)}`),
+      element('span', 'what', 'Dark'),
+      element('span', 'detail', `${Math.floor(minutes / 60)} h ${String(minutes % 60).padStart(2, '0')} min`));
+    li.querySelector('time').dateTime = isoText(d.start);
+    items.push(li);
+  }
+  list.replaceChildren(...items);
+  if (items.length === 0) list.replaceChildren(element('li', 'hint', 'No sunrise or sunset that day.'));
+}
+
 const PHASE_MARKS = { 'new moon': 'New', 'first quarter': '1st Q', 'full moon': 'Full',
   'third quarter': '3rd Q' };
 
@@ -610,6 +649,7 @@ function render() {
   const m = lunari.moon(view.at, view.place ?? undefined, { timeZone: view.zone });
   // Each panel on its own: one that fails says so and the others stay.
   for (const [id, draw] of [['moon-panel', () => showMoon(m, f)], ['day-panel', () => showDay(f)],
+    ['sun-panel', () => showSun(f)],
     ['calendar-panel', () => showCalendar(f, zone)], ['phases-panel', () => showPhases(f)],
     ['eclipses-panel', () => showEclipses(f)], ['crescent-panel', () => showCrescent(f)],
     ['orbit-panel', () => showOrbit(f)], ['calendars-panel', () => showCalendars(zone)]]) {

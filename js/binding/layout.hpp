@@ -229,5 +229,59 @@
     F(day, static_cast<double>(r.day))                        \
     F(differsFromWestern, r.differs_from_western ? 1.0 : 0.0) \
     F(differsFromOrthodox, r.differs_from_orthodox ? 1.0 : 0.0)
+// lunari::SunEvent: a sunrise, noon, sunset or twilight (its kind and
+// limit name it).
+#define LUNARI_JS_SUN_EVENT(F)             \
+    F(kind, static_cast<double>(r.kind))   \
+    F(limit, static_cast<double>(r.limit)) \
+    F(time, ms_of(r.time))                 \
+    F(jdTT, r.time.tt())                   \
+    F(jdUT, r.time.ut())                   \
+    F(jdUTC, r.time.utc())                 \
+    F(azimuthDeg, r.azimuth_deg)           \
+    F(altitudeDeg, r.altitude_deg)
+
+// lunari::SolarTerm.
+#define LUNARI_JS_SOLAR_TERM(F)            \
+    F(index, static_cast<double>(r.index)) \
+    F(time, ms_of(r.time))                 \
+    F(jdTT, r.time.tt())                   \
+    F(jdUT, r.time.ut())                   \
+    F(jdUTC, r.time.utc())                 \
+    F(longitudeDeg, r.longitude_deg)       \
+    F(principal, r.principal ? 1.0 : 0.0)
+
+// lunari::Season.
+#define LUNARI_JS_SEASON(F)              \
+    F(kind, static_cast<double>(r.kind)) \
+    F(time, ms_of(r.time))               \
+    F(jdTT, r.time.tt())                 \
+    F(jdUT, r.time.ut())                 \
+    F(jdUTC, r.time.utc())
+
+// lunari::DarkInterval.
+#define LUNARI_JS_DARK(F)                           \
+    F(start, ms_of(r.start))                        \
+    F(startJdTT, r.start.tt())                      \
+    F(startJdUT, r.start.ut())                      \
+    F(startJdUTC, r.start.utc())                    \
+    F(end, ms_of(r.end))                            \
+    F(endJdTT, r.end.tt())                          \
+    F(endJdUT, r.end.ut())                          \
+    F(endJdUTC, r.end.utc())                        \
+    F(startEdge, static_cast<double>(r.start_edge)) \
+    F(endEdge, static_cast<double>(r.end_edge))     \
+    F(durationS, r.duration_s)
+
+// lunari::SunSky.
+#define LUNARI_JS_SUN_SKY(F)                        \
+    F(time, ms_of(r.at))                            \
+    F(jdTT, r.at.tt())                              \
+    F(jdUT, r.at.ut())                              \
+    F(jdUTC, r.at.utc())                            \
+    F(altitudeDeg, r.altitude_deg)                  \
+    F(apparentAltitudeDeg, r.apparent_altitude_deg) \
+    F(azimuthDeg, r.azimuth_deg)                    \
+    F(sky, static_cast<double>(r.sky))
 
 #endif

@@ -169,7 +169,11 @@ const char* layout_names() {
         LUNARI_JS_CONTACT(LUNARI_JS_NAME) ";visible:" LUNARI_JS_VISIBLE_MAXIMUM(
             LUNARI_JS_NAME) ";crescent:" LUNARI_JS_CRESCENT(LUNARI_JS_NAME) ";syzygy:" LUNARI_JS_SYZYGY(LUNARI_JS_NAME) ";crescentInstants:"
             LUNARI_JS_CRESCENT_INSTANTS(LUNARI_JS_PAIR) ";contacts:" LUNARI_JS_CONTACTS(LUNARI_JS_MEMBER)
-        ";risings:" LUNARI_JS_RISINGS(LUNARI_JS_MEMBER) ";marked:" LUNARI_JS_MARKED(LUNARI_JS_NAME);
+        ";risings:" LUNARI_JS_RISINGS(LUNARI_JS_MEMBER) ";marked:" LUNARI_JS_MARKED(LUNARI_JS_NAME)
+        // The Sun's records.
+        ";sunEvent:" LUNARI_JS_SUN_EVENT(LUNARI_JS_NAME) ";solarTerm:" LUNARI_JS_SOLAR_TERM(
+            LUNARI_JS_NAME) ";season:" LUNARI_JS_SEASON(LUNARI_JS_NAME) ";dark:"
+            LUNARI_JS_DARK(LUNARI_JS_NAME) ";sunSky:" LUNARI_JS_SUN_SKY(LUNARI_JS_NAME);
 }
 
 #undef LUNARI_JS_PAIR

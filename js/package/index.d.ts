@@ -527,3 +527,89 @@ export declare function calendarDate(calendar: LunarCalendarName, date: string):
 
 /** The feasts on the days start ... end ('YYYY-MM-DD', the years 326 to 9999), in date order. */
 export declare function feasts(start: string, end: string): FeastDay[];
+
+/** An instant of the Sun's: the Date and the Julian days in TT, UT1 and UTC. */
+interface SunInstant {
+  time: Date;
+  jdTT: number;
+  jdUT: number;
+  jdUTC: number;
+}
+
+/** A sunrise, a sunset, or a civil, nautical or astronomical dawn or dusk, with its azimuth. */
+export interface SunRiseSet extends SunInstant {
+  event: 'astronomical_dawn' | 'nautical_dawn' | 'civil_dawn' | 'sunrise' | 'sunset' |
+    'civil_dusk' | 'nautical_dusk' | 'astronomical_dusk';
+  azimuthDeg: number;
+}
+
+/** Local apparent noon, with the altitude of the centre (geometric, topocentric). */
+export interface SunNoon extends SunInstant {
+  event: 'noon';
+  altitudeDeg: number;
+}
+
+/** A sunrise, noon, sunset or twilight: narrowed by `event`. */
+export type SunEvent = SunRiseSet | SunNoon;
+
+/** What begins or ends a dark interval: the Sun at -18 degrees, the Moon at the horizon, or the window. */
+export type DarkEdge = 'sun' | 'moon' | 'window';
+
+/** An interval with the Sun below -18 degrees and the Moon below the horizon. */
+export interface DarkInterval {
+  event: 'dark';
+  start: Date;
+  startJdTT: number;
+  startJdUT: number;
+  startJdUTC: number;
+  end: Date;
+  endJdTT: number;
+  endJdUT: number;
+  endJdUTC: number;
+  startEdge: DarkEdge;
+  endEdge: DarkEdge;
+  /** end - start, seconds of TT. */
+  durationS: number;
+}
+
+/** An equinox or a solstice. */
+export interface Season extends SunInstant {
+  event: 'march_equinox' | 'june_solstice' | 'september_equinox' | 'december_solstice';
+  longitudeDeg: 0 | 90 | 180 | 270;
+}
+
+/** One of the 24 solar terms: the Sun's apparent longitude a multiple of 15 degrees. */
+export interface SolarTerm extends SunInstant {
+  event: 'solar_term';
+  longitudeDeg: number;
+  name: string;
+  pinyin: string;
+  /** A multiple of 30 degrees (zhongqi); else a jieqi. */
+  principal: boolean;
+}
+
+/** The Sun at an instant in a place's sky. */
+export interface SunSky extends SunInstant {
+  place: Required<Place>;
+  /** Of the centre, geometric, topocentric. */
+  altitudeDeg: number;
+  /** With refraction (none below -5 degrees). */
+  apparentAltitudeDeg: number;
+  azimuthDeg: number;
+  sky: 'day' | 'civil_twilight' | 'nautical_twilight' | 'astronomical_twilight' | 'night';
+}
+
+/** Every sunrise, noon, sunset and twilight at the place in [start, end), in time order. */
+export declare function sunEvents(start: Date, end: Date, place: Place): SunEvent[];
+/** Those of the local day that holds `day`: the day of options.timeZone, else of the runtime's zone. */
+export declare function sunEvents(day: Date, place: Place, options?: DayOptions): SunEvent[];
+/** The dark intervals of [start, end) at the place, in time order. */
+export declare function darkHours(start: Date, end: Date, place: Place): DarkInterval[];
+/** Those of the local day that holds `day`, as sunEvents. */
+export declare function darkHours(day: Date, place: Place, options?: DayOptions): DarkInterval[];
+/** The equinoxes and solstices in [start, end), in time order. */
+export declare function seasons(start: Date, end: Date): Season[];
+/** The solar terms in [start, end), in time order. */
+export declare function solarTerms(start: Date, end: Date): SolarTerm[];
+/** The Sun at an instant in the place's sky. */
+export declare function sun(at: Date, place: Place): SunSky;

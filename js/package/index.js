@@ -806,3 +806,129 @@ export function feasts(start, end) {
   }
   return out;
 }
+
+// The Sun. Each instant as the others: time (a Date), jdTT, jdUT, jdUTC;
+// the names as the command's JSON gives them (--sun, --dark, --seasons,
+// --solar-terms, and the Sun's fields of --at with --place).
+const SE = LAYOUT.sunEvent;
+const ST = LAYOUT.solarTerm;
+const SS = LAYOUT.season;
+const DK = LAYOUT.dark;
+const SK = LAYOUT.sunSky;
+const SUN_RANGE = '-997 to 2997 (three days inside the theories\' years)';
+const SEASON_KINDS = ['march_equinox', 'june_solstice', 'september_equinox',
+  'december_solstice'];
+// By limit (the rise and set's, civil, nautical, astronomical), then kind
+// (rise, transit, set).
+const SUN_EVENT_NAMES = [['sunrise', 'noon', 'sunset'], ['civil_dawn', 'noon', 'civil_dusk'],
+  ['nautical_dawn', 'noon', 'nautical_dusk'], ['astronomical_dawn', 'noon', 'astronomical_dusk']];
+const DARK_EDGES = ['sun', 'moon', 'window'];
+const SKY_STATES = ['day', 'civil_twilight', 'nautical_twilight', 'astronomical_twilight',
+  'night'];
+const SOLAR_TERM_NAMES = Array.from({ length: 24 }, (_, n) =>
+  [cString(wasm._lunari_js_solar_term_name(n, 0)), cString(wasm._lunari_js_solar_term_name(n, 1))]);
+
+function timeAt(r, i, at) {
+  return { time: new Date(r[i + at.time]), jdTT: r[i + at.jdTT], jdUT: r[i + at.jdUT],
+    jdUTC: r[i + at.jdUTC] };
+}
+
+function rowsOf(width, make) {
+  const r = rows();
+  const out = new Array(r.length / width);
+  for (let n = 0, i = 0; i < r.length; ++n, i += width) out[n] = make(r, i);
+  return out;
+}
+
+// Every sunrise, noon, sunset and civil, nautical and astronomical dawn
+// and dusk at the place in [start, end), in time order: noon with the
+// altitude of the centre, the others with the azimuth.
+// sunEvents(day, place, {timeZone}) and darkHours(day, place, {timeZone}):
+// those of the local day that holds the instant `day`, as moonEvents.
+function sunWindow(start, end, place, options, name) {
+  if (end !== null && typeof end === 'object' && !(end instanceof Date)) {
+    const where = placeOf(end, 'place');
+    return [...dayOf(millisecondsOf(start, 'day'), optionsOf(place, 'options', ['timeZone'])),
+      where];
+  }
+  const [from, to] = windowOf(start, end);
+  const where = placeOf(place, 'place');
+  if (options !== undefined) {
+    throw new TypeError(`options: ${name}(start, end, place) takes none; ` +
+      `${name}(day, place, {timeZone}) gives a local day`);
+  }
+  return [from, to, where];
+}
+
+export function sunEvents(start, end, place, options) {
+  const [from, to, where] = sunWindow(start, end, place, options, 'sunEvents');
+  check(wasm._lunari_js_sun_events(from, to, ...where), 'start or end', SUN_RANGE);
+  return rowsOf(SE.$size, (r, i) => {
+    const event = SUN_EVENT_NAMES[r[i + SE.limit]][r[i + SE.kind]];
+    const e = { event, ...timeAt(r, i, SE) };
+    if (event === 'noon') e.altitudeDeg = r[i + SE.altitudeDeg];
+    else e.azimuthDeg = r[i + SE.azimuthDeg];
+    return e;
+  });
+}
+
+// The dark intervals of [start, end) at the place: the Sun below -18
+// degrees and the Moon below the horizon. Each edge says what makes it:
+// 'sun' (astronomical dusk or dawn), 'moon' (moonset or moonrise) or
+// 'window' (an end of [start, end)).
+export function darkHours(start, end, place, options) {
+  const [from, to, where] = sunWindow(start, end, place, options, 'darkHours');
+  check(wasm._lunari_js_dark_hours(from, to, ...where), 'start or end', SUN_RANGE);
+  return rowsOf(DK.$size, (r, i) => ({
+    event: 'dark',
+    start: new Date(r[i + DK.start]),
+    startJdTT: r[i + DK.startJdTT],
+    startJdUT: r[i + DK.startJdUT],
+    startJdUTC: r[i + DK.startJdUTC],
+    end: new Date(r[i + DK.end]),
+    endJdTT: r[i + DK.endJdTT],
+    endJdUT: r[i + DK.endJdUT],
+    endJdUTC: r[i + DK.endJdUTC],
+    startEdge: DARK_EDGES[r[i + DK.startEdge]],
+    endEdge: DARK_EDGES[r[i + DK.endEdge]],
+    durationS: r[i + DK.durationS],
+  }));
+}
+
+// The equinoxes and solstices in [start, end) (judged in TT).
+export function seasons(start, end) {
+  const [from, to] = windowOf(start, end);
+  check(wasm._lunari_js_seasons(from, to), 'start or end', '-1000 to 3000');
+  return rowsOf(SS.$size, (r, i) => {
+    const kind = r[i + SS.kind];
+    return { event: SEASON_KINDS[kind], ...timeAt(r, i, SS), longitudeDeg: 90 * kind };
+  });
+}
+
+// The 24 solar terms in [start, end) (judged in TT): the Sun's apparent
+// longitude reaching each multiple of 15 degrees; principal for the
+// multiples of 30 (zhongqi).
+export function solarTerms(start, end) {
+  const [from, to] = windowOf(start, end);
+  check(wasm._lunari_js_solar_terms(from, to), 'start or end', '-1000 to 3000');
+  return rowsOf(ST.$size, (r, i) => {
+    const [name, pinyin] = SOLAR_TERM_NAMES[r[i + ST.index]];
+    return { event: 'solar_term', ...timeAt(r, i, ST), longitudeDeg: r[i + ST.longitudeDeg],
+      name, pinyin, principal: r[i + ST.principal] === 1 };
+  });
+}
+
+// The Sun at an instant in the place's sky: the altitude of the centre
+// (geometric and with refraction), the azimuth and the state of the sky.
+export function sun(at, place) {
+  const ms = millisecondsOf(at, 'at');
+  const where = placeOf(place, 'place');
+  check(wasm._lunari_js_sun(ms, ...where), 'at', SUN_RANGE);
+  const r = rows();
+  return {
+    time: new Date(ms), jdTT: r[SK.jdTT], jdUT: r[SK.jdUT], jdUTC: r[SK.jdUTC],
+    place: { latitude: where[0], longitude: where[1], height: where[2] },
+    altitudeDeg: r[SK.altitudeDeg], apparentAltitudeDeg: r[SK.apparentAltitudeDeg],
+    azimuthDeg: r[SK.azimuthDeg], sky: SKY_STATES[r[SK.sky]],
+  };
+}

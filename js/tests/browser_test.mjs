@@ -444,3 +444,36 @@ test('the calendars: the day in the Chinese, Hijri and Hebrew calendars, then th
   clean(seen, BERLIN);
   await context.close();
 });
+
+// The Sun's panel, found by its heading: the local day's twilights,
+// sunrise, noon and sunset, then its dark hours, one a line on the view's
+// clock (the package's sunEvents and darkHours for Berlin's day; the
+// clock drops the seconds); without a place, a hint.
+test('the Sun: the day\'s twilights, sunrise, noon, sunset and dark hours, one a line', async () => {
+  const cases = [
+    ['?at=2025-01-29T12:00:00Z&place=52.52,13.405,34&zone=Europe/Berlin', [
+      ['astronomical_dawn', /^05:53Astronomical dawnazimuth 96\.1°$/],
+      ['nautical_dawn', /^06:33Nautical dawn/], ['civil_dawn', /^07:14Civil dawn/],
+      ['sunrise', /^07:52Sunriseazimuth 119\.0°$/], ['noon', /^12:19Noonaltitude 19\.7°$/],
+      ['sunset', /^16:47Sunset/], ['civil_dusk', /^17:24Civil dusk/],
+      ['nautical_dusk', /^18:06Nautical dusk/], ['astronomical_dusk', /^18:46Astronomical dusk/],
+      ['dark', /^00:00–05:53Dark5 h 53 min$/], ['dark', /^18:46–00:00Dark5 h 14 min$/]]],
+    ['?at=2025-01-29T12:00:00Z', [[undefined, /Give a place/]]],
+  ];
+  for (const [url, rows] of cases) {
+    const { context, page, seen, open } = await session();
+    await open(url);
+    const panel = page.getByRole('region', { name: 'The Sun' });
+    assert.ok(await panel.isVisible(), `${url}: the panel shown`);
+    assert.equal(await panel.locator('.panel-error').count(), 0, url);
+    const items = await panel.locator('li').evaluateAll((list) => list.map((li) =>
+      [li.dataset.kind, li.textContent]));
+    assert.equal(items.length, rows.length, `${url}: ${JSON.stringify(items)}`);
+    rows.forEach(([kind, text], n) => {
+      assert.equal(items[n][0], kind, `${url} ${n}`);
+      assert.match(items[n][1], text, `${url} ${n}`);
+    });
+    clean(seen, url);
+    await context.close();
+  }
+});

@@ -48,9 +48,12 @@ test('package.json: lunari, the command\'s version, MIT, an ES module with decla
   const types = new URL(`./node_modules/lunari/${pkg.types}`, import.meta.url);
   assert.match(readFileSync(types, 'utf8'), /export declare function phases/);
   assert.deepEqual(Object.keys(lunari).sort(),
-    ['apsides', 'calendarDate', 'calendarMonths', 'calendarSvg', 'crescentEvenings',
-      'declinationExtremes', 'eclipses', 'feasts',
-      'markedPhases', 'moon', 'moonEvents', 'moonSvg', 'nodes', 'phases', 'supermoons']);
+    ['apsides', 'calendarSvg', 'crescentEvenings', 'declinationExtremes', 'eclipses',
+      'markedPhases', 'moon', 'moonEvents', 'moonSvg', 'nodes', 'phases', 'supermoons',
+      // The Sun's.
+      'darkHours', 'seasons', 'solarTerms', 'sun', 'sunEvents',
+      // The calendars'.
+      'calendarDate', 'calendarMonths', 'feasts'].sort());
 });
 
 // Four centuries from the first accepted year of the precise theory to its
@@ -854,5 +857,147 @@ test('the calendars: bad arguments name themselves', () => {
   ]) {
     assert.throws(call, (error) => error instanceof type && pattern.test(error.message),
       String(call));
+  }
+});
+
+// The Sun's functions against the command's --sun, --dark, --seasons,
+// --solar-terms and --at with --place (TZ=UTC: its days are UTC days):
+// every instant the command's jd, bit for bit, the angles through the C
+// library's trigonometry (as the Moon's, above).
+const SUN_START = new Date('2025-01-01T00:00:00Z');
+const SUN_END = new Date('2025-03-01T00:00:00Z');
+
+test('sunEvents: the command\'s --sun --format=json, event for event, polar nights and days too', () => {
+  for (const place of PLACES) {
+    const placeOption = `--place=${place.latitude},${place.longitude},${place.height ?? 0}`;
+    const listed = jsonLines('--sun', placeOption, '--format=json', '1', '2025', '2')
+      .filter((line) => line.jd !== undefined);
+    const found = lunari.sunEvents(SUN_START, SUN_END, place);
+    assert.equal(found.length, listed.length, placeOption);
+    found.forEach((e, i) => {
+      const where = `${placeOption} ${listed[i].time}`;
+      assert.equal(e.event, listed[i].event, where);
+      assert.equal(e.jdUTC, listed[i].jd, where);
+      if (e.event === 'noon') {
+        assert.ok(Math.abs(e.altitudeDeg - listed[i].altitude_deg) <= 1e-9, where);
+      } else {
+        assert.ok(e.azimuthDeg >= 0 && e.azimuthDeg < 360, where);
+      }
+      if (i > 0) assert.ok(e.jdTT >= found[i - 1].jdTT, where);
+    });
+  }
+});
+
+test('sunEvents and darkHours of a local day: those of the day\'s window in its zone', () => {
+  const noon = new Date('2025-01-29T12:00:00Z');
+  for (const [timeZone, from, to] of [
+    ['UTC', '2025-01-29T00:00:00Z', '2025-01-30T00:00:00Z'],
+    ['Asia/Tokyo', '2025-01-28T15:00:00Z', '2025-01-29T15:00:00Z'],
+  ]) {
+    for (const name of ['sunEvents', 'darkHours']) {
+      assert.deepEqual(lunari[name](noon, PLACES[0], { timeZone }),
+        lunari[name](new Date(from), new Date(to), PLACES[0]), `${name} ${timeZone}`);
+    }
+  }
+});
+
+test('darkHours: the command\'s --dark --format=json, night for night', () => {
+  for (const place of PLACES.slice(0, 3)) {
+    const placeOption = `--place=${place.latitude},${place.longitude},${place.height ?? 0}`;
+    const listed = jsonLines('--dark', placeOption, '--format=json', '1', '2025', '2')
+      .filter((line) => line.event === 'dark');
+    // The command's nights run from noon to noon (UTC here) and cut an
+    // interval across a noon: joined again, its intervals are the
+    // library's over the same window.
+    const joined = [];
+    for (const line of listed) {
+      const last = joined[joined.length - 1];
+      if (last !== undefined && last.end_jd === line.start_jd) {
+        Object.assign(last, { end_jd: line.end_jd, duration_s: last.duration_s + line.duration_s });
+      } else {
+        joined.push({ ...line });
+      }
+    }
+    const found = lunari.darkHours(new Date('2025-01-01T12:00:00Z'),
+      new Date('2025-03-01T12:00:00Z'), place);
+    assert.equal(found.length, joined.length, placeOption);
+    found.forEach((d, i) => {
+      const where = `${placeOption} ${joined[i].night}`;
+      assert.equal(d.event, 'dark', where);
+      assert.equal(d.startJdUTC, joined[i].start_jd, where);
+      assert.equal(d.endJdUTC, joined[i].end_jd, where);
+      assert.ok(Math.abs(d.durationS - joined[i].duration_s) <= 1e-6, where);
+      if (i > 0) assert.ok(['sun', 'moon'].includes(d.startEdge), where);
+      if (i < found.length - 1) assert.ok(['sun', 'moon'].includes(d.endEdge), where);
+    });
+  }
+  // An end of the window inside the dark is an edge of its own.
+  const midnight = lunari.darkHours(new Date('2025-01-29T00:00:00Z'),
+    new Date('2025-01-29T01:00:00Z'), PLACES[0]);
+  assert.equal(midnight.length, 1);
+  assert.deepEqual([midnight[0].startEdge, midnight[0].endEdge], ['window', 'window']);
+  assert.ok(Math.abs(midnight[0].durationS - 3600) < 1e-4);
+});
+
+test('seasons and solarTerms: the command\'s --seasons and --solar-terms', () => {
+  for (const [option, found] of [
+    ['--seasons', lunari.seasons(yearStart(2025), yearStart(2027))],
+    ['--solar-terms', lunari.solarTerms(yearStart(2025), yearStart(2027))],
+    ['--seasons', lunari.seasons(yearStart(-999), yearStart(-997))],
+    ['--solar-terms', lunari.solarTerms(yearStart(2996), yearStart(2998))],
+  ]) {
+    const year = found[0].time.getUTCFullYear();
+    const listed = jsonLines(option, '--format=json', '1', String(year), '24');
+    assert.equal(found.length, listed.length, `${option} ${year}`);
+    found.forEach((t, i) => {
+      const where = `${option} ${listed[i].time}`;
+      assert.equal(t.event, listed[i].event, where);
+      assert.equal(t.jdUTC, listed[i].jd, where);
+      assert.equal(t.longitudeDeg, listed[i].longitude_deg, where);
+      for (const key of ['name', 'pinyin', 'principal']) assert.equal(t[key], listed[i][key], where);
+    });
+  }
+});
+
+test('sun: the Sun\'s fields of the command\'s --at with --place', () => {
+  for (const place of PLACES) {
+    for (const at of ['2025-01-15T06:30:00Z', '2025-06-21T12:00:00Z', '2025-09-23T18:45:30Z']) {
+      const placeOption = `--place=${place.latitude},${place.longitude},${place.height ?? 0}`;
+      const listed = JSON.parse(run(`--at=${at}`, placeOption, '--format=json'));
+      const found = lunari.sun(new Date(at), place);
+      const where = `${placeOption} ${at}`;
+      assert.equal(found.jdUTC, listed.jd, where);
+      assert.equal(found.sky, listed.sky, where);
+      for (const [key, json] of [['altitudeDeg', 'sun_altitude_deg'],
+        ['apparentAltitudeDeg', 'sun_apparent_altitude_deg'], ['azimuthDeg', 'sun_azimuth_deg']]) {
+        assert.ok(Math.abs(found[key] - listed[json]) <= 1e-9, `${where} ${key}`);
+      }
+    }
+  }
+});
+
+test('the Sun\'s functions: bad arguments name themselves', () => {
+  const a = new Date('2025-01-01T00:00:00Z');
+  const b = new Date('2025-02-01T00:00:00Z');
+  const place = PLACES[0];
+  for (const [call, type, message] of [
+    [() => lunari.sunEvents('2025', b, place), TypeError, /start must be a Date/],
+    [() => lunari.sunEvents(b, a, place), RangeError, /end .* is before start/],
+    [() => lunari.sunEvents(a, b), TypeError, /place must be an object/],
+    [() => lunari.sunEvents(a, b, { latitude: 90, longitude: 0 }), RangeError, /place\.latitude/],
+    [() => lunari.sunEvents(yearStart(3001), yearStart(3002), place), RangeError,
+      /start or end: outside the years/],
+    [() => lunari.darkHours(a, new Date(NaN), place), RangeError, /end is an Invalid Date/],
+    [() => lunari.darkHours(a, b, place, { timeZone: 'UTC' }), TypeError, /options: darkHours\(start, end, place\) takes none/],
+    [() => lunari.sunEvents(a, place, { zone: 'UTC' }), TypeError, /options: unknown option "zone"/],
+    [() => lunari.darkHours(a, b, { latitude: 0, longitude: '0' }), TypeError, /place\.longitude/],
+    [() => lunari.seasons(a, 5), TypeError, /end must be a Date/],
+    [() => lunari.seasons(yearStart(-2000), a), RangeError, /start or end: outside the years/],
+    [() => lunari.solarTerms(b, a), RangeError, /end .* is before start/],
+    [() => lunari.sun(undefined, place), TypeError, /at must be a Date/],
+    [() => lunari.sun(a, { latitude: 0, longitude: 200 }), RangeError, /place\.longitude/],
+    [() => lunari.sun(yearStart(3200), place), RangeError, /at: outside the years/],
+  ]) {
+    assert.throws(call, (e) => e instanceof type && message.test(e.message), String(call));
   }
 });

@@ -5,6 +5,8 @@ import { moon, moonEvents, eclipses, crescentEvenings, supermoons } from 'lunari
 import type { Moon, MoonSky, MoonEvent, Place, CrescentEvening, Syzygy } from 'lunari';
 import { calendarMonths, calendarDate, feasts } from 'lunari';
 import type { LunarMonth, LunarDate, FeastDay } from 'lunari';
+import { sunEvents, darkHours, seasons, solarTerms, sun } from 'lunari';
+import type { SunEvent, DarkInterval, Season, SolarTerm, SunSky } from 'lunari';
 
 const at = new Date('2025-01-03T18:00:00Z');
 const berlin: Place = { latitude: 52.52, longitude: 13.405 };
@@ -77,3 +79,33 @@ calendarDate('julian', '2025-01-05');
 // @ts-expect-error a date is a string
 feasts(new Date(), '2025-12-31');
 void [moladWeekday, cycle, feastDays];
+
+// The Sun: an event narrowed by its name, noon with an altitude and the
+// others with an azimuth.
+const sunDay: SunEvent[] = sunEvents(at, new Date('2025-01-04T18:00:00Z'), berlin);
+for (const e of sunDay) {
+  if (e.event === 'noon') {
+    const height: number = e.altitudeDeg;
+    console.log(height);
+  } else {
+    const bearing: number = e.azimuthDeg;
+    // @ts-expect-error: only noon has an altitude
+    console.log(bearing, e.altitudeDeg.toFixed(1));
+  }
+}
+const nights: DarkInterval[] = darkHours(at, new Date('2025-01-10T00:00:00Z'), berlin);
+const edge: 'sun' | 'moon' | 'window' = nights[0]?.startEdge ?? 'window';
+const equinox: Season | undefined = seasons(at, new Date('2026-01-01T00:00:00Z'))[0];
+const term: SolarTerm | undefined = solarTerms(at, new Date('2026-01-01T00:00:00Z'))[0];
+const state: SunSky['sky'] = sun(at, berlin).sky;
+console.log(edge, equinox?.longitudeDeg, term?.pinyin, state);
+// @ts-expect-error: the Sun's events need a place
+sunEvents(at, at);
+// @ts-expect-error: the seasons take no place
+seasons(at, at, berlin);
+// A local day, as moonEvents.
+const sunToday: SunEvent[] = sunEvents(at, berlin, { timeZone: 'Europe/Berlin' });
+const darkToday: DarkInterval[] = darkHours(at, berlin);
+console.log(sunToday.length, darkToday.length);
+// @ts-expect-error: the zone is timeZone
+sunEvents(at, berlin, { zone: 'UTC' });
