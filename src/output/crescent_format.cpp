@@ -51,12 +51,6 @@ const char* state_key(CrescentState state) {
     return "";
 }
 
-const char* scale_label(const MonthPhase& shown, const FormatContext& context) {
-    if (context.zoned) return shown.zone_abbreviation;
-    if (context.scale == Scale::kTerrestrial) return "TT";
-    return shown.utc ? "UTC" : "UT";
-}
-
 // Text right-aligned in width (counted in characters; "—" is one).
 void put_fixed_text(Line& line, const char* text, int width) {
     int shown = 0;
@@ -208,7 +202,7 @@ void write_crescent_classic(Output& out, const CrescentReport& report,
             line.put(" New moon");
             put_classic_time(line, w);
             line.put(' ');
-            line.put(scale_label(row.new_moon, context));
+            line.put(event_scale_label(row.new_moon, context));
             line.put('\n');
             put(out, line.c_str());
         }
@@ -230,7 +224,7 @@ void write_crescent_json(Output& out, const CrescentReport& report, const Format
         if (has_moonset(e)) put_json_instant(line, "moonset", row.moonset, context);
         if (judged(e)) put_json_instant(line, "best_time", row.best_time, context);
         line.put(",\"scale\":\"");
-        line.put(context.scale == Scale::kTerrestrial ? "TT" : row.new_moon.utc ? "UTC" : "UT");
+        line.put(json_scale_name(row.new_moon, context));
         line.put('"');
         put(out, line.c_str());
         line.length = 0;

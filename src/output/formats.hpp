@@ -112,6 +112,14 @@ void put_json_string(Output& out, const char* text);
 // The zoned instant's fields: ,"zone":"CET","utc_offset":3600.
 void put_json_zone(Output& out, const char* abbreviation, long utc_offset);
 
+// The JSON "scale" of an instant as shown: "TT", "UTC", or "UT" (UTC
+// before 1972).
+const char* json_scale_name(const MonthPhase& shown, const FormatContext& context);
+
+// The label after a clock in the forms of a place's or the Sun's events:
+// the zone's abbreviation, "TT", or the JSON's scale name.
+const char* event_scale_label(const MonthPhase& shown, const FormatContext& context);
+
 }  // namespace lunari
 
 #endif

@@ -90,7 +90,7 @@ void put_json_eclipse(Output& out, TextLine<N>& line, const ListingPhase& listed
 void write_json(Output& out, const ListingPhase* phases, int count, const FormatContext& context) {
     for (int i = 0; i < count; ++i) {
         const MonthPhase& phase = phases[i].phase;
-        const char* scale = context.scale == Scale::kTerrestrial ? "TT" : phase.utc ? "UTC" : "UT";
+        const char* scale = json_scale_name(phase, context);
         char instant[96];
         format_iso_instant(phase, context, instant, sizeof instant);
         TextLine<1024> line;

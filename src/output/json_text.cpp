@@ -27,6 +27,15 @@ void put_json_string(Output& out, const char* text) {
     put(out, "\"");
 }
 
+const char* json_scale_name(const MonthPhase& shown, const FormatContext& context) {
+    if (context.scale == Scale::kTerrestrial) return "TT";
+    return shown.utc ? "UTC" : "UT";
+}
+
+const char* event_scale_label(const MonthPhase& shown, const FormatContext& context) {
+    return context.zoned ? shown.zone_abbreviation : json_scale_name(shown, context);
+}
+
 void put_json_zone(Output& out, const char* abbreviation, long utc_offset) {
     put(out, ",\"zone\":");
     put_json_string(out, abbreviation);

@@ -32,10 +32,6 @@ void put_figure(TextLine<N>& line, OrbitFigure kind, double figure, const char* 
     }
 }
 
-const char* scale_name(const MonthPhase& shown, const FormatContext& context) {
-    return context.scale == Scale::kTerrestrial ? "TT" : shown.utc ? "UTC" : "UT";
-}
-
 }  // namespace
 
 // " %2d/%02d/%d %2d:%02d:%02d UT  Name  figure", as write_classic.
@@ -81,7 +77,7 @@ void write_orbit_json(Output& out, const OrbitReport& report, const FormatContex
         line.put("\",\"jd\":");
         line.put_shortest(e.shown.jd);
         line.put(",\"scale\":\"");
-        line.put(scale_name(e.shown, context));
+        line.put(json_scale_name(e.shown, context));
         line.put('"');
         if (context.zoned) {
             put(out, line.c_str());

@@ -184,9 +184,7 @@ void write_rise_set_json(Output& out, const RiseSetReport& report, const FormatC
         }
         for (const RiseSetEvent& e : day.events) {
             const MonthPhase& shown = e.shown;
-            const char* scale = context.scale == Scale::kTerrestrial ? "TT"
-                                : shown.utc                          ? "UTC"
-                                                                     : "UT";
+            const char* scale = json_scale_name(shown, context);
             char instant[96];
             format_iso_instant(shown, context, instant, sizeof instant);
             TextLine<512> line;

@@ -12,17 +12,6 @@ namespace lunari {
 
 namespace {
 
-const char* scale_label(const MonthPhase& shown, const FormatContext& context) {
-    if (context.zoned) return shown.zone_abbreviation;
-    if (context.scale == Scale::kTerrestrial) return "TT";
-    return shown.utc ? "UTC" : "UT";
-}
-
-const char* json_scale(const MonthPhase& shown, const FormatContext& context) {
-    if (context.scale == Scale::kTerrestrial) return "TT";
-    return shown.utc ? "UTC" : "UT";
-}
-
 SeasonKind season_of(const SolarTerm& term) { return static_cast<SeasonKind>(term.index / 6); }
 
 // "Lichun (Start of Spring)".
@@ -52,7 +41,7 @@ void write_solar_terms_classic(Output& out, const SolarTermReport& report,
         TextLine<256> line;
         put_classic_time(line, w);
         line.put(' ');
-        line.put(scale_label(row.shown, context));
+        line.put(event_scale_label(row.shown, context));
         line.put("  ");
         if (report.seasons) {
             line.put(season_title(season_of(row.term)));
@@ -80,7 +69,7 @@ void write_solar_terms_json(Output& out, const SolarTermReport& report,
         line.put("\",\"jd\":");
         line.put_shortest(row.shown.jd);
         line.put(",\"scale\":\"");
-        line.put(json_scale(row.shown, context));
+        line.put(json_scale_name(row.shown, context));
         line.put('"');
         if (context.zoned) {
             put(out, line.c_str());
@@ -313,7 +302,7 @@ void write_sun_days_json(Output& out, const SunDayReport& report, const FormatCo
             line.put("\",\"jd\":");
             line.put_shortest(e.shown.jd);
             line.put(",\"scale\":\"");
-            line.put(json_scale(e.shown, context));
+            line.put(json_scale_name(e.shown, context));
             line.put('"');
             if (context.zoned) {
                 put(out, line.c_str());
@@ -474,7 +463,7 @@ void write_dark_json(Output& out, const DarkReport& report, const FormatContext&
             line.put("\",\"end_jd\":");
             line.put_shortest(d.end.jd);
             line.put(",\"scale\":\"");
-            line.put(json_scale(d.start, context));
+            line.put(json_scale_name(d.start, context));
             line.put("\",\"duration_s\":");
             line.put_shortest(d.interval.duration_s);
             line.put("}\n");
