@@ -116,13 +116,7 @@ bool read_iso_date(const char* text, long long* day) {
 // The ISO text of a day: YYYY-MM-DD, expanded to a sign and six digits
 // outside 0000-9999.
 void iso_date(long long day, char* text, std::size_t size) {
-    const CivilTime d = date_of_day_number(day, Calendar::kProlepticGregorian);
-    if (d.year >= 0 && d.year <= 9999) {
-        (void)std::snprintf(text, size, "%04d-%02d-%02d", d.year, d.month, d.day);
-    } else {
-        (void)std::snprintf(text, size, "%c%06d-%02d-%02d", d.year < 0 ? '-' : '+',
-                            d.year < 0 ? -d.year : d.year, d.month, d.day);
-    }
+    (void)format_iso_date(date_of_day_number(day, Calendar::kProlepticGregorian), text, size);
 }
 
 // The classic table's date: M/DD/YYYY in the listing's calendar.

@@ -175,18 +175,11 @@ void put_time_cell(TextLine<N>& line, const SunDayEvent* e) {
     line.put(minute, 2, '0');
 }
 
+// The date as ISO 8601 writes it (format_iso_date).
 template <std::size_t N>
 void put_date(TextLine<N>& line, const CivilTime& date) {
-    if (date.year >= 0 && date.year <= 9999) {
-        line.put(date.year, 4, '0');
-    } else {
-        line.put(date.year < 0 ? '-' : '+');
-        line.put(date.year < 0 ? -static_cast<long long>(date.year) : date.year, 6, '0');
-    }
-    line.put('-');
-    line.put(date.month, 2, '0');
-    line.put('-');
-    line.put(date.day, 2, '0');
+    char text[16];
+    line.put(text, static_cast<std::size_t>(format_iso_date(date, text, sizeof text)));
 }
 
 const char* sun_event_title(const SunEvent& e) {
